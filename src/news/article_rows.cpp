@@ -1,0 +1,24 @@
+#include "news/article_rows.h"
+
+#include "time/date_text.h"
+#include "time/stamp_conversion.h"
+#include "time/stamp_text.h"
+
+namespace stampwright {
+
+void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings) {
+    items.AdoptBuffer(std::move(lines.bytes));
+    items.Reserve(items.Count() + lines.lines.size());
+    for (const std::string_view line : lines.lines) {
+        const std::size_t bar = line.find('|');
+        // A line without a bar has an empty stamp text, which fails below.
+        const std::string_view stampText = bar == std::string_view::npos ? std::string_view{} : line.substr(0, bar);
+        const std::string_view tail = bar == std::string_view::npos ? std::string_view{} : line.substr(bar);
+        const std::size_t row = items.Add();
+        const std::int64_t stamp = ParseStampText(stampText);
+        items.SetCaption(row, DateTimeText(StampToDateTime(stamp), settings));
+        items.AddSubItemsInBuffer(row, stampText, tail, stamp);
+    }
+}
+
+}  // namespace stampwright

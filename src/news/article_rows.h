@@ -1,0 +1,14 @@
+#pragma once
+#include "news/list_items.h"
+#include "news/news_lines.h"
+#include "time/regional_settings.h"
+
+namespace stampwright {
+
+// Appends one row per line: the date text of its stamp, the stamp text (before
+// the first bar) and the tail (from that bar on). Stops at the first stamp text
+// that is not a 32-bit integer, leaving that line's row empty, and throws its
+// EConvertError. The list takes over the lines' bytes either way.
+void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings);
+
+}  // namespace stampwright

@@ -1,0 +1,52 @@
+#include "news/list_items.h"
+
+#include "news/news_errors.h"
+#include "time/stamp_text.h"
+
+namespace stampwright {
+
+std::string_view TListItem::SubItems(int index) const {
+    if (index < 0 || index >= subItemCount_) throw EStringListError(index);
+    return index == 0 ? stampText_ : tail_;
+}
+
+void TListItems::Clear() {
+    rows_.clear();
+    rows_.shrink_to_fit();
+    buffers_.clear();
+    arena_.Clear();
+}
+
+void TListItems::AdoptBuffer(std::unique_ptr<char[]> buffer) { buffers_.push_back(std::move(buffer)); }
+
+std::size_t TListItems::Add() {
+    TListItem& row = rows_.emplace_back();
+    row.id_ = static_cast<std::uint32_t>(rows_.size() - 1);
+    return rows_.size() - 1;
+}
+
+void TListItems::SetCaption(std::size_t row, std::string_view text) { rows_[row].caption_ = arena_.Store(text); }
+
+void TListItems::AddSubItemsInBuffer(std::size_t row, std::string_view stampText, std::string_view tail,
+                                     std::int64_t stamp) {
+    TListItem& r = rows_[row];
+    r.stampText_ = stampText;
+    r.tail_ = tail;
+    r.stamp_ = stamp;
+    r.subItemCount_ = 2;
+}
+
+void TListItems::SetStamp(std::size_t row, std::int64_t stamp) {
+    TListItem& r = rows_[row];
+    if (r.subItemCount_ == 0) throw EStringListError(0);
+    r.stampText_ = arena_.Store(StampNumberText(stamp));
+    r.stamp_ = stamp;
+}
+
+std::size_t TListItems::IndexOfId(std::uint32_t id) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].id_ == id) return i;
+    return rows_.size();
+}
+
+}  // namespace stampwright

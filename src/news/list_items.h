@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "news/text_arena.h"
+
+namespace stampwright {
+
+// One article row: Caption is the date text, SubItems(0) the stamp text and
+// SubItems(1) the tail. A row whose stamp could not be read has no sub-items.
+// The texts are views into storage owned by the list.
+class TListItem {
+public:
+    std::string_view Caption() const { return caption_; }
+    int SubItemCount() const { return subItemCount_; }
+    std::string_view SubItems(int index) const;  // throws EStringListError
+    // The stamp that SubItems(0) holds, read once when the text was set.
+    std::int64_t Stamp() const { return stamp_; }
+    // Which line of the file the row came from; follows the row through sorts.
+    std::uint32_t Id() const { return id_; }
+
+private:
+    friend class TListItems;
+    std::string_view caption_;
+    std::string_view stampText_;
+    std::string_view tail_;
+    std::int64_t stamp_ = 0;
+    std::uint32_t id_ = 0;
+    std::uint8_t subItemCount_ = 0;
+};
+
+// The article list: owns the rows and every byte their texts point into.
+class TListItems {
+public:
+    std::size_t Count() const { return rows_.size(); }
+    const TListItem& operator[](std::size_t row) const { return rows_[row]; }
+    std::vector<TListItem>::const_iterator begin() const { return rows_.begin(); }
+    std::vector<TListItem>::const_iterator end() const { return rows_.end(); }
+
+    void Clear();
+    void Reserve(std::size_t rows) { rows_.reserve(rows); }
+    // Keeps a buffer alive for as long as rows may point into it.
+    void AdoptBuffer(std::unique_ptr<char[]> buffer);
+
+    std::size_t Add();  // an empty row at the end; returns its index
+    void SetCaption(std::size_t row, std::string_view text);
+    // Appends the stamp text and the tail as SubItems 0 and 1. Both must lie in
+    // an adopted buffer; stamp is their value.
+    void AddSubItemsInBuffer(std::size_t row, std::string_view stampText, std::string_view tail, std::int64_t stamp);
+    // Replaces SubItems(0) with the plain decimal stamp; throws EStringListError
+    // when the row has no sub-items.
+    void SetStamp(std::size_t row, std::int64_t stamp);
+
+    std::size_t IndexOfId(std::uint32_t id) const;  // Count() when absent
+    std::vector<TListItem>& Rows() { return rows_; }  // for reordering only
+
+private:
+    std::vector<TListItem> rows_;
+    std::vector<std::unique_ptr<char[]>> buffers_;
+    TextArena arena_;
+};
+
+}  // namespace stampwright

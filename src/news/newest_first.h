@@ -1,0 +1,11 @@
+#pragma once
+#include "news/list_items.h"
+
+namespace stampwright {
+
+// Orders all rows by their whole 64-bit stamp, largest first; rows with equal
+// stamps keep their order. A row without a stamp text throws EStringListError
+// and leaves the order as it was.
+void SortNewestFirst(TListItems& items);
+
+}  // namespace stampwright

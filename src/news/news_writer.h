@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+#include "news/list_items.h"
+
+namespace stampwright {
+
+// Writes every row as its stamp text and tail followed by CR LF, replacing the
+// file in one atomic step once the new text is complete. Before that, the
+// previous file is kept under "<path>.bak" unless that name is already taken.
+// Every row is checked first: a row without sub-items throws EStringListError,
+// a stamp text outside 32 bits EConvertError, and then nothing is touched.
+// Throws EFCreateError when the new file cannot be created and EWriteError when
+// writing or replacing fails; the previous contents stay whole either way.
+void SaveNewsFile(const QString& path, const TListItems& items);
+
+QString BackupPath(const QString& path);
+
+}  // namespace stampwright

@@ -1,0 +1,131 @@
+#include "time/date_text.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "time/civil.h"
+#include "time/convert_error.h"
+
+namespace stampwright {
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+void AppendNumber(std::string& out, std::int64_t value, int minDigits) {
+    char digits[24];
+    int n = 0;
+    std::uint64_t v = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n < minDigits) digits[n++] = '0';
+    if (value < 0) out += '-';
+    while (n > 0) out += digits[--n];
+}
+
+struct Moment {
+    CivilDate date;
+    unsigned weekday;
+    int hour, minute, second;
+};
+
+Moment Decompose(TDateTime value) {
+    // Beyond this the millisecond count would not fit; no date the program
+    // produces comes near it.
+    if (!std::isfinite(value) || std::fabs(value) > 1.0e9)
+        throw EConvertError("Invalid date-time value");
+    // Whole milliseconds, ties to even; milliseconds are then dropped, not rounded.
+    const auto ms = static_cast<std::int64_t>(
+        std::nearbyint(static_cast<long double>(value) * static_cast<long double>(MillisecondsPerDay)));
+    std::int64_t day = ms / MillisecondsPerDay;
+    std::int64_t msOfDay = ms % MillisecondsPerDay;
+    if (msOfDay < 0) {
+        msOfDay += MillisecondsPerDay;
+        --day;
+    }
+    const std::int64_t unixDay = day - UnixEpochDay;
+    const auto secondOfDay = static_cast<int>(msOfDay / 1000);
+    return {CivilFromDays(unixDay), WeekdayFromDays(unixDay), secondOfDay / 3600, secondOfDay / 60 % 60,
+            secondOfDay % 60};
+}
+
+void AppendDate(std::string& out, const Moment& m, const RegionalSettings& s) {
+    const std::string& pattern = s.shortDatePattern;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        const char lc = Lower(c);
+        if (c == '\'' || c == '"') {
+            const std::size_t close = pattern.find(c, i + 1);
+            const std::size_t end = close == std::string::npos ? pattern.size() : close;
+            out.append(pattern, i + 1, end - i - 1);
+            i = end == pattern.size() ? end : end + 1;
+            continue;
+        }
+        if (lc == 'd' || lc == 'm' || lc == 'y') {
+            std::size_t run = 1;
+            while (i + run < pattern.size() && Lower(pattern[i + run]) == lc) ++run;
+            i += run;
+            if (lc == 'y') {
+                if (run <= 2)
+                    AppendNumber(out, (m.date.year % 100 + 100) % 100, 2);
+                else
+                    AppendNumber(out, m.date.year, 4);
+            } else if (run <= 2) {
+                AppendNumber(out, lc == 'd' ? m.date.day : m.date.month, static_cast<int>(run));
+            } else if (lc == 'd') {
+                out += (run == 3 ? s.shortDayNames : s.longDayNames)[m.weekday];
+            } else {
+                out += (run == 3 ? s.shortMonthNames : s.longMonthNames)[m.date.month - 1];
+            }
+            continue;
+        }
+        if (c == '/')
+            out += s.dateSeparator;
+        else
+            out += c;
+        ++i;
+    }
+}
+
+void AppendTime(std::string& out, const Moment& m, const RegionalSettings& s) {
+    const bool twelve = !s.twentyFourHour;
+    const std::string& designator = m.hour < 12 ? s.amDesignator : s.pmDesignator;
+    int hour = m.hour;
+    if (twelve) {
+        hour %= 12;
+        if (hour == 0) hour = 12;
+        if (s.designatorFirst) {
+            out += designator;
+            out += ' ';
+        }
+    }
+    AppendNumber(out, hour, s.hourLeadingZero ? 2 : 1);
+    out += s.timeSeparator;
+    AppendNumber(out, m.minute, 2);
+    out += s.timeSeparator;
+    AppendNumber(out, m.second, 2);
+    if (twelve && !s.designatorFirst) {
+        out += ' ';
+        out += designator;
+    }
+}
+
+}  // namespace
+
+std::string DateTimeText(TDateTime value, const RegionalSettings& settings) {
+    const Moment m = Decompose(value);
+    std::string out;
+    out.reserve(32);
+    AppendDate(out, m, settings);
+    if (m.hour != 0 || m.minute != 0 || m.second != 0) {
+        out += ' ';
+        AppendTime(out, m, settings);
+    }
+    return out;
+}
+
+std::string DateTimeText(TDateTime value) { return DateTimeText(value, CurrentRegionalSettings()); }
+
+}  // namespace stampwright

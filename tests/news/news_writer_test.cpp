@@ -1,0 +1,97 @@
+#include <sys/stat.h>
+
+#include "news_fixture.h"
+#include "news/date_edit.h"
+#include "news/news_errors.h"
+#include "news/news_writer.h"
+#include "time/convert_error.h"
+
+using namespace stampwright;
+
+using NewsWriter = NewsFolder;
+
+TEST_F(NewsWriter, BackupIsMadeOnceAndThenKept) {
+    const QString news = Path("news.txt");
+    Put(news, "2|b\n1|a\n");
+    TListItems items;
+    Load(items, news);
+
+    SaveNewsFile(news, items);
+    EXPECT_EQ(Get(news), "2|b\r\n1|a\r\n");
+    EXPECT_EQ(Get(Path("news.txt.bak")), "2|b\n1|a\n");
+
+    ASSERT_TRUE(ChangeArticleDate(items, 1, "1/1/1970 0:00:03", RegionalSettings{}, 2026));
+    SaveNewsFile(news, items);
+    EXPECT_EQ(Get(news), "3|a\r\n2|b\r\n");
+    EXPECT_EQ(Get(Path("news.txt.bak")), "2|b\n1|a\n");  // still the file before the first save
+    EXPECT_EQ(Entries(), QStringList({"news.txt", "news.txt.bak"}));
+}
+
+TEST_F(NewsWriter, KeepsThePermissionsOfTheFile) {
+    const QString news = Path("news.txt");
+    Put(news, "1|a\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0640), 0);
+    TListItems items;
+    Load(items, news);
+    SaveNewsFile(news, items);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(news).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(NewsWriter, EveryRowIsCheckedBeforeAnythingIsTouched) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::size_t editedRow;
+        const char* entered;
+        const char* message;
+    } const cases[] = {
+        {"later row", "3|c\n2|b\n1|a\n", 2, "1/1/1900", "'-2208988800' is not a valid integer value"},
+        {"first row", "3|c\n", 0, "1/1/2040", "'2208988800' is not a valid integer value"},
+        {"time alone", "3|c\n2|b\n", 1, "10:00", "'-2209125600' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString news = Path("news.txt");
+        Put(news, c.file);
+        TListItems items;
+        Load(items, news);
+        ChangeArticleDate(items, c.editedRow, c.entered, RegionalSettings{}, 2026);
+        try {
+            SaveNewsFile(news, items);
+            ADD_FAILURE() << "saved";
+        } catch (const EConvertError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(Get(news), c.file);
+        EXPECT_EQ(Entries(), QStringList({"news.txt"}));
+    }
+}
+
+TEST_F(NewsWriter, AnIncompleteRowStopsTheSave) {
+    const QString news = Path("news.txt");
+    Put(news, "2|b\nbad|a\n");
+    TListItems items;
+    EXPECT_ANY_THROW(Load(items, news));
+    ASSERT_EQ(items.Count(), 2u);
+    try {
+        SaveNewsFile(news, items);
+        ADD_FAILURE() << "saved";
+    } catch (const EStringListError& e) {
+        EXPECT_STREQ(e.what(), "List index out of bounds (0)");
+    }
+    EXPECT_EQ(Get(news), "2|b\nbad|a\n");
+    EXPECT_EQ(Entries(), QStringList({"news.txt"}));
+}
+
+TEST_F(NewsWriter, SavingAFileThatVanishedWritesItWithoutBackup) {
+    const QString news = Path("news.txt");
+    Put(news, "1|a\n");
+    TListItems items;
+    Load(items, news);
+    QFile::remove(news);
+    SaveNewsFile(news, items);
+    EXPECT_EQ(Get(news), "1|a\r\n");
+    EXPECT_EQ(Entries(), QStringList({"news.txt"}));
+}

@@ -1,0 +1,124 @@
+// Saves that fail for real (no mocked writer), each in a child process so that
+// resource limits and a changed user stay there.
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "news_fixture.h"
+#include "news/news_errors.h"
+#include "news/news_writer.h"
+
+using namespace stampwright;
+
+namespace {
+
+// Runs the save in a child and returns the message it failed with ("" on success).
+template <typename Prepare>
+std::string SaveInChild(const QString& path, const TListItems& items, Prepare prepare) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "<pipe failed>";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        prepare();
+        std::string message;
+        try {
+            SaveNewsFile(path, items);
+        } catch (const std::exception& e) {
+            message = e.what();
+        }
+        (void)!::write(fds[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string message;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) message.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status)) return "<child died>";
+    return message;
+}
+
+std::string BigNews() {
+    std::string text;
+    for (int i = 100000; i > 0; --i) text += std::to_string(i) + "|an article of some length to fill the file\n";
+    return text;
+}
+
+}  // namespace
+
+using SaveFaults = NewsFolder;
+
+TEST_F(SaveFaults, AWriteThatFailsPartWayLosesNothing) {
+    const QString news = Path("news.txt");
+    const std::string before = BigNews();
+    Put(news, before);
+    TListItems items;
+    Load(items, news);
+    const std::string message = SaveInChild(news, items, [] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};  // far less than the file
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(Get(news), before);
+    EXPECT_EQ(Entries(), QStringList({"news.txt"}));  // no backup, no temporary file
+}
+
+TEST_F(SaveFaults, AFolderWithoutWritePermission) {
+    // The test folder must be passable for the other user; only "locked" is closed.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    const QString folder = Path("locked");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString news = folder + "/news.txt";
+    Put(news, "1|a\n");
+    TListItems items;
+    Load(items, news);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() == 0 && !nobody) GTEST_SKIP() << "running as root and there is no unprivileged user to become";
+    const std::string message = SaveInChild(news, items, [nobody] {
+        if (::geteuid() == 0 && (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) ::_exit(3);
+    });
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_EQ(message.rfind("Cannot create file \"" + news.toStdString() + "\". ", 0), 0u) << message;
+    EXPECT_NE(message.find("ermission denied"), std::string::npos) << message;
+    EXPECT_EQ(Get(news), "1|a\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"news.txt"}));
+}
+
+TEST_F(SaveFaults, TheFileNameTakenByAFolder) {
+    const QString news = Path("news.txt");
+    Put(news, "1|a\n");
+    TListItems items;
+    Load(items, news);
+    ASSERT_TRUE(QFile::remove(news));
+    ASSERT_TRUE(QDir().mkdir(news));
+    try {
+        SaveNewsFile(news, items);
+        ADD_FAILURE() << "saved";
+    } catch (const std::exception& e) {
+        const std::string message = e.what();
+        EXPECT_TRUE(message == "Stream write error" || message.rfind("Cannot create file", 0) == 0) << message;
+    }
+    EXPECT_TRUE(QFileInfo(news).isDir());
+    EXPECT_EQ(Entries(), QStringList({"news.txt"}));
+}
+
+TEST_F(SaveFaults, TheBackupNameTakenByAFolderIsLeftAlone) {
+    const QString news = Path("news.txt");
+    Put(news, "1|a\n");
+    ASSERT_TRUE(QDir().mkdir(Path("news.txt.bak")));
+    TListItems items;
+    Load(items, news);
+    SaveNewsFile(news, items);
+    EXPECT_EQ(Get(news), "1|a\r\n");
+    EXPECT_TRUE(QFileInfo(Path("news.txt.bak")).isDir());
+}

@@ -1,0 +1,123 @@
+#include "time/date_parse.h"
+
+#include <gtest/gtest.h>
+
+#include "settings_fixtures.h"
+#include "time/civil.h"
+#include "time/convert_error.h"
+
+using namespace stampwright;
+
+namespace {
+constexpr int kYear = 2026;
+
+// The stamp of a civil date and time, independent of the code under test.
+std::int64_t Stamp(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0) {
+    return DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
+}
+
+std::int64_t ParsedStamp(const char* text, const RegionalSettings& s = {}, int year = kYear) {
+    return DateTimeToStamp(ParseDateTimeText(text, s, year));
+}
+}  // namespace
+
+TEST(ParseDateTimeText, DefaultSettings) {
+    struct Case {
+        const char* text;
+        std::int64_t stamp;
+    } const cases[] = {
+        {"10/30/03 10:00:39 am", 1067508039},
+        {"10/30/2003 10:00:39", 1067508039},
+        {" 10 / 30 / 2003   10 : 00 : 39  AM ", 1067508039},
+        {"10/30/2003/ 10:00:39", 1067508039},
+        {"10/30/2003/", Stamp(2003, 10, 30)},
+        {"10/30/2003", Stamp(2003, 10, 30)},
+        {"1/1/1970", 0},
+        {"10/30/2003 10 pm", Stamp(2003, 10, 30, 22)},
+        {"10/30/2003 10 Pm", Stamp(2003, 10, 30, 22)},
+        {"10/30/2003 12 am", Stamp(2003, 10, 30, 0)},
+        {"10/30/2003 12:15 PM", Stamp(2003, 10, 30, 12, 15)},
+        {"10/30/2003 pm 1:02:03", Stamp(2003, 10, 30, 13, 2, 3)},
+        {"10/30/2003 aM 1:02", Stamp(2003, 10, 30, 1, 2)},
+        {"10/30/2003 0:30", Stamp(2003, 10, 30, 0, 30)},
+        {"10/30/2003 23:59:59", Stamp(2003, 10, 30, 23, 59, 59)},
+        {"10/30/2003 10:00:39 abc", 1067508039},          // text after a complete time is ignored
+        {"10/30/2003 10:00:39.5", 1067508039},            // 5 ms
+        {"1/1/1970 0:05:37.500", 338},                    // 337.5 s, tie to even
+        {"1/1/1970 0:16:52.500", 1012},
+        {"2/29/2024", Stamp(2024, 2, 29)},
+        {"12/31/9999 23:59:59", Stamp(9999, 12, 31, 23, 59, 59)},
+        {"1/1/0001", Stamp(1, 1, 1)},
+        {"1/1/100", Stamp(100, 1, 1)},
+        {"3/4", Stamp(kYear, 3, 4)},                      // month and day in the current year
+        {"10:00", -2209125600},                           // time alone: day 0
+        {"10", -2209125600},
+        {"  7 pm ", -2209161600 + 19 * 3600},
+        {"am 12:00:01", -2209161600 + 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParsedStamp(c.text), c.stamp) << c.text;
+    }
+}
+
+TEST(ParseDateTimeText, ReadsHalfSecondsExactly) {
+    EXPECT_EQ(ParseDateTimeText("1/1/1970 0:05:37.500", {}, kYear), 25569.00390625);
+    EXPECT_EQ(ParseDateTimeText("1/1/1970 0:16:52.500", {}, kYear), 25569.01171875);
+}
+
+TEST(ParseDateTimeText, TwoDigitYearsFallInTheWindow) {
+    struct Case {
+        const char* text;
+        int currentYear;
+        int year;
+    } const cases[] = {
+        {"1/1/70", 2021, 2070}, {"1/1/70", 2026, 2070}, {"1/1/70", 2020, 1970}, {"1/1/76", 2026, 1976},
+        {"1/1/75", 2026, 2075}, {"1/1/0", 2026, 2000},  {"1/1/99", 2026, 1999}, {"1/1/1970", 2026, 1970},
+        {"1/1/070", 2026, 70},  {"1/1/48", 1999, 2048}, {"1/1/49", 1999, 1949},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParsedStamp(c.text, {}, c.currentYear), Stamp(c.year, 1, 1)) << c.text << " in " << c.currentYear;
+    }
+    EXPECT_EQ(ParsedStamp("1/1/70", {}, 2021), 3155760000);
+}
+
+TEST(ParseDateTimeText, OrderFollowsThePattern) {
+    RegionalSettings dmy = GermanStyleSettings();
+    EXPECT_EQ(ParsedStamp("30.10.2003 10:00:39", dmy), 1067508039);
+    EXPECT_EQ(ParsedStamp("30.10.2003 10:00:39,5", dmy), 1067508039);
+    EXPECT_EQ(ParsedStamp("4.3.", dmy), Stamp(kYear, 3, 4));
+    EXPECT_EQ(ParsedStamp("30.10.2003 10:00:39 PM", dmy), Stamp(2003, 10, 30, 22, 0, 39));  // designators in 24-hour settings too
+    EXPECT_THROW(ParseDateTimeText("30/10/2003", dmy, kYear), EConvertError);             // only the regional separator
+
+    RegionalSettings ymd;
+    ymd.shortDatePattern = "'Day' yyyy-mm-dd";  // quoted letters are not fields
+    ymd.dateSeparator = "-";
+    EXPECT_EQ(ParsedStamp("2003-10-30", ymd), Stamp(2003, 10, 30));
+    EXPECT_EQ(ParsedStamp("10-30", ymd), Stamp(kYear, 10, 30));
+    RegionalSettings none;
+    none.shortDatePattern = "#";
+    EXPECT_EQ(ParsedStamp("10/30/03", none), Stamp(2003, 10, 30));
+
+    RegionalSettings words;  // designators of the region, longest match first
+    words.amDesignator = "a.m.";
+    words.pmDesignator = "p.m.";
+    EXPECT_EQ(ParsedStamp("1/2/2003 1:00 P.M.", words), Stamp(2003, 1, 2, 13));
+    EXPECT_EQ(ParsedStamp("1/2/2003 1:00 pm", words), Stamp(2003, 1, 2, 13));
+}
+
+TEST(ParseDateTimeText, RejectsWithTheTextInTheMessage) {
+    const char* const bad[] = {
+        "", " ", "abc", "10/30/2003 abc", "10/30/2003 13:00 pm", "10/30/2003 0 am", "10/30/2003 24:00",
+        "10/30/2003 10:60", "10/30/2003 10:00:60", "10/30/2003 10:00:00.1000", "10/30/2003 10:", "10/30/2003 10:00:",
+        "2/29/2023", "13/1/2003", "0/1/2003", "1/0/2003", "1/32/2003", "1/1/10000", "1/1/0000", "10:00 abc",
+        "10/", "-1/1/2003", "1//2003", "10/30/2003 pm", "1/1/99999999999999999999",
+    };
+    for (const char* text : bad) {
+        try {
+            ParseDateTimeText(text, {}, kYear);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid date and time");
+        }
+    }
+}
