@@ -1,10 +1,12 @@
 #include "news/news_writer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -73,10 +75,16 @@ QString BackupPath(const QString& path) { return path + QStringLiteral(".bak"); 
 void SaveNewsFile(const QString& path, const TListItems& items) {
     CheckEveryRow(items);
 
+    const auto createError = [&](const QString& reason) {
+        return EFCreateError("Cannot create file \"" + path.toStdString() + "\". " +
+                             SystemErrorText(reason.toStdString()));
+    };
+    // A file that may not be written is not replaced behind the user's back;
+    // say so in the system's words rather than the save file's own.
+    if (const QFileInfo existing(path); existing.isFile() && !existing.isWritable())
+        throw createError(QString::fromLocal8Bit(std::strerror(EACCES)));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError("Cannot create file \"" + path.toStdString() + "\". " +
-                            SystemErrorText(file.errorString().toStdString()));
+    if (!file.open(QIODevice::WriteOnly)) throw createError(file.errorString());
     try {
         WriteLines(file, items);
     } catch (...) {

@@ -81,6 +81,7 @@ TEST_F(SaveFaults, AFolderWithoutWritePermission) {
     Put(news, "1|a\n");
     TListItems items;
     Load(items, news);
+    ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0666), 0);  // the file itself could be written
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     const passwd* nobody = ::getpwnam("nobody");
     if (::geteuid() == 0 && !nobody) GTEST_SKIP() << "running as root and there is no unprivileged user to become";
@@ -121,4 +122,21 @@ TEST_F(SaveFaults, TheBackupNameTakenByAFolderIsLeftAlone) {
     SaveNewsFile(news, items);
     EXPECT_EQ(Get(news), "1|a\r\n");
     EXPECT_TRUE(QFileInfo(Path("news.txt.bak")).isDir());
+}
+
+TEST_F(SaveFaults, AFileThatMayNotBeWrittenIsNotReplaced) {
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0777), 0);
+    const QString news = Path("news.txt");
+    Put(news, "1|a\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0444), 0);
+    TListItems items;
+    Load(items, news);
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() == 0 && !nobody) GTEST_SKIP() << "running as root and there is no unprivileged user to become";
+    const std::string message = SaveInChild(news, items, [nobody] {
+        if (::geteuid() == 0 && (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) ::_exit(3);
+    });
+    EXPECT_EQ(message, "Cannot create file \"" + news.toStdString() + "\". Permission denied");
+    EXPECT_EQ(Get(news), "1|a\n");
+    EXPECT_EQ(Entries(), QStringList({"news.txt"}));
 }
