@@ -1,0 +1,261 @@
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QVBoxLayout>
+
+#include "news/date_edit.h"
+#include "news/news_lines.h"
+#include "news/news_writer.h"
+#include "news/newest_first.h"
+#include "time/date_parse.h"
+#include "time/date_text.h"
+#include "time/local_clock.h"
+#include "time/stamp_text.h"
+#include "ui/app_icon.h"
+#include "ui/credits.h"
+#include "ui/help_text.h"
+#include "ui/locale_settings.h"
+
+namespace stampwright {
+
+namespace {
+
+// A wait cursor for the length of a long operation, also when it throws.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
+std::string ToUtf8(const QString& s) { return s.toStdString(); }
+
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_shared<TQtDialogs>()) {
+    OpenDialog1 = new TOpenDialog(*dialogs_, this);
+    BuildWindow();
+    BuildStatusBar();
+    BuildMainTab();
+    BuildHelpTab();
+    SetKeyboardOrder();
+    ConnectEvents();
+    FormCreate();
+}
+
+void TForm1::BuildWindow() {
+    setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
+    setWindowIcon(AppIcon());
+    const bool hasTahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+    QFont font = hasTahoma ? QFont(QStringLiteral("Tahoma")) : QApplication::font();
+    font.setPointSize(8);
+    setFont(font);
+    move(317, 202);
+    resize(605, 550);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setAccessibleName(QStringLiteral("Pages"));
+    setCentralWidget(PageControl1);
+}
+
+void TForm1::BuildStatusBar() {
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->setFont(QApplication::font(StatusBar1));  // the system's status font
+    setStatusBar(StatusBar1);
+}
+
+void TForm1::BuildMainTab() {
+    TabSheet1 = new QWidget;
+    auto* layout = new QVBoxLayout(TabSheet1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildPanel();
+    BuildListView();
+    layout->addWidget(Panel1);
+    layout->addWidget(ListView1, 1);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Main"));
+}
+
+void TForm1::BuildPanel() {
+    Panel1 = new QWidget(TabSheet1);
+    Panel1->setFixedHeight(57);
+    btnLoad = new QPushButton(QStringLiteral("Load news.txt"), Panel1);
+    btnLoad->setGeometry(8, 16, 97, 25);
+    btnSave = new QPushButton(QStringLiteral("Save"), Panel1);
+    btnSave->setGeometry(120, 17, 97, 25);
+    // Plain text: the path is shown exactly, an "&" included.
+    FNameLabel = PlainLabel(QStringLiteral("Filename"), Panel1);
+    FNameLabel->move(232, 24);
+    FNameLabel->adjustSize();
+}
+
+void TForm1::BuildListView() { ListView1 = new TListView(TabSheet1); }
+
+void TForm1::BuildHelpTab() {
+    TabSheet2 = new QWidget;
+    auto* layout = new QVBoxLayout(TabSheet2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildConverterGroup();
+    BuildMemo();
+    layout->addWidget(GroupBox1);
+    layout->addWidget(Memo1, 1);
+    PageControl1->addTab(TabSheet2, QStringLiteral("Help, etc"));
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TForm1::BuildConverterGroup() {
+    GroupBox1 = new QGroupBox(QStringLiteral(" Debug stuff : Convert: "), TabSheet2);
+    GroupBox1->setFixedHeight(89);
+    Label4 = PlainLabel(QStringLiteral("Datetime"), GroupBox1);
+    Label4->move(24, 24);
+    Edit2 = new QLineEdit(QStringLiteral("Edit2"), GroupBox1);
+    Edit2->setGeometry(80, 21, 129, 21);
+    Edit2->setAccessibleName(Label4->text());
+    Button1 = new QPushButton(QStringLiteral("to unix time"), GroupBox1);
+    Button1->setGeometry(228, 19, 75, 25);
+    Edit3 = new QLineEdit(QStringLiteral("unix value"), GroupBox1);
+    Edit3->setGeometry(320, 21, 121, 21);
+    Edit3->setAccessibleName(QStringLiteral("Unix value"));
+    Label2 = PlainLabel(QStringLiteral("Unix time"), GroupBox1);
+    Label2->move(24, 60);
+    Edit1 = new QLineEdit(QStringLiteral("1067508039"), GroupBox1);
+    Edit1->setGeometry(80, 56, 129, 21);
+    Edit1->setAccessibleName(Label2->text());
+    Button2 = new QPushButton(QStringLiteral("to datetime"), GroupBox1);
+    Button2->setGeometry(228, 54, 75, 25);
+    Label3 = PlainLabel(QStringLiteral("Date / time"), GroupBox1);
+    Label3->move(324, 58);
+    for (QLabel* label : {Label4, Label2, Label3}) label->adjustSize();
+}
+
+void TForm1::BuildMemo() {
+    Memo1 = new QPlainTextEdit(TabSheet2);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setPlainText(HelpText());
+    Memo1->setAccessibleName(QStringLiteral("Help"));
+}
+
+void TForm1::SetKeyboardOrder() {
+    setTabOrder(btnLoad, btnSave);
+    setTabOrder(btnSave, ListView1);
+    setTabOrder(Edit2, Edit1);
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Edit3);
+    setTabOrder(Edit3, Memo1);
+}
+
+void TForm1::ConnectEvents() {
+    connect(btnLoad, &QPushButton::clicked, this, &TForm1::btnLoadClick);
+    connect(btnSave, &QPushButton::clicked, this, &TForm1::btnSaveClick);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ListView1, &TListView::DblClick, this, &TForm1::ListView1DblClick);
+    connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
+    // The count follows every change of the list, emptying it included.
+    TArticleModel* model = &ListView1->Model();
+    connect(model, &QAbstractItemModel::modelReset, this, &TForm1::ListView1Change);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TForm1::ListView1Change);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &TForm1::ListView1Change);
+    connect(ListView1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::ListView1Change);
+}
+
+void TForm1::FormCreate() {
+    Edit2->setText(FromUtf8(DateTimeText(LocalNow())));
+    StatusBar1->Panels(1)->setText(QStringLiteral("Freeware written by ") + QString::fromUtf8(credits::AuthorName) +
+                                   QStringLiteral(": ") + QString::fromUtf8(credits::AuthorContact));
+}
+
+void TForm1::btnLoadClick() {
+    ListView1->Model().Clear();
+    if (!OpenDialog1->Execute()) return;
+    WaitCursor wait;
+    const QString path = OpenDialog1->FileName();
+    NewsLines lines = ReadNewsLines(path);
+    FNameLabel->setText(path);
+    FNameLabel->adjustSize();
+    ListView1->Model().AppendRows(std::move(lines), CurrentRegionalSettings());
+}
+
+void TForm1::btnSaveClick() {
+    if (ListView1->Items().Count() == 0) {
+        dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"));
+        return;
+    }
+    WaitCursor wait;
+    SaveNewsFile(FNameLabel->text(), ListView1->Items());
+}
+
+void TForm1::ListView1DblClick() {
+    const int row = ListView1->SelectedRow();
+    if (row < 0) return;
+    const QString caption = ListView1->Model().data(ListView1->Model().index(row, 0), Qt::DisplayRole).toString();
+    const std::optional<QString> entered =
+        dialogs_->InputQuery(this, QStringLiteral("Change date"), QStringLiteral("Edit date/time"), caption);
+    if (!entered) return;  // a cancelled dialog changes nothing
+    // Compare as shown, so that a caption shown as Latin-1 counts as unchanged.
+    const std::string text = *entered == caption ? std::string(ListView1->Items()[static_cast<std::size_t>(row)].Caption())
+                                                 : ToUtf8(*entered);
+    WaitCursor wait;
+    const bool done = ListView1->Model().Reorder([&](TListItems& items) {
+        return ChangeArticleDate(items, static_cast<std::size_t>(row), text, CurrentRegionalSettings(), CurrentYear());
+    });
+    if (!done) dialogs_->ShowMessage(this, QStringLiteral("The date/time format you have entered is not valid."));
+}
+
+void TForm1::IndexFilesListSort() {
+    ListView1->Model().Reorder([](TListItems& items) {
+        SortNewestFirst(items);
+        return true;
+    });
+}
+
+void TForm1::ListView1Change() {
+    StatusBar1->Panels(0)->setText(QString::number(ListView1->Items().Count()) + QStringLiteral(" items in news.txt"));
+}
+
+void TForm1::ListView1ColumnClick(int) {}
+
+void TForm1::Button1Click() {
+    const std::int64_t stamp = DateTimeToStamp(ParseDateTimeText(ToUtf8(Edit2->text())));
+    Edit3->setText(FromUtf8(StampNumberText(stamp)));
+}
+
+void TForm1::Button2Click() {
+    const std::int32_t stamp = ParseStampText(ToUtf8(Edit1->text()));
+    Label3->setText(FromUtf8(DateTimeText(StampToDateTime(stamp))));
+    Label3->adjustSize();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReloadRegionalSettings();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placed_) {  // the designed size is the outer size, frame included
+        placed_ = true;
+        const QSize frame = frameGeometry().size() - size();
+        if (frame.isValid() && !frame.isEmpty()) resize(QSize(605, 550) - frame);
+    }
+}
+
+}  // namespace stampwright

@@ -1,0 +1,76 @@
+#pragma once
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+#include "ui/components.h"
+#include "ui/dialogs.h"
+
+namespace stampwright {
+
+// The main window: the article list on "Main", the converter and help on "Help, etc".
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Without dialogs the real ones are used.
+    explicit TForm1(std::shared_ptr<TDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+
+    TOpenDialog* OpenDialog1;
+    TStatusBar* StatusBar1;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* Panel1;
+    QLabel* FNameLabel;
+    QPushButton* btnLoad;
+    QPushButton* btnSave;
+    TListView* ListView1;
+    QGroupBox* GroupBox1;
+    QLabel* Label4;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* Edit2;
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLineEdit* Edit3;
+    QPlainTextEdit* Memo1;
+
+public slots:
+    void FormCreate();
+    void btnLoadClick();
+    void btnSaveClick();
+    void ListView1DblClick();
+    void IndexFilesListSort();
+    void ListView1Change();
+    void ListView1ColumnClick(int column);
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildMainTab();
+    void BuildPanel();
+    void BuildListView();
+    void BuildHelpTab();
+    void BuildConverterGroup();
+    void BuildMemo();
+    void BuildStatusBar();
+    void SetKeyboardOrder();
+    void ConnectEvents();
+
+    std::shared_ptr<TDialogs> dialogs_;
+    bool placed_ = false;
+};
+
+}  // namespace stampwright

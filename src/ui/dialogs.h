@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace stampwright {
+
+// The modal dialogs the window asks the user with. The window takes a stand-in
+// in their place, so that tests can answer them.
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+    // The file-open dialog: one file, no filter, no check that the file exists.
+    // Returns the chosen full path, or nothing when cancelled.
+    virtual std::optional<QString> OpenFile(QWidget* parent, const QString& proposal) = 0;
+    // A one-line input of at most 255 characters, shown fully selected; returns
+    // the text on OK and nothing when cancelled or closed.
+    virtual std::optional<QString> InputQuery(QWidget* parent, const QString& title, const QString& prompt,
+                                              const QString& initial) = 0;
+    // The simple message dialog: the application title, no icon, one "OK".
+    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+};
+
+// The real dialogs.
+class TQtDialogs : public TDialogs {
+public:
+    std::optional<QString> OpenFile(QWidget* parent, const QString& proposal) override;
+    std::optional<QString> InputQuery(QWidget* parent, const QString& title, const QString& prompt,
+                                      const QString& initial) override;
+    void ShowMessage(QWidget* parent, const QString& text) override;
+};
+
+}  // namespace stampwright

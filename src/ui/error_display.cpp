@@ -1,0 +1,51 @@
+#include "ui/error_display.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+#include "ui/credits.h"
+#include "ui/display_text.h"
+
+namespace stampwright {
+
+namespace {
+ErrorSink& Sink() {
+    static ErrorSink sink;
+    return sink;
+}
+}  // namespace
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+    return message;
+}
+
+void ShowErrorBox(const QString& message) {
+    const QString text = ErrorBoxText(message);
+    if (Sink()) {
+        Sink()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(credits::ApplicationTitle), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QString::fromUtf8(credits::ApplicationTitle));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowErrorBox(DisplayText(e.what()));
+    } catch (...) {
+        ShowErrorBox(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+}  // namespace stampwright

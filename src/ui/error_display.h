@@ -1,0 +1,28 @@
+#pragma once
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+
+namespace stampwright {
+
+// The message as the error box shows it: a period is added when the last
+// character's code is above that of ".".
+QString ErrorBoxText(const QString& message);
+
+// Shows the error box (title, error icon, OK) for a message.
+void ShowErrorBox(const QString& message);
+
+// Where errors that leave an event handler are shown; tests replace it.
+using ErrorSink = std::function<void(const QString& boxText)>;
+void SetErrorSink(ErrorSink sink);
+
+// The application: every exception that leaves an event handler ends here, is
+// shown, and the event loop goes on.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace stampwright

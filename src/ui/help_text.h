@@ -1,0 +1,8 @@
+#pragma once
+#include <QString>
+
+namespace stampwright {
+
+QString HelpText();
+
+}  // namespace stampwright

@@ -1,0 +1,68 @@
+#include "time/date_text.h"
+#include "time/local_clock.h"
+#include "time/date_parse.h"
+#include "window_fixture.h"
+
+using namespace stampwright;
+
+using ConverterTab = WindowTest;
+
+TEST_F(ConverterTab, DesignValuesAndTheCurrentTime) {
+    EXPECT_EQ(form->GroupBox1->title(), " Debug stuff : Convert: ");
+    EXPECT_EQ(form->Edit1->text(), "1067508039");
+    EXPECT_EQ(form->Edit3->text(), "unix value");
+    EXPECT_EQ(form->Label3->text(), "Date / time");
+    EXPECT_EQ(form->Label4->text(), "Datetime");
+    EXPECT_EQ(form->Label2->text(), "Unix time");
+    EXPECT_EQ(form->Edit2->geometry(), QRect(80, 21, 129, 21));
+    EXPECT_EQ(form->GroupBox1->height(), 89);
+    // Edit2 holds the local clock's reading as a date text, which reads back.
+    const double shown = ParseDateTimeText(form->Edit2->text().toStdString());
+    EXPECT_NEAR(shown, LocalNow(), 5.0 / 86400);
+    EXPECT_TRUE(form->Memo1->isReadOnly());
+}
+
+TEST_F(ConverterTab, ConvertsBothWays) {
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_EQ(form->Label3->text(), "10/30/03 10:00:39 am");
+
+    form->Edit1->setText("0");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_EQ(form->Label3->text(), "1/1/70");
+
+    form->Edit2->setText("1/2/1970");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(form->Edit3->text(), "86400");
+
+    form->Edit2->setText("10/30/2003 10:00:39 am");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(form->Edit3->text(), "1067508039");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ConverterTab, BadInputShowsTheMessageAndChangesNothing) {
+    form->Edit2->setText("31/12/2003");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(errors, QStringList{"'31/12/2003' is not a valid date and time."});
+    EXPECT_EQ(form->Edit3->text(), "unix value");
+
+    form->Edit1->setText("2147483648");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_EQ(errors.last(), "'2147483648' is not a valid integer value.");
+    EXPECT_EQ(form->Label3->text(), "Date / time");
+}
+
+TEST_F(ConverterTab, KeyboardOrderAndHelpText) {
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    QWidget* order[] = {form->Edit2, form->Edit1, form->Button1, form->Button2, form->Edit3, form->Memo1};
+    form->Edit2->setFocus();
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i + 1]) << i;
+    }
+    const QString help = form->Memo1->toPlainText();
+    for (const char* heading : {"\nINSTRUCTIONS:\n1) ", "\n\n2) ", "\n\n3) ", "\n\n4) ", "\n\nDISCLAIMER:\n",
+                                "\n\nFEEDBACK / SUPPORT:\n", "https://quorvel.example.com/\n",
+                                "Stampwright Team <stampwright@example.org>"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(heading))) << heading;
+}

@@ -1,0 +1,23 @@
+#include "ui/error_display.h"
+
+#include <gtest/gtest.h>
+
+using stampwright::ErrorBoxText;
+
+TEST(ErrorBoxText, AddsAPeriodAfterCharactersAboveIt) {
+    struct Case {
+        const char *message, *shown;
+    } const cases[] = {
+        {"'x' is not a valid integer value", "'x' is not a valid integer value."},
+        {"'' is not a valid date and time", "'' is not a valid date and time."},
+        {"List index out of bounds (0)", "List index out of bounds (0)"},
+        {"Stream write error", "Stream write error."},
+        {"Cannot open file \"/tmp/a\". No such file or directory", "Cannot open file \"/tmp/a\". No such file or directory."},
+        {"ends in a period.", "ends in a period."},
+        {"ends in a hyphen-", "ends in a hyphen-"},
+        {"ends in a slash/", "ends in a slash/."},
+        {"ends in a digit 7", "ends in a digit 7."},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));
+}

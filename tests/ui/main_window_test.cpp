@@ -1,0 +1,196 @@
+#include <QAccessible>
+
+#include "window_fixture.h"
+
+using namespace stampwright;
+
+TEST_F(WindowTest, AFreshWindow) {
+    EXPECT_EQ(form->windowTitle(), "Quorvel Stampwright");
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    EXPECT_EQ(form->PageControl1->tabText(0), "Main");
+    EXPECT_EQ(form->PageControl1->tabText(1), "Help, etc");
+    EXPECT_EQ(form->ListView1->Model().rowCount(), 0);
+    EXPECT_EQ(form->FNameLabel->text(), "Filename");
+    EXPECT_EQ(Count(), "");
+    EXPECT_EQ(form->StatusBar1->Panels(1)->text(), "Freeware written by Stampwright Team: stampwright@example.org");
+    EXPECT_EQ(form->StatusBar1->Panels(0)->width(), 160);
+    EXPECT_EQ(form->btnLoad->geometry(), QRect(8, 16, 97, 25));
+    EXPECT_EQ(form->btnSave->geometry(), QRect(120, 17, 97, 25));
+    EXPECT_EQ(form->Panel1->height(), 57);
+    const QStringList titles{"Datetime", "Unix time", "+ data string"};
+    const int widths[] = {150, 100, 300};
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(form->ListView1->Model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), titles[c]);
+        EXPECT_EQ(form->ListView1->horizontalHeader()->sectionSize(c), widths[c]);
+    }
+    EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+// Load, see the rows and the count, edit a date, see the new order, save.
+TEST_F(WindowTest, ATypicalRunEndToEnd) {
+    const QByteArray original = "300|<b>third</b>|x\n200|second\n100|first\n";
+    Put(Path("news.txt"), original);
+    ClickLoad(Path("news.txt"));
+    EXPECT_EQ(dialogs->proposals, QStringList{"news.txt"});
+    EXPECT_EQ(form->FNameLabel->text(), Path("news.txt"));
+    EXPECT_EQ(Count(), "3 items in news.txt");
+    EXPECT_EQ(Column(0), (QStringList{"1/1/70 12:05:00 am", "1/1/70 12:03:20 am", "1/1/70 12:01:40 am"}));
+    EXPECT_EQ(Column(1), (QStringList{"300", "200", "100"}));
+    EXPECT_EQ(Column(2), (QStringList{"|<b>third</b>|x", "|second", "|first"}));
+
+    ClickRow(2);
+    dialogs->inputs.push_back(QString("1/1/1970 0:10:00"));
+    DoubleClickRow(2);
+    EXPECT_EQ(dialogs->prompts, QStringList{"Change date|Edit date/time|1/1/70 12:01:40 am"});
+    EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/70 12:05:00 am", "1/1/70 12:03:20 am"}));
+    EXPECT_EQ(Column(1), (QStringList{"600", "300", "200"}));
+    EXPECT_EQ(form->ListView1->SelectedRow(), 0);  // the edited row stays selected
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray("600|first\r\n300|<b>third</b>|x\r\n200|second\r\n"));
+    EXPECT_EQ(Get(Path("news.txt.bak")), original);
+    EXPECT_TRUE(errors.isEmpty());
+
+    // The next opening proposes the file chosen last.
+    ClickLoad(Path("news.txt"));
+    EXPECT_EQ(dialogs->proposals.last(), Path("news.txt"));
+}
+
+TEST_F(WindowTest, CancelledOrUnchangedEditsChangeNothing) {
+    Put(Path("news.txt"), "100|a\n300|b\n");
+    ClickLoad(Path("news.txt"));
+    ClickRow(0);
+    dialogs->inputs.push_back(std::nullopt);  // cancelled
+    DoubleClickRow(0);
+    EXPECT_EQ(Column(1), (QStringList{"100", "300"}));
+    dialogs->inputs.push_back(Cell(0, 0));  // OK, text unchanged: the stamp stays, the rows are ordered
+    DoubleClickRow(0);
+    EXPECT_EQ(Column(1), (QStringList{"300", "100"}));
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(WindowTest, ABadDateIsReportedAndShown) {
+    Put(Path("news.txt"), "300|b\n100|a\n");
+    ClickLoad(Path("news.txt"));
+    ClickRow(1);
+    dialogs->inputs.push_back(QString("soon"));
+    DoubleClickRow(1);
+    EXPECT_EQ(dialogs->messages, QStringList{"The date/time format you have entered is not valid."});
+    EXPECT_EQ(Column(0), (QStringList{"1/1/70 12:05:00 am", "soon"}));
+    EXPECT_EQ(Column(1), (QStringList{"300", "100"}));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(WindowTest, DoubleClickWithoutASelectedRowDoesNothing) {
+    Put(Path("news.txt"), "300|b\n");
+    ClickLoad(Path("news.txt"));
+    form->ListView1->clearSelection();
+    QTest::mouseDClick(form->ListView1->viewport(), Qt::LeftButton, {}, QPoint(5, form->ListView1->viewport()->height() - 5));
+    EXPECT_TRUE(dialogs->prompts.isEmpty());
+}
+
+TEST_F(WindowTest, ClickingAColumnHeaderKeepsTheOrder) {
+    Put(Path("news.txt"), "100|a\n300|b\n200|c\n");
+    ClickLoad(Path("news.txt"));
+    auto* header = form->ListView1->horizontalHeader();
+    for (int c = 0; c < 3; ++c)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(c) + 5, 5));
+    EXPECT_EQ(Column(1), (QStringList{"100", "300", "200"}));
+}
+
+TEST_F(WindowTest, ErrorsReachTheErrorBoxAndTheProgramGoesOn) {
+    // A bad stamp: the rows before it stay, with the incomplete one.
+    Put(Path("bad.txt"), "300|b\nx|c\n100|a\n");
+    ClickLoad(Path("bad.txt"));
+    EXPECT_EQ(errors, QStringList{"'x' is not a valid integer value."});
+    EXPECT_EQ(form->ListView1->Model().rowCount(), 2);
+    EXPECT_EQ(Count(), "2 items in news.txt");
+    EXPECT_EQ(form->FNameLabel->text(), Path("bad.txt"));
+
+    // Saving the incomplete row: no period after the parenthesis; nothing written.
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(errors.last(), "List index out of bounds (0)");
+    EXPECT_EQ(Get(Path("bad.txt")), QByteArray("300|b\nx|c\n100|a\n"));
+
+    // A missing file: the list is empty, the label keeps its name.
+    ClickLoad(Path("missing.txt"));
+    EXPECT_EQ(errors.last(), "Cannot open file \"" + Path("missing.txt") + "\". No such file or directory.");
+    EXPECT_EQ(form->ListView1->Model().rowCount(), 0);
+    EXPECT_EQ(Count(), "0 items in news.txt");
+    EXPECT_EQ(form->FNameLabel->text(), Path("bad.txt"));
+
+    // Cancelling the dialog empties the list; saving then says so.
+    dialogs->files.push_back(std::nullopt);
+    QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(dialogs->messages, QStringList{"Cannot save empty list"});
+
+    // And the program still works.
+    Put(Path("good.txt"), "5|a\n");
+    ClickLoad(Path("good.txt"));
+    EXPECT_EQ(Count(), "1 items in news.txt");
+    EXPECT_EQ(errors.size(), 3);
+}
+
+TEST_F(WindowTest, AnEditPast2038CannotBeSavedFirst) {
+    Put(Path("news.txt"), "300|b\n");
+    ClickLoad(Path("news.txt"));
+    ClickRow(0);
+    dialogs->inputs.push_back(QString("1/1/2040"));
+    DoubleClickRow(0);
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(errors, QStringList{"'2208988800' is not a valid integer value."});
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|b\n"));
+    EXPECT_FALSE(QFile::exists(Path("news.txt.bak")));
+}
+
+TEST_F(WindowTest, AnAmpersandInThePathIsShownAndUsed) {
+    const QString path = Path("R&D news.txt");
+    Put(path, "1|a\n");
+    ClickLoad(path);
+    EXPECT_EQ(form->FNameLabel->text(), path);
+    EXPECT_EQ(form->FNameLabel->textFormat(), Qt::PlainText);
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(Get(path), QByteArray("1|a\r\n"));
+}
+
+TEST_F(WindowTest, TailsThatAreNotUtf8ShowAsLatin1) {
+    Put(Path("news.txt"), "2|caf\xc3\xa9\n1|caf\xe9\n");
+    ClickLoad(Path("news.txt"));
+    EXPECT_EQ(Column(2), (QStringList{QString::fromUtf8("|caf\xc3\xa9"), QString::fromUtf8("|caf\xc3\xa9")}));
+}
+
+TEST_F(WindowTest, KeyboardOrder) {
+    form->btnLoad->setFocus();
+    QTest::keyClick(form->btnLoad, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->btnSave);
+    QTest::keyClick(form->btnSave, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->ListView1);
+}
+
+TEST_F(WindowTest, ControlsAreExposedUnderTheirVisibleText) {
+    Put(Path("news.txt"), "1067508039|a\n");
+    ClickLoad(Path("news.txt"));
+    auto name = [](QObject* o) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+        return i ? i->text(QAccessible::Name) : QString("<none>");
+    };
+    EXPECT_EQ(name(form->btnLoad), "Load news.txt");
+    EXPECT_EQ(name(form->btnSave), "Save");
+    EXPECT_EQ(name(form->FNameLabel), Path("news.txt"));
+    EXPECT_EQ(name(form->StatusBar1->Panels(0)), "1 items in news.txt");
+    EXPECT_EQ(name(form->StatusBar1->Panels(1)), form->StatusBar1->Panels(1)->text());
+    EXPECT_EQ(name(form->Edit2), "Datetime");
+    EXPECT_EQ(name(form->Edit1), "Unix time");
+    EXPECT_EQ(name(form->Button1), "to unix time");
+    EXPECT_EQ(name(form->Label3), "Date / time");
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->ListView1);
+    ASSERT_NE(list, nullptr);
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "10/30/03 10:00:39 am");
+    EXPECT_EQ(table->columnDescription(2), "+ data string");
+}

@@ -1,0 +1,115 @@
+// The window with the real Qt dialogs, answered by a timer that finds the open dialog.
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#include "window_fixture.h"
+
+using namespace stampwright;
+
+namespace {
+// Answers the next modal dialog once it is open.
+template <typename Dialog>
+void WhenOpen(std::function<void(Dialog*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(d);
+        }
+    });
+    timer->start();
+}
+}  // namespace
+
+class RealDialogs : public WindowTest {
+protected:
+    void SetUp() override {
+        SetCurrentRegionalSettings(RegionalSettings{});
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+};
+
+TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
+    Put(Path("news.txt"), "100|a\n300|b\n");
+    WhenOpen<QFileDialog>([this](QFileDialog* d) {
+        d->selectFile(Path("news.txt"));
+        static_cast<QDialog*>(d)->accept();  // public as a QDialog
+    });
+    QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    ASSERT_EQ(form->FNameLabel->text(), Path("news.txt"));
+    ASSERT_EQ(Column(1), (QStringList{"100", "300"}));
+
+    QString title, prompt, shown, selected;
+    int maxLength = 0;
+    WhenOpen<QInputDialog>([&](QInputDialog* d) {
+        title = d->windowTitle();
+        prompt = d->labelText();
+        auto* edit = d->findChild<QLineEdit*>();
+        shown = edit->text();
+        selected = edit->selectedText();
+        maxLength = edit->maxLength();
+        edit->setText("1/1/1970 0:10:00");
+        QTest::keyClick(edit, Qt::Key_Return);  // OK is the default button
+    });
+    ClickRow(0);
+    DoubleClickRow(0);
+    EXPECT_EQ(title, "Change date");
+    EXPECT_EQ(prompt, "Edit date/time");
+    EXPECT_EQ(shown, "1/1/70 12:01:40 am");
+    EXPECT_EQ(selected, shown);
+    EXPECT_EQ(maxLength, 255);
+    EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
+
+    // Cancel with Esc: nothing changes.
+    WhenOpen<QInputDialog>([](QInputDialog* d) {
+        d->findChild<QLineEdit*>()->setText("1/1/1999");
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    DoubleClickRow(0);
+    EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
+
+    // The simple message dialog: title, text, one OK answering Esc.
+    WhenOpen<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    QTest::mouseClick(form->btnLoad, Qt::LeftButton);  // cancelled: the list is emptied
+    ASSERT_EQ(form->ListView1->Model().rowCount(), 0);
+
+    QString messageTitle, messageText;
+    int buttons = 0;
+    WhenOpen<QDialog>([&](QDialog* d) {
+        messageTitle = d->windowTitle();
+        messageText = d->findChild<QLabel*>()->text();
+        buttons = static_cast<int>(d->findChildren<QPushButton*>().size());
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(messageTitle, "Quorvel Stampwright");
+    EXPECT_EQ(messageText, "Cannot save empty list");
+    EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(RealDialogs, TheErrorBox) {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    form->Edit1->setText("12 ");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_EQ(title, "Quorvel Stampwright");
+    EXPECT_EQ(text, "'12 ' is not a valid integer value.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}

@@ -1,0 +1,12 @@
+// Window tests run inside the program's own application object, so that errors
+// leaving a handler take the same path as in the program.
+#include <gtest/gtest.h>
+
+#include "ui/error_display.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    stampwright::TApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,104 @@
+#pragma once
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "time/regional_settings.h"
+#include "ui/Unit1.h"
+#include "ui/dialogs.h"
+#include "ui/error_display.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// Dialog answers given in advance; what the window asked is kept.
+class ScriptedDialogs : public stampwright::TDialogs {
+public:
+    std::deque<std::optional<QString>> files, inputs;
+    QStringList messages, prompts, proposals;
+
+    std::optional<QString> OpenFile(QWidget*, const QString& proposal) override {
+        proposals << proposal;
+        return Next(files);
+    }
+    std::optional<QString> InputQuery(QWidget*, const QString& title, const QString& prompt,
+                                      const QString& initial) override {
+        prompts << title + "|" + prompt + "|" + initial;
+        return Next(inputs);
+    }
+    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+
+private:
+    static std::optional<QString> Next(std::deque<std::optional<QString>>& q) {
+        if (q.empty()) {
+            ADD_FAILURE() << "a dialog was not expected";
+            return std::nullopt;
+        }
+        std::optional<QString> a;
+        a.swap(q.front());
+        q.pop_front();
+        return a;
+    }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stampwright::SetCurrentRegionalSettings(stampwright::RegionalSettings{});
+        stampwright::SetErrorSink([this](const QString& text) { errors << text; });
+        dialogs = std::make_shared<ScriptedDialogs>();
+        form = std::make_unique<stampwright::TForm1>(dialogs);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override {
+        form.reset();
+        stampwright::SetErrorSink(nullptr);
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    static void Put(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray Get(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    void ClickLoad(const QString& path) {
+        dialogs->files.push_back(path);
+        QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    }
+    QString Cell(int row, int column) const {
+        auto& m = form->ListView1->Model();
+        return m.data(m.index(row, column), Qt::DisplayRole).toString();
+    }
+    QStringList Column(int column) const {
+        QStringList out;
+        for (int r = 0; r < form->ListView1->Model().rowCount(); ++r) out << Cell(r, column);
+        return out;
+    }
+    QPoint RowCentre(int row) const {
+        auto& m = form->ListView1->Model();
+        return form->ListView1->visualRect(m.index(row, 0)).center();
+    }
+    void ClickRow(int row) { QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {}, RowCentre(row)); }
+    void DoubleClickRow(int row) {
+        QTest::mouseDClick(form->ListView1->viewport(), Qt::LeftButton, {}, RowCentre(row));
+    }
+    QString Count() const { return form->StatusBar1->Panels(0)->text(); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<stampwright::TForm1> form;
+    QStringList errors;
+};
