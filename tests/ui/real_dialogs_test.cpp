@@ -41,13 +41,13 @@ protected:
 };
 
 TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
-    Put(Path("news.txt"), "100|a\n300|b\n");
+    Put(Path("my news.txt"), "100|a\n300|b\n");
     WhenOpen<QFileDialog>([this](QFileDialog* d) {
-        d->selectFile(Path("news.txt"));
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(Path("my news.txt"));
         static_cast<QDialog*>(d)->accept();  // public as a QDialog
     });
     QTest::mouseClick(form->btnLoad, Qt::LeftButton);
-    ASSERT_EQ(form->FNameLabel->text(), Path("news.txt"));
+    ASSERT_EQ(form->FNameLabel->text(), Path("my news.txt"));
     ASSERT_EQ(Column(1), (QStringList{"100", "300"}));
 
     QString title, prompt, shown, selected;
