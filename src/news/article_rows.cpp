@@ -7,18 +7,22 @@
 namespace stampwright {
 
 void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings) {
+    const std::string_view text = lines.Text();
     items.AdoptBuffer(std::move(lines.bytes));
-    items.Reserve(items.Count() + lines.lines.size());
-    for (const std::string_view line : lines.lines) {
+    items.Reserve(items.Count() + text.size() / 300);  // articles run to a few hundred bytes
+    std::string caption;
+    ForEachLine(text, [&](std::string_view line) {
         const std::size_t bar = line.find('|');
         // A line without a bar has an empty stamp text, which fails below.
         const std::string_view stampText = bar == std::string_view::npos ? std::string_view{} : line.substr(0, bar);
         const std::string_view tail = bar == std::string_view::npos ? std::string_view{} : line.substr(bar);
         const std::size_t row = items.Add();
         const std::int64_t stamp = ParseStampText(stampText);
-        items.SetCaption(row, DateTimeText(StampToDateTime(stamp), settings));
+        caption.clear();
+        AppendDateTimeText(caption, StampToDateTime(stamp), settings);
+        items.SetCaption(row, caption);
         items.AddSubItemsInBuffer(row, stampText, tail, stamp);
-    }
+    });
 }
 
 }  // namespace stampwright

@@ -17,7 +17,7 @@ void TListItems::Clear() {
     arena_.Clear();
 }
 
-void TListItems::AdoptBuffer(std::unique_ptr<char[]> buffer) { buffers_.push_back(std::move(buffer)); }
+void TListItems::AdoptBuffer(ByteBuffer buffer) { buffers_.push_back(std::move(buffer)); }
 
 std::size_t TListItems::Add() {
     TListItem& row = rows_.emplace_back();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "news/byte_buffer.h"
 #include "news/text_arena.h"
 
 namespace stampwright {
@@ -43,7 +44,7 @@ public:
     void Clear();
     void Reserve(std::size_t rows) { rows_.reserve(rows); }
     // Keeps a buffer alive for as long as rows may point into it.
-    void AdoptBuffer(std::unique_ptr<char[]> buffer);
+    void AdoptBuffer(ByteBuffer buffer);
 
     std::size_t Add();  // an empty row at the end; returns its index
     void SetCaption(std::size_t row, std::string_view text);
@@ -59,7 +60,7 @@ public:
 
 private:
     std::vector<TListItem> rows_;
-    std::vector<std::unique_ptr<char[]>> buffers_;
+    std::vector<ByteBuffer> buffers_;
     TextArena arena_;
 };
 

@@ -2,22 +2,47 @@
 #include <QString>
 
 #include <cstddef>
-#include <memory>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "news/byte_buffer.h"
+
 namespace stampwright {
 
-// A whole file's bytes and its lines as views into them.
+// A whole file's bytes; its lines are views into them.
 struct NewsLines {
-    std::unique_ptr<char[]> bytes;
+    ByteBuffer bytes;
     std::size_t size = 0;
-    std::vector<std::string_view> lines;
+    std::string_view Text() const { return {bytes.data(), size}; }
 };
 
-// CR LF, a lone LF and a lone CR each end a line (LF CR is two breaks); a break
-// at the very end makes no extra empty line. Every other byte, NUL included,
-// belongs to its line.
+// Calls visit(line) for each line, first to last. CR LF, a lone LF and a lone
+// CR each end a line (LF CR is two breaks); a break at the very end makes no
+// extra empty line. Every other byte, NUL included, belongs to its line.
+// Lines are visited while the scan is at them, so each byte is fetched once.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+    const char* const base = text.data();
+    const std::size_t n = text.size();
+    // The next LF is searched ahead once; a CR is looked for only up to it.
+    std::size_t nextLf = 0, pos = 0;
+    bool lfKnown = false;
+    while (pos < n) {
+        if (!lfKnown || nextLf < pos) {
+            const void* hit = std::memchr(base + pos, '\n', n - pos);
+            nextLf = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : n;
+            lfKnown = true;
+        }
+        const void* cr = std::memchr(base + pos, '\r', nextLf - pos);
+        const std::size_t brk = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : nextLf;
+        visit(text.substr(pos, brk - pos));
+        if (brk == n) break;
+        pos = brk + 1;
+        if (base[brk] == '\r' && pos < n && base[pos] == '\n') ++pos;
+    }
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Reads the file whole; throws EFOpenError "Cannot open file "<path>". <reason>".

@@ -8,7 +8,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 #include <string>
 
@@ -19,6 +24,8 @@ namespace stampwright {
 
 namespace {
 
+constexpr std::size_t kPiecesPerWrite = IOV_MAX;
+
 void CheckEveryRow(const TListItems& items) {
     for (const TListItem& row : items) {
         (void)ParseStampText(row.SubItems(0));
@@ -26,23 +33,42 @@ void CheckEveryRow(const TListItems& items) {
     }
 }
 
-// Streams the lines in pieces so that saving needs no second copy of the file.
+// Hands the rows' own bytes to the system in batches of pieces, so that
+// saving neither copies the text nor holds a second copy of the file.
 void WriteLines(QSaveFile& file, const TListItems& items) {
-    std::string chunk;
-    chunk.reserve(1 << 20);
-    auto flushChunk = [&] {
-        if (!chunk.empty() && file.write(chunk.data(), static_cast<qint64>(chunk.size())) != static_cast<qint64>(chunk.size()))
-            throw EWriteError();
-        chunk.clear();
+    static constexpr char kBreak[] = "\r\n";
+    const int fd = file.handle();
+    std::vector<iovec> pieces;
+    pieces.reserve(kPiecesPerWrite);
+    auto writeAll = [&] {
+        std::size_t first = 0;
+        while (first < pieces.size()) {
+            const int count = static_cast<int>(std::min<std::size_t>(pieces.size() - first, IOV_MAX));
+            const ssize_t written = ::writev(fd, pieces.data() + first, count);
+            if (written < 0) {
+                if (errno == EINTR) continue;
+                throw EWriteError();
+            }
+            // Skip what was written; a short write resumes inside a piece.
+            auto left = static_cast<std::size_t>(written);
+            while (first < pieces.size() && left >= pieces[first].iov_len) left -= pieces[first++].iov_len;
+            if (left > 0) {
+                pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + left;
+                pieces[first].iov_len -= left;
+            }
+        }
+        pieces.clear();
+    };
+    auto add = [&](std::string_view bytes) {
+        if (!bytes.empty()) pieces.push_back({const_cast<char*>(bytes.data()), bytes.size()});
     };
     for (const TListItem& row : items) {
-        chunk += row.SubItems(0);
-        chunk += row.SubItems(1);
-        chunk += "\r\n";
-        if (chunk.size() >= (1 << 20)) flushChunk();
+        add(row.SubItems(0));
+        add(row.SubItems(1));
+        add({kBreak, 2});
+        if (pieces.size() + 3 > kPiecesPerWrite) writeAll();
     }
-    flushChunk();
-    if (!file.flush()) throw EWriteError();
+    writeAll();
 }
 
 enum class Backup { Linked, Renamed, None };

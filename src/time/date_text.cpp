@@ -114,15 +114,19 @@ void AppendTime(std::string& out, const Moment& m, const RegionalSettings& s) {
 
 }  // namespace
 
-std::string DateTimeText(TDateTime value, const RegionalSettings& settings) {
+void AppendDateTimeText(std::string& out, TDateTime value, const RegionalSettings& settings) {
     const Moment m = Decompose(value);
-    std::string out;
-    out.reserve(32);
     AppendDate(out, m, settings);
     if (m.hour != 0 || m.minute != 0 || m.second != 0) {
         out += ' ';
         AppendTime(out, m, settings);
     }
+}
+
+std::string DateTimeText(TDateTime value, const RegionalSettings& settings) {
+    std::string out;
+    out.reserve(32);
+    AppendDateTimeText(out, value, settings);
     return out;
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+// Seconds since the last lap, and the process's peak resident memory.
+class Stopwatch {
+public:
+    double Lap() {
+        const auto now = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        return s;
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+long PeakMemoryKiB();
+// One "name seconds" line that bench/run.sh collects.
+void Report(const char* phase, double seconds);

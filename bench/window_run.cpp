@@ -1,0 +1,74 @@
+// The real window on the offscreen platform: "Load news.txt" with a scripted
+// file answer, one date edit through the double-click with its re-sort, "Save".
+//   bench_window <news file>   (the file is rewritten; its .bak is removed first)
+#include <QFile>
+#include <QTest>
+
+#include <cstdio>
+
+#include "bench_util.h"
+#include "time/regional_settings.h"
+#include "ui/Unit1.h"
+#include "ui/error_display.h"
+
+using namespace stampwright;
+
+namespace {
+class Answers : public TDialogs {
+public:
+    QString file, date;
+    std::optional<QString> OpenFile(QWidget*, const QString&) override { return file; }
+    std::optional<QString> InputQuery(QWidget*, const QString&, const QString&, const QString&) override {
+        return date;
+    }
+    void ShowMessage(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    if (argc != 2) return 2;
+    SetErrorSink([](const QString& text) {
+        std::fprintf(stderr, "error: %s\n", qPrintable(text));
+        std::exit(1);
+    });
+    auto answers = std::make_shared<Answers>();
+    answers->file = QString::fromLocal8Bit(argv[1]);
+    answers->date = QStringLiteral("1/1/2038 0:00:00");  // moves a row from the middle to near the top
+    QFile::remove(answers->file + ".bak");
+    TForm1 form(answers);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+
+    Stopwatch clock;
+    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
+    QCoreApplication::processEvents();  // the list shows its rows
+    const double load = clock.Lap();
+
+    const int rows = form.ListView1->Model().rowCount();
+    const int row = rows / 2;
+    form.ListView1->selectRow(row);
+    form.ListView1->scrollTo(form.ListView1->Model().index(row, 0));
+    QCoreApplication::processEvents();
+    const QPoint at = form.ListView1->visualRect(form.ListView1->Model().index(row, 0)).center();
+    clock.Lap();
+    QTest::mouseDClick(form.ListView1->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    const double edit = clock.Lap();
+    if (form.ListView1->SelectedRow() == row) {
+        std::fprintf(stderr, "the edited row did not move\n");
+        return 1;
+    }
+
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    const double save = clock.Lap();
+    Report("window_load", load);
+    Report("window_edit", edit);
+    Report("window_save", save);
+    std::printf("window_rows %d\nwindow_peak_kib %ld\n", rows, PeakMemoryKiB());
+    return 0;
+}
