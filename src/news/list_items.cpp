@@ -43,10 +43,18 @@ void TListItems::SetStamp(std::size_t row, std::int64_t stamp) {
     r.stamp_ = stamp;
 }
 
-std::size_t TListItems::IndexOfId(std::uint32_t id) const {
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].id_ == id) return i;
-    return rows_.size();
+std::vector<std::size_t> TListItems::IndexesOfIds(const std::vector<std::uint32_t>& ids) const {
+    std::vector<std::size_t> rows(ids.size(), rows_.size());
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < rows_.size() && found < ids.size(); ++i) {
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            if (rows_[i].id_ == ids[k] && rows[k] == rows_.size()) {
+                rows[k] = i;
+                ++found;
+            }
+        }
+    }
+    return rows;
 }
 
 }  // namespace stampwright

@@ -55,7 +55,8 @@ public:
     // when the row has no sub-items.
     void SetStamp(std::size_t row, std::int64_t stamp);
 
-    std::size_t IndexOfId(std::uint32_t id) const;  // Count() when absent
+    // The rows that hold the given ids now, in one pass; Count() for an absent id.
+    std::vector<std::size_t> IndexesOfIds(const std::vector<std::uint32_t>& ids) const;
     std::vector<TListItem>& Rows() { return rows_; }  // for reordering only
 
 private:

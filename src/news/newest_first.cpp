@@ -2,28 +2,32 @@
 
 #include <algorithm>
 
-#include "news/news_errors.h"
 
 namespace stampwright {
 
 void SortNewestFirst(TListItems& items) {
-    for (const TListItem& row : items) (void)row.SubItems(0);
-
     // A natural merge sort: the list is nearly always in order already with one
-    // row moved, which makes a handful of runs and a linear-time sort.
+    // row moved, which makes two or three runs and one short merge.
     std::vector<TListItem>& rows = items.Rows();
     const auto newer = [](const TListItem& a, const TListItem& b) { return a.Stamp() > b.Stamp(); };
     std::vector<std::size_t> bounds{0};
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        if (newer(rows[i], rows[i - 1])) bounds.push_back(i);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        (void)rows[i].SubItems(0);  // a row without a stamp text stops the sort before anything moves
+        if (i > 0 && newer(rows[i], rows[i - 1])) bounds.push_back(i);
+    }
     bounds.push_back(rows.size());
 
+    const auto at = [&](std::size_t i) { return rows.begin() + static_cast<std::ptrdiff_t>(i); };
     while (bounds.size() > 2) {
         std::vector<std::size_t> merged{0};
         for (std::size_t k = 0; k + 2 < bounds.size(); k += 2) {
-            std::inplace_merge(rows.begin() + static_cast<std::ptrdiff_t>(bounds[k]),
-                               rows.begin() + static_cast<std::ptrdiff_t>(bounds[k + 1]),
-                               rows.begin() + static_cast<std::ptrdiff_t>(bounds[k + 2]), newer);
+            // Only the rows between the first one the second run overtakes and
+            // the last one of it that overtakes the first run need to move.
+            const auto first = std::upper_bound(at(bounds[k]), at(bounds[k + 1]), rows[bounds[k + 1]], newer);
+            const TListItem& lastOfFirst = rows[bounds[k + 1] - 1];
+            const auto last = std::partition_point(at(bounds[k + 1]), at(bounds[k + 2]),
+                                                   [&](const TListItem& r) { return newer(r, lastOfFirst); });
+            std::inplace_merge(first, at(bounds[k + 1]), last, newer);
             merged.push_back(bounds[k + 2]);
         }
         if (bounds.size() % 2 == 0) merged.push_back(bounds.back());  // odd run count: the last run waits

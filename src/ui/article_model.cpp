@@ -55,12 +55,11 @@ bool TArticleModel::Reorder(const std::function<bool(TListItems&)>& change) {
         const QModelIndexList& before;
         const std::vector<std::uint32_t>& ids;
         ~LayoutGuard() {
+            const std::vector<std::size_t> rows = m.items_.IndexesOfIds(ids);
             QModelIndexList after;
             after.reserve(before.size());
-            for (qsizetype k = 0; k < before.size(); ++k) {
-                const std::size_t row = m.items_.IndexOfId(ids[static_cast<std::size_t>(k)]);
-                after.push_back(m.index(static_cast<int>(row), before[k].column()));
-            }
+            for (qsizetype k = 0; k < before.size(); ++k)
+                after.push_back(m.index(static_cast<int>(rows[static_cast<std::size_t>(k)]), before[k].column()));
             m.changePersistentIndexList(before, after);
             emit m.layoutChanged();
         }
