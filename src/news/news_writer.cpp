@@ -36,7 +36,6 @@ void CheckEveryRow(const TListItems& items) {
 // Hands the rows' own bytes to the system in batches of pieces, so that
 // saving neither copies the text nor holds a second copy of the file.
 void WriteLines(QSaveFile& file, const TListItems& items) {
-    static constexpr char kBreak[] = "\r\n";
     const int fd = file.handle();
     std::vector<iovec> pieces;
     pieces.reserve(kPiecesPerWrite);
@@ -59,15 +58,18 @@ void WriteLines(QSaveFile& file, const TListItems& items) {
         }
         pieces.clear();
     };
-    auto add = [&](std::string_view bytes) {
-        if (!bytes.empty()) pieces.push_back({const_cast<char*>(bytes.data()), bytes.size()});
-    };
-    for (const TListItem& row : items) {
-        add(row.SubItems(0));
-        add(row.SubItems(1));
-        add({kBreak, 2});
-        if (pieces.size() + 3 > kPiecesPerWrite) writeAll();
-    }
+    ForEachSavedPiece(items, [&](std::string_view bytes) {
+        if (bytes.empty()) return;
+        if (!pieces.empty()) {  // a row's stamp text and tail usually lie side by side
+            iovec& last = pieces.back();
+            if (static_cast<const char*>(last.iov_base) + last.iov_len == bytes.data()) {
+                last.iov_len += bytes.size();
+                return;
+            }
+        }
+        pieces.push_back({const_cast<char*>(bytes.data()), bytes.size()});
+        if (pieces.size() == kPiecesPerWrite) writeAll();
+    });
     writeAll();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <string_view>
+
 #include "news/list_items.h"
 
 namespace stampwright {
@@ -15,5 +17,16 @@ namespace stampwright {
 void SaveNewsFile(const QString& path, const TListItems& items);
 
 QString BackupPath(const QString& path);
+
+// The bytes a save writes, in order, as views into the rows: each row's stamp
+// text and tail, then CR LF.
+template <typename Visit>
+void ForEachSavedPiece(const TListItems& items, Visit visit) {
+    for (const TListItem& row : items) {
+        visit(row.SubItems(0));
+        visit(row.SubItems(1));
+        visit(std::string_view("\r\n", 2));
+    }
+}
 
 }  // namespace stampwright
