@@ -1,20 +1,20 @@
 #include "news/text_arena.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace stampwright {
 
 std::string_view TextArena::Store(std::string_view text) {
     if (text.empty()) return {};
-    if (text.size() > kBlockSize / 4) {  // large texts get a block of their own
+    if (text.size() > kLargestBlock / 4) {  // large texts get a block of their own
         large_.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
         std::memcpy(large_.back().get(), text.data(), text.size());
-        reserved_ += text.size();
         return {large_.back().get(), text.size()};
     }
-    if (kBlockSize - used_ < text.size()) {
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
-        reserved_ += kBlockSize;
+    if (blockSize_ - used_ < text.size()) {
+        blockSize_ = std::max(text.size(), blockSize_ == 0 ? kFirstBlock : std::min(2 * blockSize_, kLargestBlock));
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
         used_ = 0;
     }
     char* at = blocks_.back().get() + used_;
@@ -26,8 +26,8 @@ std::string_view TextArena::Store(std::string_view text) {
 void TextArena::Clear() {
     blocks_.clear();
     large_.clear();
-    used_ = kBlockSize;
-    reserved_ = 0;
+    blockSize_ = 0;
+    used_ = 0;
 }
 
 }  // namespace stampwright

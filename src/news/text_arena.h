@@ -12,14 +12,15 @@ class TextArena {
 public:
     std::string_view Store(std::string_view text);
     void Clear();
-    std::size_t BytesReserved() const { return reserved_; }
 
 private:
-    static constexpr std::size_t kBlockSize = 1 << 20;
+    // Blocks grow from small (a list of a few rows stays small) to this size.
+    static constexpr std::size_t kFirstBlock = 4096;
+    static constexpr std::size_t kLargestBlock = 1 << 20;
     std::vector<std::unique_ptr<char[]>> blocks_;  // the last one is being filled
     std::vector<std::unique_ptr<char[]>> large_;
-    std::size_t used_ = kBlockSize;  // no open block yet
-    std::size_t reserved_ = 0;
+    std::size_t blockSize_ = 0;
+    std::size_t used_ = 0;
 };
 
 }  // namespace stampwright

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the given seconds.
+#   bash fuzz/run.sh [seconds per target] [target ...]     (default 20 s, all)
+# New inputs go to a scratch corpus; crashes to fuzz/findings/.
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+install_missing
+seconds=${1:-20}
+shift || true
+targets=("${@:-parse_date parse_stamp date_round_trip news_round_trip}")
+targets=(${targets[@]})
+FUZZ_BUILD="$ROOT/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_BUILD" -DSTAMPWRIGHT_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$FUZZ_BUILD" -j"$(nproc)"
+mkdir -p "$ROOT/fuzz/findings"
+status=0
+for t in "${targets[@]}"; do
+    scratch="$FUZZ_BUILD/corpus/$t"
+    mkdir -p "$scratch"
+    echo "== fuzz_$t for ${seconds}s"
+    "$FUZZ_BUILD/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+        -artifact_prefix="$ROOT/fuzz/findings/$t-" "$scratch" "$ROOT/fuzz/corpus/$t" 2>&1 |
+        grep -E '^(stat::number_of_executed_units|stat::new_units_added|==|SUMMARY|.*ERROR|.*Test unit written)' || true
+    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+done
+exit $status

@@ -1,0 +1,132 @@
+// Bad files and failing saves through the window: a clear message, the previous
+// contents whole under the file's name or its backup name, nothing left behind,
+// and a program that goes on working.
+#include <sys/stat.h>
+
+#include <random>
+
+#include "window_fixture.h"
+
+using namespace stampwright;
+
+class BadInput : public WindowTest {
+protected:
+    QStringList Entries(const QString& folder) const {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+    void ExpectStillWorks() {
+        Put(Path("good.txt"), "7|fine\n");
+        ClickLoad(Path("good.txt"));
+        EXPECT_EQ(Column(1), QStringList{"7"});
+        QTest::mouseClick(form->btnSave, Qt::LeftButton);
+        EXPECT_EQ(Get(Path("good.txt")), QByteArray("7|fine\r\n"));
+    }
+};
+
+TEST_F(BadInput, AnEmptyFile) {
+    Put(Path("news.txt"), "");
+    ClickLoad(Path("news.txt"));
+    EXPECT_EQ(Count(), "0 items in news.txt");
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(dialogs->messages, QStringList{"Cannot save empty list"});
+    EXPECT_EQ(Entries(dir.path()), QStringList{"news.txt"});
+    EXPECT_TRUE(errors.isEmpty());
+    ExpectStillWorks();
+}
+
+TEST_F(BadInput, RandomBytesAndLinesOfBars) {
+    std::mt19937 rng(1);
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i) noise += static_cast<char>(rng() % 256);
+    noise.prepend("x");  // the first stamp text is never a number
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    } const cases[] = {
+        {"random", noise, {}},
+        {"bars", "||||\n|||\n|\n", "'' is not a valid integer value."},
+        {"invalid UTF-8 stamp", "1\xff\xfe|x\n", QString::fromUtf8("'1\xc3\xbf\xc3\xbe' is not a valid integer value.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        Put(Path("news.txt"), c.bytes);
+        ClickLoad(Path("news.txt"));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith('\'') && errors[0].endsWith("' is not a valid integer value.")) << errors[0].toStdString();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(errors[0], c.message);
+        }
+        QTest::mouseClick(form->btnSave, Qt::LeftButton);
+        EXPECT_EQ(errors.last(), "List index out of bounds (0)");
+        EXPECT_EQ(Get(Path("news.txt")), c.bytes);
+        EXPECT_EQ(Entries(dir.path()), QStringList{"news.txt"});
+    }
+    ExpectStillWorks();
+}
+
+TEST_F(BadInput, ALineOfSixteenMegabytes) {
+    const QByteArray big = "2|" + QByteArray(16 << 20, 'x') + "\n1|b\n";
+    Put(Path("news.txt"), big);
+    ClickLoad(Path("news.txt"));
+    ASSERT_EQ(Count(), "2 items in news.txt");
+    EXPECT_EQ(Cell(0, 2).size(), (16 << 20) + 1);
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(Get(Path("news.txt")), "2|" + QByteArray(16 << 20, 'x') + "\r\n1|b\r\n");
+    EXPECT_EQ(Get(Path("news.txt.bak")), big);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(BadInput, APathWithSpacesAndNonAsciiCharacters) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromUtf8("Grüße 日本")));
+    const QString path = Path(QString::fromUtf8("Grüße 日本/my news é.txt"));
+    Put(path, "1|a\n");
+    ClickLoad(path);
+    EXPECT_EQ(form->FNameLabel->text(), path);
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);  // twice: the backup stays the first one
+    EXPECT_EQ(Get(path), QByteArray("1|a\r\n"));
+    EXPECT_EQ(Get(path + ".bak"), QByteArray("1|a\n"));
+    EXPECT_EQ(Entries(QFileInfo(path).path()), (QStringList{"my news é.txt", "my news é.txt.bak"}));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(BadInput, TheFileChangesBetweenLoadAndSave) {
+    const QString news = Path("news.txt");
+    Put(news, "2|b\n1|a\n");
+    ClickLoad(news);
+
+    // Deleted: saving writes it again; there was nothing to back up.
+    ASSERT_TRUE(QFile::remove(news));
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(Get(news), QByteArray("2|b\r\n1|a\r\n"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"news.txt"});
+
+    // Made unreadable and unwritable: the system decides (root may still write).
+    Put(news, "other\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0), 0);
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ::chmod(QFile::encodeName(news).constData(), 0644);
+    if (errors.isEmpty()) {
+        EXPECT_EQ(Get(news), QByteArray("2|b\r\n1|a\r\n"));
+        EXPECT_EQ(Get(news + ".bak"), QByteArray("other\n"));
+    } else {
+        EXPECT_EQ(errors, QStringList{"Cannot create file \"" + news + "\". Permission denied."});
+        EXPECT_EQ(Get(news), QByteArray("other\n"));
+        EXPECT_EQ(Entries(dir.path()), QStringList{"news.txt"});
+    }
+    ExpectStillWorks();
+}
+
+TEST_F(BadInput, TheFolderVanishes) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("site"));
+    const QString news = Path("site/news.txt");
+    Put(news, "1|a\n");
+    ClickLoad(news);
+    ASSERT_TRUE(QDir(Path("site")).removeRecursively());
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(errors, QStringList{"Cannot create file \"" + news + "\". No such file or directory."});
+    EXPECT_FALSE(QFileInfo::exists(Path("site")));
+    ExpectStillWorks();
+}
