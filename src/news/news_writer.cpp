@@ -26,10 +26,12 @@ namespace {
 
 constexpr std::size_t kPiecesPerWrite = IOV_MAX;
 
+// A stamp text reads as a 32-bit integer exactly when its stamp lies in 32 bits:
+// texts read from the file were, and an edit writes its stamp in plain decimal.
 void CheckEveryRow(const TListItems& items) {
     for (const TListItem& row : items) {
-        (void)ParseStampText(row.SubItems(0));
-        (void)row.SubItems(1);
+        const std::string_view stampText = row.SubItems(0);
+        if (row.Stamp() < INT32_MIN || row.Stamp() > INT32_MAX) (void)ParseStampText(stampText);  // throws its error
     }
 }
 

@@ -38,7 +38,7 @@ Moment Decompose(TDateTime value) {
         throw EConvertError("Invalid date-time value");
     // Whole milliseconds, ties to even; milliseconds are then dropped, not rounded.
     const auto ms = static_cast<std::int64_t>(
-        std::nearbyint(static_cast<long double>(value) * static_cast<long double>(MillisecondsPerDay)));
+        std::rint(static_cast<long double>(value) * static_cast<long double>(MillisecondsPerDay)));
     std::int64_t day = ms / MillisecondsPerDay;
     std::int64_t msOfDay = ms % MillisecondsPerDay;
     if (msOfDay < 0) {

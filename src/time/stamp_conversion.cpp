@@ -18,8 +18,9 @@ TDateTime StampToDateTime(std::int64_t stamp) {
 std::int64_t DateTimeToStamp(TDateTime value) {
     const long double days = static_cast<long double>(value) - static_cast<long double>(UnixEpochDay);
     const long double seconds = days * static_cast<long double>(SecondsPerDay);
-    // The default rounding mode is to nearest with ties to even.
-    return static_cast<std::int64_t>(std::nearbyint(seconds));
+    // The default rounding mode is to nearest with ties to even (rint skips
+    // nearbyint's saving of the floating-point state, which costs more than the rest).
+    return static_cast<std::int64_t>(std::rint(seconds));
 }
 
 }  // namespace stampwright

@@ -18,6 +18,7 @@
 #include "time/stamp_text.h"
 #include "ui/app_icon.h"
 #include "ui/credits.h"
+#include "ui/error_display.h"
 #include "ui/help_text.h"
 #include "ui/locale_settings.h"
 
@@ -162,19 +163,24 @@ void TForm1::SetKeyboardOrder() {
     setTabOrder(Edit3, Memo1);
 }
 
+template <typename Sender, typename Signal, typename... Args>
+void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)(Args...)) {
+    connect(sender, signal, this, [this, handler](Args... args) { RunHandler([&] { (this->*handler)(args...); }); });
+}
+
 void TForm1::ConnectEvents() {
-    connect(btnLoad, &QPushButton::clicked, this, &TForm1::btnLoadClick);
-    connect(btnSave, &QPushButton::clicked, this, &TForm1::btnSaveClick);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ListView1, &TListView::DblClick, this, &TForm1::ListView1DblClick);
-    connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
+    Bind(btnLoad, &QPushButton::clicked, &TForm1::btnLoadClick);
+    Bind(btnSave, &QPushButton::clicked, &TForm1::btnSaveClick);
+    Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    Bind(ListView1, &TListView::DblClick, &TForm1::ListView1DblClick);
+    Bind(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, &TForm1::ListView1ColumnClick);
     // The count follows every change of the list, emptying it included.
     TArticleModel* model = &ListView1->Model();
-    connect(model, &QAbstractItemModel::modelReset, this, &TForm1::ListView1Change);
-    connect(model, &QAbstractItemModel::dataChanged, this, &TForm1::ListView1Change);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &TForm1::ListView1Change);
-    connect(ListView1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::ListView1Change);
+    Bind(model, &QAbstractItemModel::modelReset, &TForm1::ListView1Change);
+    Bind(model, &QAbstractItemModel::dataChanged, &TForm1::ListView1Change);
+    Bind(model, &QAbstractItemModel::layoutChanged, &TForm1::ListView1Change);
+    Bind(ListView1->selectionModel(), &QItemSelectionModel::currentChanged, &TForm1::ListView1Change);
 }
 
 void TForm1::FormCreate() {

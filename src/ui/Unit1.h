@@ -68,6 +68,9 @@ private:
     void BuildStatusBar();
     void SetKeyboardOrder();
     void ConnectEvents();
+    // Binds a signal to a handler whose errors go to the error display.
+    template <typename Sender, typename Signal, typename... Args>
+    void Bind(Sender* sender, Signal signal, void (TForm1::*handler)(Args...));
 
     std::shared_ptr<TDialogs> dialogs_;
     bool placed_ = false;

@@ -37,13 +37,21 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromUtf8(credits::ApplicationTitle));
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+void ShowCurrentException() {
     try {
-        return QApplication::notify(receiver, event);
+        throw;
     } catch (const std::exception& e) {
         ShowErrorBox(DisplayText(e.what()));
     } catch (...) {
         ShowErrorBox(QStringLiteral("Unknown error"));
+    }
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentException();
     }
     return false;
 }

@@ -13,12 +13,26 @@ QString ErrorBoxText(const QString& message);
 // Shows the error box (title, error icon, OK) for a message.
 void ShowErrorBox(const QString& message);
 
+// Shows the exception being handled; call it only inside a catch block.
+void ShowCurrentException();
+
+// Runs an event handler. An error that leaves it is shown here, before it could
+// unwind through the toolkit's own frames, which do not expect exceptions.
+template <typename Handler>
+void RunHandler(Handler&& handler) {
+    try {
+        handler();
+    } catch (...) {
+        ShowCurrentException();
+    }
+}
+
 // Where errors that leave an event handler are shown; tests replace it.
 using ErrorSink = std::function<void(const QString& boxText)>;
 void SetErrorSink(ErrorSink sink);
 
-// The application: every exception that leaves an event handler ends here, is
-// shown, and the event loop goes on.
+// The application: an exception that leaves an event it delivers ends here as a
+// last resort, is shown, and the event loop goes on.
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
