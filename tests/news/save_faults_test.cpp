@@ -46,6 +46,14 @@ std::string SaveInChild(const QString& path, const TListItems& items, Prepare pr
     return message;
 }
 
+// Root may write anywhere, so permission tests run the save as "nobody".
+bool CanDropRoot() { return ::geteuid() != 0 || ::getpwnam("nobody") != nullptr; }
+void DropRoot() {
+    if (::geteuid() != 0) return;
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
+}
+
 std::string BigNews() {
     std::string text;
     for (int i = 100000; i > 0; --i) text += std::to_string(i) + "|an article of some length to fill the file\n";
@@ -83,11 +91,8 @@ TEST_F(SaveFaults, AFolderWithoutWritePermission) {
     Load(items, news);
     ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0666), 0);  // the file itself could be written
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-    const passwd* nobody = ::getpwnam("nobody");
-    if (::geteuid() == 0 && !nobody) GTEST_SKIP() << "running as root and there is no unprivileged user to become";
-    const std::string message = SaveInChild(news, items, [nobody] {
-        if (::geteuid() == 0 && (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) ::_exit(3);
-    });
+    if (!CanDropRoot()) GTEST_SKIP() << "running as root and there is no unprivileged user to become";
+    const std::string message = SaveInChild(news, items, DropRoot);
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     EXPECT_EQ(message.rfind("Cannot create file \"" + news.toStdString() + "\". ", 0), 0u) << message;
     EXPECT_NE(message.find("ermission denied"), std::string::npos) << message;
@@ -131,11 +136,8 @@ TEST_F(SaveFaults, AFileThatMayNotBeWrittenIsNotReplaced) {
     ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0444), 0);
     TListItems items;
     Load(items, news);
-    const passwd* nobody = ::getpwnam("nobody");
-    if (::geteuid() == 0 && !nobody) GTEST_SKIP() << "running as root and there is no unprivileged user to become";
-    const std::string message = SaveInChild(news, items, [nobody] {
-        if (::geteuid() == 0 && (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) ::_exit(3);
-    });
+    if (!CanDropRoot()) GTEST_SKIP() << "running as root and there is no unprivileged user to become";
+    const std::string message = SaveInChild(news, items, DropRoot);
     EXPECT_EQ(message, "Cannot create file \"" + news.toStdString() + "\". Permission denied");
     EXPECT_EQ(Get(news), "1|a\n");
     EXPECT_EQ(Entries(), QStringList({"news.txt"}));
