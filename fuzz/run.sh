@@ -17,9 +17,11 @@ for t in "${targets[@]}"; do
     scratch="$FUZZ_BUILD/corpus/$t"
     mkdir -p "$scratch"
     echo "== fuzz_$t for ${seconds}s"
+    log="$FUZZ_BUILD/fuzz_$t.log"
+    rc=0
     "$FUZZ_BUILD/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-        -artifact_prefix="$ROOT/fuzz/findings/$t-" "$scratch" "$ROOT/fuzz/corpus/$t" 2>&1 |
-        grep -E '^(stat::number_of_executed_units|stat::new_units_added|==|SUMMARY|.*ERROR|.*Test unit written)' || true
-    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+        -artifact_prefix="$ROOT/fuzz/findings/$t-" "$scratch" "$ROOT/fuzz/corpus/$t" >"$log" 2>&1 || rc=$?
+    grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|==.*ERROR)|Test unit written|abort|runtime error' "$log" || true
+    [ "$rc" -eq 0 ] || { echo "fuzz_$t failed (see $log)"; status=1; }
 done
 exit $status

@@ -33,13 +33,15 @@ private:
     std::uint8_t subItemCount_ = 0;
 };
 
+using RowVector = std::vector<TListItem, HugePageAllocator<TListItem>>;
+
 // The article list: owns the rows and every byte their texts point into.
 class TListItems {
 public:
     std::size_t Count() const { return rows_.size(); }
     const TListItem& operator[](std::size_t row) const { return rows_[row]; }
-    std::vector<TListItem>::const_iterator begin() const { return rows_.begin(); }
-    std::vector<TListItem>::const_iterator end() const { return rows_.end(); }
+    RowVector::const_iterator begin() const { return rows_.begin(); }
+    RowVector::const_iterator end() const { return rows_.end(); }
 
     void Clear();
     void Reserve(std::size_t rows) { rows_.reserve(rows); }
@@ -57,10 +59,10 @@ public:
 
     // The rows that hold the given ids now, in one pass; Count() for an absent id.
     std::vector<std::size_t> IndexesOfIds(const std::vector<std::uint32_t>& ids) const;
-    std::vector<TListItem>& Rows() { return rows_; }  // for reordering only
+    RowVector& Rows() { return rows_; }  // for reordering only
 
 private:
-    std::vector<TListItem> rows_;
+    RowVector rows_;
     std::vector<ByteBuffer> buffers_;
     TextArena arena_;
 };

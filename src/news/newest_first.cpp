@@ -8,7 +8,7 @@ namespace stampwright {
 void SortNewestFirst(TListItems& items) {
     // A natural merge sort: the list is nearly always in order already with one
     // row moved, which makes two or three runs and one short merge.
-    std::vector<TListItem>& rows = items.Rows();
+    RowVector& rows = items.Rows();
     const auto newer = [](const TListItem& a, const TListItem& b) { return a.Stamp() > b.Stamp(); };
     std::vector<std::size_t> bounds{0};
     for (std::size_t i = 0; i < rows.size(); ++i) {

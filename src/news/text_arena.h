@@ -1,8 +1,9 @@
 #pragma once
 #include <cstddef>
-#include <memory>
 #include <string_view>
 #include <vector>
+
+#include "news/byte_buffer.h"
 
 namespace stampwright {
 
@@ -16,9 +17,9 @@ public:
 private:
     // Blocks grow from small (a list of a few rows stays small) to this size.
     static constexpr std::size_t kFirstBlock = 4096;
-    static constexpr std::size_t kLargestBlock = 1 << 20;
-    std::vector<std::unique_ptr<char[]>> blocks_;  // the last one is being filled
-    std::vector<std::unique_ptr<char[]>> large_;
+    static constexpr std::size_t kLargestBlock = std::size_t{4} << 20;  // big enough for huge pages
+    std::vector<ByteBuffer> blocks_;  // the last one is being filled
+    std::vector<ByteBuffer> large_;
     std::size_t blockSize_ = 0;
     std::size_t used_ = 0;
 };
