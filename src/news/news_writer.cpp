@@ -83,7 +83,8 @@ enum class Backup { Linked, Renamed, None };
 Backup MakeBackup(const QString& path) {
     const QByteArray from = QFile::encodeName(path);
     const QByteArray to = QFile::encodeName(BackupPath(path));
-    if (::link(from.constData(), to.constData()) == 0) return Backup::Linked;
+    // Through a symbolic link, the file it names is the one replaced and kept.
+    if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0) return Backup::Linked;
     if (errno == EEXIST || errno == ENOENT) return Backup::None;
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return Backup::Renamed;

@@ -95,3 +95,15 @@ TEST_F(NewsWriter, SavingAFileThatVanishedWritesItWithoutBackup) {
     EXPECT_EQ(Get(news), "1|a\r\n");
     EXPECT_EQ(Entries(), QStringList({"news.txt"}));
 }
+
+TEST_F(NewsWriter, ASymlinkedFileKeepsItsLinkAndItsBackupHoldsTheOldText) {
+    Put(Path("real.txt"), "1|a\n");
+    ASSERT_TRUE(QFile::link(Path("real.txt"), Path("news.txt")));
+    TListItems items;
+    Load(items, Path("news.txt"));
+    ASSERT_TRUE(ChangeArticleDate(items, 0, "1/1/1970 0:00:02", RegionalSettings{}, 2026));
+    SaveNewsFile(Path("news.txt"), items);
+    EXPECT_TRUE(QFileInfo(Path("news.txt")).isSymLink());
+    EXPECT_EQ(Get(Path("real.txt")), "2|a\r\n");
+    EXPECT_EQ(Get(Path("news.txt.bak")), "1|a\n");
+}
