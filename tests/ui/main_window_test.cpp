@@ -90,13 +90,17 @@ TEST_F(WindowTest, DoubleClickWithoutASelectedRowDoesNothing) {
     EXPECT_TRUE(dialogs->prompts.isEmpty());
 }
 
-TEST_F(WindowTest, ClickingAColumnHeaderKeepsTheOrder) {
+TEST_F(WindowTest, ClickingAColumnHeaderKeepsTheOrderAndTheSortOrdersNewestFirst) {
     Put(Path("news.txt"), "100|a\n300|b\n200|c\n");
     ClickLoad(Path("news.txt"));
     auto* header = form->ListView1->horizontalHeader();
     for (int c = 0; c < 3; ++c)
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(c) + 5, 5));
     EXPECT_EQ(Column(1), (QStringList{"100", "300", "200"}));
+    ClickRow(0);
+    form->IndexFilesListSort();
+    EXPECT_EQ(Column(1), (QStringList{"300", "200", "100"}));
+    EXPECT_EQ(form->ListView1->SelectedRow(), 2);  // the selection moves with its row
 }
 
 TEST_F(WindowTest, ErrorsReachTheErrorBoxAndTheProgramGoesOn) {
