@@ -32,9 +32,9 @@ struct Moment {
 };
 
 Moment Decompose(TDateTime value) {
-    // Beyond this the millisecond count would not fit; no date the program
-    // produces comes near it.
-    if (!std::isfinite(value) || std::fabs(value) > 1.0e9)
+    // About 27,000 years either way: beyond the calendar's years; no date the
+    // program produces comes near it.
+    if (!std::isfinite(value) || std::fabs(value) > 1.0e7)
         throw EConvertError("Invalid date-time value");
     // Whole milliseconds, ties to even; milliseconds are then dropped, not rounded.
     const auto ms = static_cast<std::int64_t>(

@@ -31,7 +31,7 @@ TEST(Civil, SweepsAllDaysOfYearsOneToNineThousandNineHundredNinetyNine) {
     EXPECT_EQ(prev.year, 9999);
 }
 
-TEST(Civil, LeapYears) {
+TEST(Civil, LastDaysOfMonths) {
     EXPECT_EQ(LastDayOfMonth(2000, 2), 29u);
     EXPECT_EQ(LastDayOfMonth(1900, 2), 28u);
     EXPECT_EQ(LastDayOfMonth(2024, 2), 29u);
