@@ -13,12 +13,6 @@ namespace {
 }
 }  // namespace
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
-    return lines;
-}
-
 NewsLines ReadNewsLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) ThrowOpenError(path, file.errorString());

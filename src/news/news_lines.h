@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 #include "news/byte_buffer.h"
 
@@ -42,8 +41,6 @@ void ForEachLine(std::string_view text, Visit visit) {
         if (base[brk] == '\r' && pos < n && base[pos] == '\n') ++pos;
     }
 }
-
-std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Reads the file whole; throws EFOpenError "Cannot open file "<path>". <reason>".
 NewsLines ReadNewsLines(const QString& path);

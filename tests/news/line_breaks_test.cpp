@@ -8,7 +8,15 @@
 using namespace stampwright;
 using Lines = std::vector<std::string>;
 
-TEST(SplitLines, BreakRules) {
+namespace {
+Lines LinesOf(std::string_view text) {
+    Lines lines;
+    ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+}  // namespace
+
+TEST(ForEachLine, BreakRules) {
     struct Case {
         std::string text;
         Lines lines;
@@ -32,15 +40,13 @@ TEST(SplitLines, BreakRules) {
         {"only cr\rthen lf\nthen both\r\nend", {"only cr", "then lf", "then both", "end"}},
     };
     for (const auto& c : cases) {
-        Lines got;
-        for (std::string_view l : SplitLines(c.text)) got.emplace_back(l);
-        EXPECT_EQ(got, c.lines) << testing::PrintToString(c.text);
+        EXPECT_EQ(LinesOf(c.text), c.lines) << testing::PrintToString(c.text);
     }
 }
 
 // Many lines with only one kind of break must not rescan the text per line.
-TEST(SplitLines, LongTextWithOneKindOfBreak) {
+TEST(ForEachLine, LongTextWithOneKindOfBreak) {
     std::string text;
     for (int i = 0; i < 200000; ++i) text += "1|x\r";
-    EXPECT_EQ(SplitLines(text).size(), 200000u);
+    EXPECT_EQ(LinesOf(text).size(), 200000u);
 }
