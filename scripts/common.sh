@@ -4,7 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD:-$ROOT/build}"
 
 PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev
-          xvfb xauth x11-apps fonts-dejavu-core gawk
+          xvfb xauth fonts-dejavu-core gawk
           clang libclang-rt-14-dev)
 
 install_missing() {
