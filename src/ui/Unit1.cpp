@@ -44,6 +44,16 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A strip of fixed height at the top of a tab and, below it, a widget that
+// takes all the space left when the window is resized.
+void StackFilling(QWidget* tab, QWidget* top, QWidget* fill) {
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(top);
+    layout->addWidget(fill, 1);
+}
+
 }  // namespace
 
 TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
@@ -80,13 +90,9 @@ void TForm1::BuildStatusBar() {
 
 void TForm1::BuildMainTab() {
     TabSheet1 = new QWidget;
-    auto* layout = new QVBoxLayout(TabSheet1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     BuildPanel();
     BuildListView();
-    layout->addWidget(Panel1);
-    layout->addWidget(ListView1, 1);
+    StackFilling(TabSheet1, Panel1, ListView1);
     PageControl1->addTab(TabSheet1, QStringLiteral("Main"));
 }
 
@@ -107,13 +113,9 @@ void TForm1::BuildListView() { ListView1 = new TListView(TabSheet1); }
 
 void TForm1::BuildHelpTab() {
     TabSheet2 = new QWidget;
-    auto* layout = new QVBoxLayout(TabSheet2);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     BuildConverterGroup();
     BuildMemo();
-    layout->addWidget(GroupBox1);
-    layout->addWidget(Memo1, 1);
+    StackFilling(TabSheet2, GroupBox1, Memo1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Help, etc"));
     PageControl1->setCurrentWidget(TabSheet1);
 }

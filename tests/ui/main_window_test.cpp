@@ -198,3 +198,13 @@ TEST_F(WindowTest, ControlsAreExposedUnderTheirVisibleText) {
     EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "10/30/03 10:00:39 am");
     EXPECT_EQ(table->columnDescription(2), "+ data string");
 }
+
+TEST_F(WindowTest, ResizingKeepsTheStripsAndFillsTheRest) {
+    const int listBefore = form->ListView1->height();
+    form->resize(form->width() + 200, form->height() + 150);
+    QApplication::processEvents();
+    EXPECT_EQ(form->Panel1->height(), 57);
+    EXPECT_EQ(form->ListView1->height(), listBefore + 150);
+    EXPECT_EQ(form->ListView1->width(), form->TabSheet1->width());
+    EXPECT_EQ(form->GroupBox1->height(), 89);
+}
