@@ -110,10 +110,11 @@ void SaveNewsFile(const QString& path, const TListItems& items) {
         return EFCreateError("Cannot create file \"" + path.toStdString() + "\". " +
                              SystemErrorText(reason.toStdString()));
     };
-    // A file that may not be written is not replaced behind the user's back;
-    // say so in the system's words rather than the save file's own.
-    if (const QFileInfo existing(path); existing.isFile() && !existing.isWritable())
-        throw createError(QString::fromLocal8Bit(std::strerror(EACCES)));
+    // A file that may not be written is not replaced behind the user's back.
+    // These two are told in the system's words rather than the save file's own.
+    const QFileInfo existing(path);
+    if (existing.isDir()) throw createError(QString::fromLocal8Bit(std::strerror(EISDIR)));
+    if (existing.isFile() && !existing.isWritable()) throw createError(QString::fromLocal8Bit(std::strerror(EACCES)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) throw createError(file.errorString());
     try {

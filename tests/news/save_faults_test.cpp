@@ -110,9 +110,8 @@ TEST_F(SaveFaults, TheFileNameTakenByAFolder) {
     try {
         SaveNewsFile(news, items);
         ADD_FAILURE() << "saved";
-    } catch (const std::exception& e) {
-        const std::string message = e.what();
-        EXPECT_TRUE(message == "Stream write error" || message.rfind("Cannot create file", 0) == 0) << message;
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + news.toStdString() + "\". Is a directory");
     }
     EXPECT_TRUE(QFileInfo(news).isDir());
     EXPECT_EQ(Entries(), QStringList({"news.txt"}));
