@@ -24,17 +24,17 @@ template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
     const char* const base = text.data();
     const std::size_t n = text.size();
+    // The offset of the first byte in [from, to), or to when there is none.
+    const auto find = [base](char byte, std::size_t from, std::size_t to) {
+        const void* hit = std::memchr(base + from, byte, to - from);
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : to;
+    };
     // The next LF is searched ahead once; a CR is looked for only up to it.
-    std::size_t nextLf = 0, pos = 0;
-    bool lfKnown = false;
+    std::size_t pos = 0;
+    std::size_t nextLf = find('\n', 0, n);
     while (pos < n) {
-        if (!lfKnown || nextLf < pos) {
-            const void* hit = std::memchr(base + pos, '\n', n - pos);
-            nextLf = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : n;
-            lfKnown = true;
-        }
-        const void* cr = std::memchr(base + pos, '\r', nextLf - pos);
-        const std::size_t brk = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : nextLf;
+        if (nextLf < pos) nextLf = find('\n', pos, n);
+        const std::size_t brk = find('\r', pos, nextLf);
         visit(text.substr(pos, brk - pos));
         if (brk == n) break;
         pos = brk + 1;

@@ -13,9 +13,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "news/news_errors.h"
 #include "time/stamp_text.h"
