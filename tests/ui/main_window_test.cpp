@@ -1,5 +1,7 @@
 #include <QAccessible>
+#include <QApplication>
 
+#include "ui/locale_settings.h"
 #include "window_fixture.h"
 
 using namespace stampwright;
@@ -207,4 +209,17 @@ TEST_F(WindowTest, ResizingKeepsTheStripsAndFillsTheRest) {
     EXPECT_EQ(form->ListView1->height(), listBefore + 150);
     EXPECT_EQ(form->ListView1->width(), form->TabSheet1->width());
     EXPECT_EQ(form->GroupBox1->height(), 89);
+}
+
+// The system's announcement of new regional settings replaces the ones in force.
+TEST_F(WindowTest, ALocaleChangeReloadsTheSettings) {
+    RegionalSettings stale;
+    stale.shortDatePattern = "yyyy-mm-dd";
+    stale.dateSeparator = "-";
+    SetCurrentRegionalSettings(stale);
+    const RegionalSettings system = RegionalSettingsFromLocale(QLocale::system());
+    ASSERT_NE(system, stale);
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(form.get(), &change);
+    EXPECT_EQ(CurrentRegionalSettings(), system);
 }
