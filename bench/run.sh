@@ -1,38 +1,47 @@
 #!/usr/bin/env bash
 # Generates a news file once per size and runs every benchmark on it side by
-# side, printing each figure (the median of three runs) and the ratios.
+# side, printing each figure (the median of five runs) and the ratios.
 #   bash bench/run.sh [articles ...]      (default: 1000000)
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 install_missing
 build >/dev/null
 export QT_QPA_PLATFORM=offscreen
 WORK="${BENCH_DIR:-/tmp/stampwright-bench}"
-mkdir -p "$WORK"
+# A RAM disk has no disk to wait for: there a save's sync costs nothing, and
+# the core round trip and cp compare the work each does in memory.
+RAM="${BENCH_RAM_DIR:-/dev/shm/stampwright-bench}"
+mkdir -p "$WORK" "$RAM"
+clear_ram() { rm -f "$RAM"/{news,core,cp}.txt "$RAM/core.txt.bak"; }
+trap 'clear_ram; rmdir "$RAM" 2>/dev/null' EXIT
 
 now() { date +%s.%N; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-# The median of three runs of a command that prints "name seconds" lines.
+# The median of five runs of a command that prints "name seconds" lines.
 measure() {
     local name=$1; shift
-    for _ in 1 2 3; do "$@" | awk -v n="$name" '$1 == n { print $2 }'; done | median
+    for _ in 1 2 3 4 5; do "$@" | awk -v n="$name" '$1 == n { print $2 }'; done | median
 }
 timed() {  # prints "t seconds" for a whole command
     local start; start=$(now); "$@" >/dev/null; echo "t $(awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }')"
 }
-fresh() { cp "$WORK/news.txt" "$1"; rm -f "$1.bak"; }
+# Every run starts with nothing left for the disk to write from the one before.
+fresh() { cp "$WORK/news.txt" "$1"; rm -f "$1.bak"; sync; }
 
 core()   { fresh "$WORK/core.txt"; "$BUILD/bench/bench_core" "$WORK/core.txt"; }
 window() { fresh "$WORK/window.txt"; "$BUILD/bench/bench_window" "$WORK/window.txt" 2>/dev/null; }
-gawk_ref() { timed gawk -v out="$WORK/gawk.txt" -f "$ROOT/bench/reference.awk" "$WORK/news.txt"; }
-cp_ref()   { rm -f "$WORK/cp.txt"; timed cp "$WORK/news.txt" "$WORK/cp.txt"; }
+gawk_ref() { sync; timed gawk -v out="$WORK/gawk.txt" -f "$ROOT/bench/reference.awk" "$WORK/news.txt"; }
+cp_ref()   { rm -f "$WORK/cp.txt"; sync; timed cp "$WORK/news.txt" "$WORK/cp.txt"; }
 # A save puts its file on the disk before it replaces the old one; cp does not.
 copy_and_sync() { cp "$WORK/news.txt" "$WORK/cp.txt" && sync --data "$WORK/cp.txt"; }
-cp_sync_ref() { rm -f "$WORK/cp.txt"; timed copy_and_sync; }
+cp_sync_ref() { rm -f "$WORK/cp.txt"; sync; timed copy_and_sync; }
+ram_core() { cp "$RAM/news.txt" "$RAM/core.txt"; rm -f "$RAM/core.txt.bak"; "$BUILD/bench/bench_core" "$RAM/core.txt"; }
+ram_cp()   { rm -f "$RAM/cp.txt"; timed cp "$RAM/news.txt" "$RAM/cp.txt"; }
 
 for articles in "${@:-1000000}"; do
     "$BUILD/bench/generate_news" "$articles" 42 mixed >"$WORK/news.txt"
     cat "$WORK/news.txt" >/dev/null  # every run starts from the page cache
     bytes=$(stat -c %s "$WORK/news.txt")
+    cp "$WORK/news.txt" "$RAM/news.txt"
 
     cp_s=$(measure t cp_ref)
     cp_sync_s=$(measure t cp_sync_ref)
@@ -44,18 +53,23 @@ for articles in "${@:-1000000}"; do
     win_edit=$(measure window_edit window)
     win_save=$(measure window_save window)
     win_peak=$(measure window_peak_kib window)
+    ram_cp_s=$(measure t ram_cp)
+    ram_core_s=$(measure core_total ram_core)
+    clear_ram  # frees the memory before the next size
 
     awk -v n="$articles" -v bytes="$bytes" -v cp="$cp_s" -v cpsync="$cp_sync_s" -v gawk="$gawk_s" \
         -v cr="$core_read" -v cs="$core_save" -v ct="$core_total" \
-        -v wl="$win_load" -v we="$win_edit" -v ws="$win_save" -v wp="$win_peak" 'BEGIN {
+        -v rcp="$ram_cp_s" -v rct="$ram_core_s" -v wl="$win_load" -v we="$win_edit" -v ws="$win_save" -v wp="$win_peak" 'BEGIN {
         mb = bytes / 1048576
         printf "\n%d articles, %.0f MiB\n", n, mb
         printf "  cp %.3f s   cp + sync %.3f s   gawk %.3f s\n", cp, cpsync, gawk
         printf "  core: read %.3f s  save %.3f s  total %.3f s\n", cr, cs, ct
+        printf "  RAM disk: cp %.3f s   core total %.3f s\n", rcp, rct
         printf "  window: load %.3f s  edit+re-sort %.3f s  save %.3f s  peak %.0f MiB\n", wl, we, ws, wp / 1024
         printf "  core total / gawk        %.2f  (at most 0.20)\n", ct / gawk
         printf "  core total / cp          %.2f  (at most 4)\n", ct / cp
         printf "  core total / (cp + sync) %.2f  (for comparison)\n", ct / cpsync
+        printf "  on a RAM disk: core total / cp %.2f\n", rct / rcp
         printf "  window load / core read  %.2f  (at most 1.5)\n", wl / cr
         printf "  edit / window load       %.3f (at most 0.10)\n", we / wl
         printf "  window save / core save  %.2f  (at most 1.5)\n", ws / cs
