@@ -24,6 +24,7 @@ namespace stampwright {
 namespace {
 
 constexpr std::size_t kPiecesPerWrite = IOV_MAX;
+constexpr off_t kWriteBackStep = off_t{8} << 20;
 
 // A stamp text reads as a 32-bit integer exactly when its stamp lies in 32 bits:
 // texts read from the file were, and an edit writes its stamp in plain decimal.
@@ -38,19 +39,29 @@ void CheckEveryRow(const TListItems& items) {
 // saving neither copies the text nor holds a second copy of the file.
 void WriteLines(QSaveFile& file, const TListItems& items) {
     const int fd = file.handle();
+    // The commit waits until the file is on the disk. Sending each finished
+    // stretch on its way now lets the disk work while the rest is written;
+    // this is only a head start, and a failure shows in the commit's own sync.
+    off_t written = 0, sent = 0;
+    auto startWriteBack = [&] {
+        if (written - sent < kWriteBackStep) return;
+        (void)::sync_file_range(fd, sent, written - sent, SYNC_FILE_RANGE_WRITE);
+        sent = written;
+    };
     std::vector<iovec> pieces;
     pieces.reserve(kPiecesPerWrite);
     auto writeAll = [&] {
         std::size_t first = 0;
         while (first < pieces.size()) {
             const int count = static_cast<int>(std::min<std::size_t>(pieces.size() - first, IOV_MAX));
-            const ssize_t written = ::writev(fd, pieces.data() + first, count);
-            if (written < 0) {
+            const ssize_t done = ::writev(fd, pieces.data() + first, count);
+            if (done < 0) {
                 if (errno == EINTR) continue;
                 throw EWriteError();
             }
+            written += done;
             // Skip what was written; a short write resumes inside a piece.
-            auto left = static_cast<std::size_t>(written);
+            auto left = static_cast<std::size_t>(done);
             while (first < pieces.size() && left >= pieces[first].iov_len) left -= pieces[first++].iov_len;
             if (left > 0) {
                 pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + left;
@@ -58,6 +69,7 @@ void WriteLines(QSaveFile& file, const TListItems& items) {
             }
         }
         pieces.clear();
+        startWriteBack();
     };
     ForEachSavedPiece(items, [&](std::string_view bytes) {
         if (bytes.empty()) return;
