@@ -7,12 +7,7 @@ install_missing
 build >/dev/null
 export QT_QPA_PLATFORM=offscreen
 WORK="${BENCH_DIR:-/tmp/stampwright-bench}"
-# A RAM disk has no disk to wait for: there a save's sync costs nothing, and
-# the core round trip and cp compare the work each does in memory.
-RAM="${BENCH_RAM_DIR:-/dev/shm/stampwright-bench}"
-mkdir -p "$WORK" "$RAM"
-clear_ram() { rm -f "$RAM"/{news,core,cp}.txt "$RAM/core.txt.bak"; }
-trap 'clear_ram; rmdir "$RAM" 2>/dev/null' EXIT
+mkdir -p "$WORK"
 
 now() { date +%s.%N; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -34,14 +29,11 @@ cp_ref()   { rm -f "$WORK/cp.txt"; sync; timed cp "$WORK/news.txt" "$WORK/cp.txt
 # A save puts its file on the disk before it replaces the old one; cp does not.
 copy_and_sync() { cp "$WORK/news.txt" "$WORK/cp.txt" && sync --data "$WORK/cp.txt"; }
 cp_sync_ref() { rm -f "$WORK/cp.txt"; sync; timed copy_and_sync; }
-ram_core() { cp "$RAM/news.txt" "$RAM/core.txt"; rm -f "$RAM/core.txt.bak"; "$BUILD/bench/bench_core" "$RAM/core.txt"; }
-ram_cp()   { rm -f "$RAM/cp.txt"; timed cp "$RAM/news.txt" "$RAM/cp.txt"; }
 
 for articles in "${@:-1000000}"; do
     "$BUILD/bench/generate_news" "$articles" 42 mixed >"$WORK/news.txt"
     cat "$WORK/news.txt" >/dev/null  # every run starts from the page cache
     bytes=$(stat -c %s "$WORK/news.txt")
-    cp "$WORK/news.txt" "$RAM/news.txt"
 
     cp_s=$(measure t cp_ref)
     cp_sync_s=$(measure t cp_sync_ref)
@@ -53,23 +45,18 @@ for articles in "${@:-1000000}"; do
     win_edit=$(measure window_edit window)
     win_save=$(measure window_save window)
     win_peak=$(measure window_peak_kib window)
-    ram_cp_s=$(measure t ram_cp)
-    ram_core_s=$(measure core_total ram_core)
-    clear_ram  # frees the memory before the next size
 
     awk -v n="$articles" -v bytes="$bytes" -v cp="$cp_s" -v cpsync="$cp_sync_s" -v gawk="$gawk_s" \
         -v cr="$core_read" -v cs="$core_save" -v ct="$core_total" \
-        -v rcp="$ram_cp_s" -v rct="$ram_core_s" -v wl="$win_load" -v we="$win_edit" -v ws="$win_save" -v wp="$win_peak" 'BEGIN {
+        -v wl="$win_load" -v we="$win_edit" -v ws="$win_save" -v wp="$win_peak" 'BEGIN {
         mb = bytes / 1048576
         printf "\n%d articles, %.0f MiB\n", n, mb
         printf "  cp %.3f s   cp + sync %.3f s   gawk %.3f s\n", cp, cpsync, gawk
         printf "  core: read %.3f s  save %.3f s  total %.3f s\n", cr, cs, ct
-        printf "  RAM disk: cp %.3f s   core total %.3f s\n", rcp, rct
         printf "  window: load %.3f s  edit+re-sort %.3f s  save %.3f s  peak %.0f MiB\n", wl, we, ws, wp / 1024
         printf "  core total / gawk        %.2f  (at most 0.20)\n", ct / gawk
         printf "  core total / cp          %.2f  (at most 4)\n", ct / cp
         printf "  core total / (cp + sync) %.2f  (for comparison)\n", ct / cpsync
-        printf "  on a RAM disk: core total / cp %.2f\n", rct / rcp
         printf "  window load / core read  %.2f  (at most 1.5)\n", wl / cr
         printf "  edit / window load       %.3f (at most 0.10)\n", we / wl
         printf "  window save / core save  %.2f  (at most 1.5)\n", ws / cs
