@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Generates a news file once per size and runs every benchmark on it side by
-# side, printing each figure (the median of five runs) and the ratios.
+# side, five times over, printing each figure (the best and the median of the
+# five runs) and the ratios.
 #   bash bench/run.sh [articles ...]      (default: 1000000)
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 install_missing
@@ -10,47 +11,55 @@ WORK="${BENCH_DIR:-/tmp/stampwright-bench}"
 mkdir -p "$WORK"
 
 now() { date +%s.%N; }
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-# The median of five runs of a command that prints "name seconds" lines.
-measure() {
-    local name=$1; shift
-    for _ in 1 2 3 4 5; do "$@" | awk -v n="$name" '$1 == n { print $2 }'; done | median
-}
 timed() {  # prints "t seconds" for a whole command
     local start; start=$(now); "$@" >/dev/null; echo "t $(awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }')"
 }
-# Every run starts with nothing left for the disk to write from the one before.
-fresh() { cp "$WORK/news.txt" "$1"; rm -f "$1.bak"; sync; }
+# Every run starts with nothing left for the disk to write from the one before,
+# and ends by deleting what it wrote: a run's first touches of memory cost far
+# more on this virtual machine when the files of earlier runs hold the memory
+# that was used last.
+quiet() { sync; }
+fresh() { cp "$WORK/news.txt" "$1"; rm -f "$1.bak"; quiet; }
+done_with() { rm -f "$1" "$1.bak"; }
 
-core()   { fresh "$WORK/core.txt"; "$BUILD/bench/bench_core" "$WORK/core.txt"; }
-window() { fresh "$WORK/window.txt"; "$BUILD/bench/bench_window" "$WORK/window.txt" 2>/dev/null; }
-gawk_ref() { sync; timed gawk -v out="$WORK/gawk.txt" -f "$ROOT/bench/reference.awk" "$WORK/news.txt"; }
-cp_ref()   { rm -f "$WORK/cp.txt"; sync; timed cp "$WORK/news.txt" "$WORK/cp.txt"; }
+core()   { fresh "$WORK/core.txt"; "$BUILD/bench/bench_core" "$WORK/core.txt"; done_with "$WORK/core.txt"; }
+window() {
+    fresh "$WORK/window.txt"
+    "$BUILD/bench/bench_window" "$WORK/window.txt" 2>/dev/null
+    done_with "$WORK/window.txt"
+}
+gawk_ref() {
+    quiet
+    timed gawk -v out="$WORK/gawk.txt" -f "$ROOT/bench/reference.awk" "$WORK/news.txt" | sed 's/^t/gawk/'
+    done_with "$WORK/gawk.txt"
+}
+cp_ref() { quiet; timed cp "$WORK/news.txt" "$WORK/cp.txt" | sed 's/^t/cp/'; done_with "$WORK/cp.txt"; }
 # A save puts its file on the disk before it replaces the old one; cp does not.
 copy_and_sync() { cp "$WORK/news.txt" "$WORK/cp.txt" && sync --data "$WORK/cp.txt"; }
-cp_sync_ref() { rm -f "$WORK/cp.txt"; sync; timed copy_and_sync; }
+cp_sync_ref() { quiet; timed copy_and_sync | sed 's/^t/cp_sync/'; done_with "$WORK/cp.txt"; }
 
-for articles in "${@:-1000000}"; do
-    "$BUILD/bench/generate_news" "$articles" 42 mixed >"$WORK/news.txt"
-    cat "$WORK/news.txt" >/dev/null  # every run starts from the page cache
-    bytes=$(stat -c %s "$WORK/news.txt")
-
-    cp_s=$(measure t cp_ref)
-    cp_sync_s=$(measure t cp_sync_ref)
-    gawk_s=$(measure t gawk_ref)
-    core_read=$(measure core_read core)
-    core_save=$(measure core_save core)
-    core_total=$(measure core_total core)
-    win_load=$(measure window_load window)
-    win_edit=$(measure window_edit window)
-    win_save=$(measure window_save window)
-    win_peak=$(measure window_peak_kib window)
-
-    awk -v n="$articles" -v bytes="$bytes" -v cp="$cp_s" -v cpsync="$cp_sync_s" -v gawk="$gawk_s" \
-        -v cr="$core_read" -v cs="$core_save" -v ct="$core_total" \
-        -v wl="$win_load" -v we="$win_edit" -v ws="$win_save" -v wp="$win_peak" 'BEGIN {
-        mb = bytes / 1048576
-        printf "\n%d articles, %.0f MiB\n", n, mb
+# Five runs of each, interleaved. On a virtual machine a process's first
+# touches of memory cost more or less depending on what ran just before it, so
+# each round steps through the programs with a different stride and no program
+# always follows the same one. Every run prints "name value" lines.
+all_runs() {
+    local programs=(cp_ref cp_sync_ref gawk_ref core window) round slot
+    for round in 0 1 2 3 4; do
+        for slot in 0 1 2 3 4; do "${programs[(round + slot * (1 + round % 4)) % 5]}"; done
+    done
+}
+# Each figure as "best median" of its five values.
+figures() {
+    awk '{ v[$1] = v[$1] " " $2 } END { for (n in v) print n v[n] }' "$1" | while read -r name values; do
+        echo "$name $(tr ' ' '\n' <<<"$values" | sort -g | awk '{ v[NR] = $1 } END { print v[1], v[int((NR + 1) / 2)] }')"
+    done
+}
+report() {  # label, column (2 = best, 3 = median), figures file, articles, bytes
+    awk -v label="$1" -v col="$2" -v n="$4" -v bytes="$5" '{ f[$1] = $col } END {
+        cp = f["cp"]; cpsync = f["cp_sync"]; gawk = f["gawk"]
+        cr = f["core_read"]; cs = f["core_save"]; ct = f["core_total"]
+        wl = f["window_load"]; we = f["window_edit"]; ws = f["window_save"]; wp = f["window_peak_kib"]
+        printf "\n%d articles, %.0f MiB, %s of five runs\n", n, bytes / 1048576, label
         printf "  cp %.3f s   cp + sync %.3f s   gawk %.3f s\n", cp, cpsync, gawk
         printf "  core: read %.3f s  save %.3f s  total %.3f s\n", cr, cs, ct
         printf "  window: load %.3f s  edit+re-sort %.3f s  save %.3f s  peak %.0f MiB\n", wl, we, ws, wp / 1024
@@ -61,5 +70,15 @@ for articles in "${@:-1000000}"; do
         printf "  edit / window load       %.3f (at most 0.10)\n", we / wl
         printf "  window save / core save  %.2f  (at most 1.5)\n", ws / cs
         printf "  window peak / file size  %.2f  (at most 1.5)\n", wp * 1024 / bytes
-    }'
+    }' "$3"
+}
+
+for articles in "${@:-1000000}"; do
+    "$BUILD/bench/generate_news" "$articles" 42 mixed >"$WORK/news.txt"
+    cat "$WORK/news.txt" >/dev/null  # every run starts from the page cache
+    bytes=$(stat -c %s "$WORK/news.txt")
+    all_runs >"$WORK/runs.txt"
+    figures "$WORK/runs.txt" >"$WORK/figures.txt"
+    report "best" 2 "$WORK/figures.txt" "$articles" "$bytes"
+    report "median" 3 "$WORK/figures.txt" "$articles" "$bytes"
 done
