@@ -15,11 +15,8 @@ timed() {  # prints "t seconds" for a whole command
     local start; start=$(now); "$@" >/dev/null; echo "t $(awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }')"
 }
 # Every run starts with nothing left for the disk to write from the one before,
-# and ends by deleting what it wrote: a run's first touches of memory cost far
-# more on this virtual machine when the files of earlier runs hold the memory
-# that was used last.
-quiet() { sync; }
-fresh() { cp "$WORK/news.txt" "$1"; rm -f "$1.bak"; quiet; }
+# and deletes what it wrote, so that each starts with the same files in memory.
+fresh() { cp "$WORK/news.txt" "$1"; rm -f "$1.bak"; sync; }
 done_with() { rm -f "$1" "$1.bak"; }
 
 core()   { fresh "$WORK/core.txt"; "$BUILD/bench/bench_core" "$WORK/core.txt"; done_with "$WORK/core.txt"; }
@@ -29,14 +26,14 @@ window() {
     done_with "$WORK/window.txt"
 }
 gawk_ref() {
-    quiet
+    sync
     timed gawk -v out="$WORK/gawk.txt" -f "$ROOT/bench/reference.awk" "$WORK/news.txt" | sed 's/^t/gawk/'
     done_with "$WORK/gawk.txt"
 }
-cp_ref() { quiet; timed cp "$WORK/news.txt" "$WORK/cp.txt" | sed 's/^t/cp/'; done_with "$WORK/cp.txt"; }
+cp_ref() { sync; timed cp "$WORK/news.txt" "$WORK/cp.txt" | sed 's/^t/cp/'; done_with "$WORK/cp.txt"; }
 # A save puts its file on the disk before it replaces the old one; cp does not.
 copy_and_sync() { cp "$WORK/news.txt" "$WORK/cp.txt" && sync --data "$WORK/cp.txt"; }
-cp_sync_ref() { quiet; timed copy_and_sync | sed 's/^t/cp_sync/'; done_with "$WORK/cp.txt"; }
+cp_sync_ref() { sync; timed copy_and_sync | sed 's/^t/cp_sync/'; done_with "$WORK/cp.txt"; }
 
 # Five runs of each, interleaved. On a virtual machine a process's first
 # touches of memory cost more or less depending on what ran just before it, so
