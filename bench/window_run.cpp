@@ -25,6 +25,9 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         std::exit(1);
     }
+    TUnsavedAnswer AskSaveChanges(QWidget*, const QString&) override { return TUnsavedAnswer::Cancel; }
+    bool AskOverwrite(QWidget*, const QString&, bool) override { return false; }
+    std::optional<QString> SaveFile(QWidget*, const QString&) override { return std::nullopt; }
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "news/list_items.h"
 
+#include <algorithm>
+
 #include "news/news_errors.h"
 #include "time/stamp_text.h"
 
@@ -41,6 +43,34 @@ void TListItems::SetStamp(std::size_t row, std::int64_t stamp) {
     if (r.subItemCount_ == 0) throw EStringListError(0);
     r.stampText_ = arena_.Store(StampNumberText(stamp));
     r.stamp_ = stamp;
+}
+
+RowTexts TListItems::Texts(std::size_t row) const {
+    const TListItem& r = rows_[row];
+    return {r.caption_, r.stampText_, r.stamp_, r.subItemCount_};
+}
+
+void TListItems::SetTexts(std::size_t row, const RowTexts& texts) {
+    TListItem& r = rows_[row];
+    r.caption_ = texts.caption;
+    r.stampText_ = texts.stampText;
+    r.stamp_ = texts.stamp;
+    r.subItemCount_ = texts.subItemCount;
+}
+
+std::vector<std::uint32_t> TListItems::IdsInOrder(std::size_t first, std::size_t count) const {
+    std::vector<std::uint32_t> ids(count);
+    for (std::size_t k = 0; k < count; ++k) ids[k] = rows_[first + k].id_;
+    return ids;
+}
+
+void TListItems::Arrange(std::size_t first, const std::vector<std::uint32_t>& ids) {
+    const auto begin = rows_.begin() + static_cast<std::ptrdiff_t>(first);
+    std::vector<TListItem> span(begin, begin + static_cast<std::ptrdiff_t>(ids.size()));
+    const auto byId = [](const TListItem& r, std::uint32_t id) { return r.id_ < id; };
+    std::sort(span.begin(), span.end(), [](const TListItem& a, const TListItem& b) { return a.id_ < b.id_; });
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        rows_[first + k] = *std::lower_bound(span.begin(), span.end(), ids[k], byId);
 }
 
 std::vector<std::size_t> TListItems::IndexesOfIds(const std::vector<std::uint32_t>& ids) const {

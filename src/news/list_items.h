@@ -35,6 +35,15 @@ private:
 
 using RowVector = std::vector<TListItem, HugePageAllocator<TListItem>>;
 
+// What a row holds besides its tail, enough to put it back exactly: the texts
+// are views that stay valid until the list is cleared.
+struct RowTexts {
+    std::string_view caption;
+    std::string_view stampText;
+    std::int64_t stamp = 0;
+    std::uint8_t subItemCount = 0;
+};
+
 // The article list: owns the rows and every byte their texts point into.
 class TListItems {
 public:
@@ -56,6 +65,15 @@ public:
     // Replaces SubItems(0) with the plain decimal stamp; throws EStringListError
     // when the row has no sub-items.
     void SetStamp(std::size_t row, std::int64_t stamp);
+
+    RowTexts Texts(std::size_t row) const;
+    void SetTexts(std::size_t row, const RowTexts& texts);
+
+    // The ids of rows [first, first + count) in their order.
+    std::vector<std::uint32_t> IdsInOrder(std::size_t first, std::size_t count) const;
+    // Puts the rows of [first, first + ids.size()), which hold exactly these
+    // ids, in the order the ids give.
+    void Arrange(std::size_t first, const std::vector<std::uint32_t>& ids);
 
     // The rows that hold the given ids now, in one pass; Count() for an absent id.
     std::vector<std::size_t> IndexesOfIds(const std::vector<std::uint32_t>& ids) const;

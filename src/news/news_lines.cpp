@@ -27,6 +27,7 @@ NewsLines ReadNewsLines(const QString& path) {
         got += n;
     }
     result.size = static_cast<std::size_t>(got);
+    result.identity = FileIdentity::OfOpen(file.handle());
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "news/byte_buffer.h"
+#include "news/file_identity.h"
 
 namespace stampwright {
 
@@ -13,6 +14,7 @@ namespace stampwright {
 struct NewsLines {
     ByteBuffer bytes;
     std::size_t size = 0;
+    FileIdentity identity;  // the file as it was read
     std::string_view Text() const { return {bytes.data(), size}; }
 };
 

@@ -1,8 +1,6 @@
 #include "news/news_writer.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "news/news_errors.h"
+#include "news/replace_file.h"
 #include "time/stamp_text.h"
 
 namespace stampwright {
@@ -37,8 +36,7 @@ void CheckEveryRow(const TListItems& items) {
 
 // Hands the rows' own bytes to the system in batches of pieces, so that
 // saving neither copies the text nor holds a second copy of the file.
-void WriteLines(QSaveFile& file, const TListItems& items) {
-    const int fd = file.handle();
+void WriteLines(int fd, const TListItems& items) {
     // The commit waits until the file is on the disk. Sending each finished
     // stretch on its way now lets the disk work while the rest is written;
     // this is only a head start, and a failure shows in the commit's own sync.
@@ -86,59 +84,29 @@ void WriteLines(QSaveFile& file, const TListItems& items) {
     writeAll();
 }
 
-enum class Backup { Linked, Renamed, None };
-
-// Keeps the previous file under the backup name unless something already has
-// that name. A hard link leaves the file under its own name too until the new
-// one replaces it; where links are not supported, a rename that never replaces.
-Backup MakeBackup(const QString& path) {
-    const QByteArray from = QFile::encodeName(path);
-    const QByteArray to = QFile::encodeName(BackupPath(path));
-    // Through a symbolic link, the file it names is the one replaced and kept.
-    if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0) return Backup::Linked;
-    if (errno == EEXIST || errno == ENOENT) return Backup::None;
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return Backup::Renamed;
-    return Backup::None;
-}
-
-void UndoBackup(const QString& path, Backup backup) {
-    if (backup == Backup::Renamed) {
-        const QByteArray from = QFile::encodeName(BackupPath(path));
-        const QByteArray to = QFile::encodeName(path);
-        ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-    }
-}
-
 }  // namespace
 
 QString BackupPath(const QString& path) { return path + QStringLiteral(".bak"); }
 
-void SaveNewsFile(const QString& path, const TListItems& items) {
+SaveReport SaveNewsFile(const QString& path, const TListItems& items) {
     CheckEveryRow(items);
-
-    const auto createError = [&](const QString& reason) {
-        return EFCreateError("Cannot create file \"" + path.toStdString() + "\". " +
-                             SystemErrorText(reason.toStdString()));
-    };
-    // A file that may not be written is not replaced behind the user's back.
-    // These two are told in the system's words rather than the save file's own.
-    const QFileInfo existing(path);
-    if (existing.isDir()) throw createError(QString::fromLocal8Bit(std::strerror(EISDIR)));
-    if (existing.isFile() && !existing.isWritable()) throw createError(QString::fromLocal8Bit(std::strerror(EACCES)));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw createError(file.errorString());
+    const std::string name = QFile::encodeName(path).toStdString();
+    ReplacementFile file(name);
+    WriteLines(file.Handle(), items);
+    file.Sync();
+    SaveReport report;
+    DirEntry backup;
+    if (const int error = DirEntry::Open(name + ".bak", backup))
+        report.backup = {BackupResult::Failed, error};
+    else
+        report.backup = MakeBackup(file.Target(), backup);
     try {
-        WriteLines(file, items);
+        report.written = file.Replace();
     } catch (...) {
-        file.cancelWriting();
+        RemoveBackup(backup, report.backup);
         throw;
     }
-    const Backup backup = MakeBackup(path);
-    if (!file.commit()) {
-        UndoBackup(path, backup);
-        throw EWriteError();
-    }
+    return report;
 }
 
 }  // namespace stampwright

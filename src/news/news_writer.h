@@ -3,18 +3,27 @@
 
 #include <string_view>
 
+#include "news/backup_file.h"
+#include "news/file_identity.h"
 #include "news/list_items.h"
 
 namespace stampwright {
 
+struct SaveReport {
+    BackupResult backup;
+    FileIdentity written;  // the file on disk right after the save
+};
+
 // Writes every row as its stamp text and tail followed by CR LF, replacing the
-// file in one atomic step once the new text is complete. Before that, the
-// previous file is kept under "<path>.bak" unless that name is already taken.
+// file in one atomic step once the new text is complete and on the disk. Just
+// before that, the previous file is kept under "<path>.bak" unless that name is
+// already taken; the report says how that went.
 // Every row is checked first: a row without sub-items throws EStringListError,
 // a stamp text outside 32 bits EConvertError, and then nothing is touched.
 // Throws EFCreateError when the new file cannot be created and EWriteError when
-// writing or replacing fails; the previous contents stay whole either way.
-void SaveNewsFile(const QString& path, const TListItems& items);
+// writing or replacing fails; the previous contents stay whole either way, and
+// no backup or temporary file is left behind.
+SaveReport SaveNewsFile(const QString& path, const TListItems& items);
 
 QString BackupPath(const QString& path);
 

@@ -1,23 +1,29 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenuBar>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 #include "news/date_edit.h"
 #include "news/news_lines.h"
+#include "news/news_errors.h"
 #include "news/news_writer.h"
-#include "news/newest_first.h"
 #include "time/date_parse.h"
 #include "time/date_text.h"
 #include "time/local_clock.h"
 #include "time/stamp_text.h"
 #include "ui/app_icon.h"
 #include "ui/credits.h"
+#include "ui/edit_command.h"
 #include "ui/error_display.h"
 #include "ui/help_text.h"
 #include "ui/locale_settings.h"
@@ -60,6 +66,8 @@ TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_shared<TQtDialogs>()) {
     OpenDialog1 = new TOpenDialog(*dialogs_, this);
     BuildWindow();
+    BuildActions();
+    BuildMenus();
     BuildStatusBar();
     BuildMainTab();
     BuildHelpTab();
@@ -80,6 +88,34 @@ void TForm1::BuildWindow() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setAccessibleName(QStringLiteral("Pages"));
     setCentralWidget(PageControl1);
+}
+
+void TForm1::BuildActions() {
+    UndoStack1 = new QUndoStack(this);
+    const auto action = [this](const QString& text, QList<QKeySequence> keys) {
+        auto* a = new QAction(text, this);
+        a->setShortcuts(keys);
+        addAction(a);
+        return a;
+    };
+    actLoad = action(QStringLiteral("&Load news.txt"), {QKeySequence::Open});
+    actSave = action(QStringLiteral("&Save"), {QKeySequence::Save});
+    actSaveAs = action(QStringLiteral("Save &As\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    actQuit = action(QStringLiteral("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    actUndo = UndoStack1->createUndoAction(this, QStringLiteral("&Undo"));
+    actUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    actRedo = UndoStack1->createRedoAction(this, QStringLiteral("&Redo"));
+    actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addActions({actUndo, actRedo});
+}
+
+void TForm1::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addActions({actLoad, actSave, actSaveAs});
+    file->addSeparator();
+    file->addAction(actQuit);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addActions({actUndo, actRedo});
 }
 
 void TForm1::BuildStatusBar() {
@@ -171,8 +207,13 @@ void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)(Args...
 }
 
 void TForm1::ConnectEvents() {
-    Bind(btnLoad, &QPushButton::clicked, &TForm1::btnLoadClick);
-    Bind(btnSave, &QPushButton::clicked, &TForm1::btnSaveClick);
+    connect(btnLoad, &QPushButton::clicked, actLoad, &QAction::trigger);
+    connect(btnSave, &QPushButton::clicked, actSave, &QAction::trigger);
+    Bind(actLoad, &QAction::triggered, &TForm1::btnLoadClick);
+    Bind(actSave, &QAction::triggered, &TForm1::btnSaveClick);
+    Bind(actSaveAs, &QAction::triggered, &TForm1::SaveAsClick);
+    connect(actQuit, &QAction::triggered, this, &QWidget::close);
+    connect(UndoStack1, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     Bind(ListView1, &TListView::DblClick, &TForm1::ListView1DblClick);
@@ -192,14 +233,18 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::btnLoadClick() {
+    if (!MaybeSave()) return;
+    UndoStack1->clear();  // its records point into the rows about to go
     ListView1->Model().Clear();
     if (!OpenDialog1->Execute()) return;
     WaitCursor wait;
-    const QString path = OpenDialog1->FileName();
-    NewsLines lines = ReadNewsLines(path);
-    FNameLabel->setText(path);
-    FNameLabel->adjustSize();
-    ListView1->Model().AppendRows(std::move(lines), CurrentRegionalSettings());
+    try {
+        ListView1->Model().Load(OpenDialog1->FileName(), CurrentRegionalSettings());
+    } catch (...) {
+        ShowFileName();  // reading may stop at a bad stamp after the file was read
+        throw;
+    }
+    ShowFileName();
 }
 
 void TForm1::btnSaveClick() {
@@ -207,8 +252,84 @@ void TForm1::btnSaveClick() {
         dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"));
         return;
     }
+    SaveTo(ListView1->Model().Document().Path());
+}
+
+void TForm1::SaveAsClick() {
+    if (ListView1->Items().Count() == 0) {
+        dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"));
+        return;
+    }
+    const QString current = ListView1->Model().Document().Path();
+    const std::optional<QString> chosen = dialogs_->SaveFile(this, current.isEmpty() ? OpenDialog1->FileName() : current);
+    if (chosen) SaveTo(*chosen);
+}
+
+bool TForm1::SaveTo(const QString& path) {
+    const TNewsDocument& document = ListView1->Model().Document();
+    if (path == document.Path() && document.ChangedOnDisk() &&
+        !dialogs_->AskOverwrite(this, path, !document.ExistsOnDisk()))
+        return false;
     WaitCursor wait;
-    SaveNewsFile(FNameLabel->text(), ListView1->Items());
+    const SaveReport report = ListView1->Model().SaveAs(path);
+    UndoStack1->setClean();
+    ShowFileName();
+    ShowBackupNote(path, report.backup);
+    return true;
+}
+
+bool TForm1::MaybeSave() {
+    if (UndoStack1->isClean()) return true;
+    const QString name = QFileInfo(ListView1->Model().Document().Path()).fileName();
+    switch (dialogs_->AskSaveChanges(this, name)) {
+    case TUnsavedAnswer::Discard:
+        return true;
+    case TUnsavedAnswer::Cancel:
+        return false;
+    case TUnsavedAnswer::Save:
+        break;
+    }
+    bool saved = false;
+    RunHandler([&] {
+        if (ListView1->Items().Count() == 0)
+            dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"));
+        else
+            saved = SaveTo(ListView1->Model().Document().Path());
+    });
+    return saved;
+}
+
+void TForm1::ShowFileName() {
+    const QString path = ListView1->Model().Document().Path();
+    if (path.isEmpty()) return;
+    FNameLabel->setText(path);
+    FNameLabel->adjustSize();
+    setWindowTitle(QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 ") +
+                   QString::fromUtf8(credits::ApplicationTitle));
+}
+
+void TForm1::ShowBackupNote(const QString& path, const BackupResult& backup) {
+    const QString name = QFileInfo(BackupPath(path)).fileName();
+    QString why;
+    switch (backup.kind) {
+    case BackupResult::TakenByFolder:
+        why = name + QStringLiteral(" is a folder");
+        break;
+    case BackupResult::TakenByLink:
+        why = name + QStringLiteral(" is a symbolic link");
+        break;
+    case BackupResult::TakenByOther:
+        why = name + QStringLiteral(" is not a regular file");
+        break;
+    case BackupResult::Failed:
+        why = name + QStringLiteral(" could not be made (") +
+              QString::fromLocal8Bit(SystemErrorText(std::strerror(backup.error))) + u')';
+        break;
+    default:
+        StatusBar1->clearMessage();
+        return;
+    }
+    StatusBar1->showMessage(QStringLiteral("Saved; no backup: ") + why + u'.');
 }
 
 void TForm1::ListView1DblClick() {
@@ -222,17 +343,18 @@ void TForm1::ListView1DblClick() {
     const std::string text = *entered == caption ? std::string(ListView1->Items()[static_cast<std::size_t>(row)].Caption())
                                                  : ToUtf8(*entered);
     WaitCursor wait;
-    const bool done = ListView1->Model().Reorder([&](TListItems& items) {
-        return ChangeArticleDate(items, static_cast<std::size_t>(row), text, CurrentRegionalSettings(), CurrentYear());
+    TArticleModel& model = ListView1->Model();
+    TNewsDocument::DateEdit edit = model.Rearrange([&](TNewsDocument& document) {
+        return document.SetRowDate(static_cast<std::size_t>(row), text, CurrentRegionalSettings(), CurrentYear());
     });
-    if (!done) dialogs_->ShowMessage(this, QStringLiteral("The date/time format you have entered is not valid."));
+    if (edit.record) UndoStack1->push(new TEditCommand(model, std::move(*edit.record), QStringLiteral("Change date")));
+    if (!edit.ok) dialogs_->ShowMessage(this, QStringLiteral("The date/time format you have entered is not valid."));
 }
 
 void TForm1::IndexFilesListSort() {
-    ListView1->Model().Reorder([](TListItems& items) {
-        SortNewestFirst(items);
-        return true;
-    });
+    TArticleModel& model = ListView1->Model();
+    std::optional<EditRecord> record = model.Rearrange([](TNewsDocument& document) { return document.Sort(); });
+    if (record) UndoStack1->push(new TEditCommand(model, std::move(*record), QStringLiteral("Sort")));
 }
 
 void TForm1::ListView1Change() {
@@ -255,6 +377,13 @@ void TForm1::Button2Click() {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) ReloadRegionalSettings();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (MaybeSave())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,9 +7,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include <memory>
 
+#include "news/backup_file.h"
 #include "ui/components.h"
 #include "ui/dialogs.h"
 
@@ -42,6 +45,16 @@ public:
     QLineEdit* Edit3;
     QPlainTextEdit* Memo1;
 
+    // The edits that can be taken back; clean while the list is as last loaded or saved.
+    QUndoStack* UndoStack1;
+    // The commands, each serving its button, shortcut and menu entry.
+    QAction* actLoad;
+    QAction* actSave;
+    QAction* actSaveAs;
+    QAction* actQuit;
+    QAction* actUndo;
+    QAction* actRedo;
+
 public slots:
     void FormCreate();
     void btnLoadClick();
@@ -52,10 +65,12 @@ public slots:
     void ListView1ColumnClick(int column);
     void Button1Click();
     void Button2Click();
+    void SaveAsClick();
 
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildWindow();
@@ -66,11 +81,22 @@ private:
     void BuildConverterGroup();
     void BuildMemo();
     void BuildStatusBar();
+    void BuildActions();
+    void BuildMenus();
     void SetKeyboardOrder();
     void ConnectEvents();
     // Binds a signal to a handler whose errors go to the error display.
     template <typename Sender, typename Signal, typename... Args>
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)(Args...));
+
+    // Asks about unsaved edits before they would be lost; false when the user
+    // cancels or the save they asked for did not happen.
+    bool MaybeSave();
+    // Saves the list to path after asking, where the file changed on disk,
+    // whether to overwrite it; false when the user said no. Throws on failure.
+    bool SaveTo(const QString& path);
+    void ShowFileName();
+    void ShowBackupNote(const QString& path, const BackupResult& backup);
 
     std::shared_ptr<TDialogs> dialogs_;
     bool placed_ = false;

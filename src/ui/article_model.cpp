@@ -1,19 +1,18 @@
 #include "ui/article_model.h"
 
-#include "news/article_rows.h"
 #include "ui/display_text.h"
 
 namespace stampwright {
 
 int TArticleModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(items_.Count());
+    return parent.isValid() ? 0 : static_cast<int>(Items().Count());
 }
 
 int TArticleModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
 
 QVariant TArticleModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return {};
-    const TListItem& row = items_[static_cast<std::size_t>(index.row())];
+    const TListItem& row = Items()[static_cast<std::size_t>(index.row())];
     if (index.column() == 0) return DisplayText(row.Caption());
     if (index.column() > row.SubItemCount()) return QString();
     return DisplayText(row.SubItems(index.column() - 1));
@@ -27,11 +26,11 @@ QVariant TArticleModel::headerData(int section, Qt::Orientation orientation, int
 
 void TArticleModel::Clear() {
     beginResetModel();
-    items_.Clear();
+    document_.Clear();
     endResetModel();
 }
 
-void TArticleModel::AppendRows(NewsLines&& lines, const RegionalSettings& settings) {
+void TArticleModel::Load(const QString& path, const RegionalSettings& settings) {
     // The reset ends also when reading stops at a bad stamp, so the view shows
     // the rows read so far.
     struct ResetGuard {
@@ -40,31 +39,24 @@ void TArticleModel::AppendRows(NewsLines&& lines, const RegionalSettings& settin
     };
     beginResetModel();
     ResetGuard guard{*this};
-    AppendArticleRows(items_, std::move(lines), settings);
+    document_.Load(path, settings);
 }
 
-bool TArticleModel::Reorder(const std::function<bool(TListItems&)>& change) {
-    emit layoutAboutToBeChanged();
-    const QModelIndexList before = persistentIndexList();
-    std::vector<std::uint32_t> ids;
-    ids.reserve(static_cast<std::size_t>(before.size()));
-    for (const QModelIndex& i : before) ids.push_back(items_[static_cast<std::size_t>(i.row())].Id());
+TArticleModel::LayoutScope::LayoutScope(TArticleModel& model) : model_(model) {
+    emit model_.layoutAboutToBeChanged();
+    before_ = model_.persistentIndexList();
+    ids_.reserve(static_cast<std::size_t>(before_.size()));
+    for (const QModelIndex& i : before_) ids_.push_back(model_.Items()[static_cast<std::size_t>(i.row())].Id());
+}
 
-    struct LayoutGuard {
-        TArticleModel& m;
-        const QModelIndexList& before;
-        const std::vector<std::uint32_t>& ids;
-        ~LayoutGuard() {
-            const std::vector<std::size_t> rows = m.items_.IndexesOfIds(ids);
-            QModelIndexList after;
-            after.reserve(before.size());
-            for (qsizetype k = 0; k < before.size(); ++k)
-                after.push_back(m.index(static_cast<int>(rows[static_cast<std::size_t>(k)]), before[k].column()));
-            m.changePersistentIndexList(before, after);
-            emit m.layoutChanged();
-        }
-    } guard{*this, before, ids};
-    return change(items_);
+TArticleModel::LayoutScope::~LayoutScope() {
+    const std::vector<std::size_t> rows = model_.Items().IndexesOfIds(ids_);
+    QModelIndexList after;
+    after.reserve(before_.size());
+    for (qsizetype k = 0; k < before_.size(); ++k)
+        after.push_back(model_.index(static_cast<int>(rows[static_cast<std::size_t>(k)]), before_[k].column()));
+    model_.changePersistentIndexList(before_, after);
+    emit model_.layoutChanged();
 }
 
 }  // namespace stampwright

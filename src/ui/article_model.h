@@ -3,20 +3,20 @@
 
 #include <functional>
 
-#include "news/list_items.h"
-#include "news/news_lines.h"
+#include "news/news_document.h"
 #include "time/regional_settings.h"
 
 namespace stampwright {
 
-// The article list as a table of three columns (date text, stamp text, tail).
-// It owns the rows; views read only the rows they show.
+// The article list as a table of three columns (date text, stamp text, tail)
+// over the document that owns the rows; views read only the rows they show.
 class TArticleModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    const TListItems& Items() const { return items_; }
+    const TNewsDocument& Document() const { return document_; }
+    const TListItems& Items() const { return document_.Items(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,14 +24,33 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     void Clear();
-    // Appends a row per line; rows made before a failure stay (see AppendArticleRows).
-    void AppendRows(NewsLines&& lines, const RegionalSettings& settings);
-    // Runs a change that may alter texts and the order of rows; selections and
-    // the current row follow their rows.
-    bool Reorder(const std::function<bool(TListItems&)>& change);
+    // Reads a file into the list; rows read before a failure stay (see TNewsDocument::Load).
+    void Load(const QString& path, const RegionalSettings& settings);
+    // Runs a change of the document that may alter texts and the order of rows;
+    // selections and the current row follow their rows.
+    template <typename Change>
+    auto Rearrange(Change&& change) {
+        LayoutScope scope(*this);
+        return change(document_);
+    }
+    // Writing the file leaves the rows as they are.
+    SaveReport SaveAs(const QString& path) { return document_.SaveAs(path); }
 
 private:
-    TListItems items_;
+    class LayoutScope {
+    public:
+        explicit LayoutScope(TArticleModel& model);
+        ~LayoutScope();
+        LayoutScope(const LayoutScope&) = delete;
+        LayoutScope& operator=(const LayoutScope&) = delete;
+
+    private:
+        TArticleModel& model_;
+        QModelIndexList before_;
+        std::vector<std::uint32_t> ids_;
+    };
+
+    TNewsDocument document_;
 };
 
 }  // namespace stampwright

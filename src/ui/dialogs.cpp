@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -72,6 +73,51 @@ void TQtDialogs::ShowMessage(QWidget* parent, const QString& text) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     CentreOnScreen(dialog, parent);
     dialog.exec();
+}
+
+TUnsavedAnswer TQtDialogs::AskSaveChanges(QWidget* parent, const QString& fileName) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
+                    QStringLiteral("Save the changes to %1?").arg(fileName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText(QStringLiteral("The changed dates are lost if you don't save them."));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return TUnsavedAnswer::Save;
+    case QMessageBox::Discard:
+        return TUnsavedAnswer::Discard;
+    default:
+        return TUnsavedAnswer::Cancel;
+    }
+}
+
+bool TQtDialogs::AskOverwrite(QWidget* parent, const QString& path, bool removed) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
+                    removed ? QStringLiteral("\"%1\" has been removed or renamed by another program since it was "
+                                             "loaded.").arg(path)
+                            : QStringLiteral("\"%1\" has been changed by another program since it was "
+                                             "loaded.").arg(path),
+                    QMessageBox::Cancel, parent);
+    box.setInformativeText(QStringLiteral("Overwrite it with the list shown here? The other program's changes "
+                                          "would be lost."));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == overwrite;
+}
+
+std::optional<QString> TQtDialogs::SaveFile(QWidget* parent, const QString& proposal) {
+    QFileDialog dialog(parent, QStringLiteral("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setSizeGripEnabled(true);
+    dialog.selectFile(proposal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace stampwright

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace stampwright {
 
+enum class TUnsavedAnswer { Save, Discard, Cancel };
+
 // The modal dialogs the window asks the user with. The window takes a stand-in
 // in their place, so that tests can answer them.
 class TDialogs {
@@ -21,6 +23,14 @@ public:
                                               const QString& initial) = 0;
     // The simple message dialog: the application title, no icon, one "OK".
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // Asks what to do with unsaved edits of the named file before they would
+    // be lost; Escape and closing the question mean Cancel.
+    virtual TUnsavedAnswer AskSaveChanges(QWidget* parent, const QString& fileName) = 0;
+    // Asks whether to overwrite a file that another program changed, replaced
+    // or removed since it was read; Escape and closing mean no.
+    virtual bool AskOverwrite(QWidget* parent, const QString& path, bool removed) = 0;
+    // The save dialog: returns the chosen full path, or nothing when cancelled.
+    virtual std::optional<QString> SaveFile(QWidget* parent, const QString& proposal) = 0;
 };
 
 // The real dialogs.
@@ -30,6 +40,9 @@ public:
     std::optional<QString> InputQuery(QWidget* parent, const QString& title, const QString& prompt,
                                       const QString& initial) override;
     void ShowMessage(QWidget* parent, const QString& text) override;
+    TUnsavedAnswer AskSaveChanges(QWidget* parent, const QString& fileName) override;
+    bool AskOverwrite(QWidget* parent, const QString& path, bool removed) override;
+    std::optional<QString> SaveFile(QWidget* parent, const QString& proposal) override;
 };
 
 }  // namespace stampwright

@@ -11,4 +11,12 @@ QString DisplayText(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+QString VisibleControls(QString text) {
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20) c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7f) c = QChar(0x2421);
+    }
+    return text;
+}
+
 }  // namespace stampwright

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "time/convert_error.h"
 #include "ui/credits.h"
 #include "ui/display_text.h"
 
@@ -40,8 +41,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 void ShowCurrentException() {
     try {
         throw;
+    } catch (const EConvertError& e) {
+        ShowErrorBox(VisibleControls(DisplayText(e.Message())));
     } catch (const std::exception& e) {
-        ShowErrorBox(DisplayText(e.what()));
+        ShowErrorBox(VisibleControls(DisplayText(e.what())));
     } catch (...) {
         ShowErrorBox(QStringLiteral("Unknown error"));
     }

@@ -97,15 +97,18 @@ TEST_F(BadInput, TheFileChangesBetweenLoadAndSave) {
     Put(news, "2|b\n1|a\n");
     ClickLoad(news);
 
-    // Deleted: saving writes it again; there was nothing to back up.
+    // Deleted: saving asks, then writes it again; there was nothing to back up.
     ASSERT_TRUE(QFile::remove(news));
+    dialogs->overwriteAnswers = {true};
     QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(dialogs->questions, QStringList{"overwrite removed news.txt"});
     EXPECT_EQ(Get(news), QByteArray("2|b\r\n1|a\r\n"));
     EXPECT_EQ(Entries(dir.path()), QStringList{"news.txt"});
 
     // Made unreadable and unwritable: the system decides (root may still write).
     Put(news, "other\n");
     ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0), 0);
+    dialogs->overwriteAnswers = {true};
     QTest::mouseClick(form->btnSave, Qt::LeftButton);
     ::chmod(QFile::encodeName(news).constData(), 0644);
     if (errors.isEmpty()) {
@@ -125,6 +128,7 @@ TEST_F(BadInput, TheFolderVanishes) {
     Put(news, "1|a\n");
     ClickLoad(news);
     ASSERT_TRUE(QDir(Path("site")).removeRecursively());
+    dialogs->overwriteAnswers = {true};
     QTest::mouseClick(form->btnSave, Qt::LeftButton);
     EXPECT_EQ(errors, QStringList{"Cannot create file \"" + news + "\". No such file or directory."});
     EXPECT_FALSE(QFileInfo::exists(Path("site")));

@@ -79,10 +79,29 @@ TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
     DoubleClickRow(0);
     EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
 
-    // The simple message dialog: title, text, one OK answering Esc.
+    // The unsaved edit is asked about: Esc is Cancel and keeps everything.
+    QString question;
+    QList<QMessageBox::StandardButton> choices;
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+        question = box->text();
+        for (QAbstractButton* b : box->buttons()) choices << box->standardButton(b);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    EXPECT_EQ(question, "Save the changes to my news.txt?");
+    EXPECT_TRUE(choices.contains(QMessageBox::Save) && choices.contains(QMessageBox::Discard) &&
+                choices.contains(QMessageBox::Cancel));
+    EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
+    EXPECT_TRUE(form->isWindowModified());
+
+    // Discard, then a cancelled file dialog: the list is emptied as before.
+    WhenOpen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
     WhenOpen<QFileDialog>([](QFileDialog* d) { d->reject(); });
-    QTest::mouseClick(form->btnLoad, Qt::LeftButton);  // cancelled: the list is emptied
+    QTest::mouseClick(form->btnLoad, Qt::LeftButton);
     ASSERT_EQ(form->ListView1->Model().rowCount(), 0);
+    EXPECT_EQ(Get(Path("my news.txt")), QByteArray("100|a\n300|b\n"));
+
+    // The simple message dialog: title, text, one OK answering Esc.
 
     QString messageTitle, messageText;
     int buttons = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,8 +22,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 // Dialog answers given in advance; what the window asked is kept.
 class ScriptedDialogs : public stampwright::TDialogs {
 public:
-    std::deque<std::optional<QString>> files, inputs;
-    QStringList messages, prompts, proposals;
+    std::deque<std::optional<QString>> files, inputs, saveFiles;
+    std::deque<stampwright::TUnsavedAnswer> unsavedAnswers;
+    std::deque<bool> overwriteAnswers;
+    QStringList messages, prompts, proposals, questions;
 
     std::optional<QString> OpenFile(QWidget*, const QString& proposal) override {
         proposals << proposal;
@@ -34,14 +37,36 @@ public:
         return Next(inputs);
     }
     void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+    stampwright::TUnsavedAnswer AskSaveChanges(QWidget*, const QString& fileName) override {
+        questions << "save changes to " + fileName;
+        return Next(unsavedAnswers, stampwright::TUnsavedAnswer::Cancel);
+    }
+    bool AskOverwrite(QWidget*, const QString& path, bool removed) override {
+        questions << (removed ? "overwrite removed " : "overwrite changed ") + QFileInfo(path).fileName();
+        return Next(overwriteAnswers, false);
+    }
+    std::optional<QString> SaveFile(QWidget*, const QString& proposal) override {
+        proposals << proposal;
+        return Next(saveFiles);
+    }
 
 private:
+    template <typename T>
+    static T Next(std::deque<T>& q, T otherwise = {}) {
+        if (q.empty()) {
+            ADD_FAILURE() << "a dialog was not expected";
+            return otherwise;
+        }
+        T a = q.front();
+        q.pop_front();
+        return a;
+    }
     static std::optional<QString> Next(std::deque<std::optional<QString>>& q) {
         if (q.empty()) {
             ADD_FAILURE() << "a dialog was not expected";
             return std::nullopt;
         }
-        std::optional<QString> a;
+        std::optional<QString> a;  // swapped out: g++ 12 warns falsely on a copied optional
         a.swap(q.front());
         q.pop_front();
         return a;

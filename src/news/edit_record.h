@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "news/list_items.h"
+
+namespace stampwright {
+
+// One row's texts before and after a change, and where it stood.
+struct RowChange {
+    std::size_t before = 0;  // its index before the change
+    std::size_t after = 0;   // and after it
+    RowTexts was;
+    RowTexts now;
+};
+
+// What one change did to a document, enough to take it back and to make it
+// again exactly: the rows whose texts changed, and the stretch of rows whose
+// order changed, as row ids before and after (usually the distance one row
+// moved, never a copy of the list).
+struct EditRecord {
+    std::vector<RowChange> rows;
+    std::size_t orderStart = 0;
+    std::vector<std::uint32_t> orderBefore;
+    std::vector<std::uint32_t> orderAfter;
+};
+
+}  // namespace stampwright

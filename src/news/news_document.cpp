@@ -1,0 +1,115 @@
+#include "news/news_document.h"
+
+#include <algorithm>
+
+#include "news/article_rows.h"
+#include "news/date_edit.h"
+#include "news/news_lines.h"
+#include "news/newest_first.h"
+
+namespace stampwright {
+
+namespace {
+
+// The order of the rows before a change; afterwards only the stretch that
+// moved is kept in the record.
+class OrderWatch {
+public:
+    explicit OrderWatch(const TListItems& items) : before_(items.IdsInOrder(0, items.Count())) {}
+
+    void Finish(const TListItems& items, EditRecord& record) const {
+        const std::size_t n = before_.size();
+        std::size_t first = 0;
+        while (first < n && items[first].Id() == before_[first]) ++first;
+        if (first == n) return;
+        std::size_t end = n;
+        while (end > first && items[end - 1].Id() == before_[end - 1]) --end;
+        record.orderStart = first;
+        record.orderBefore.assign(before_.begin() + static_cast<std::ptrdiff_t>(first),
+                                  before_.begin() + static_cast<std::ptrdiff_t>(end));
+        record.orderAfter = items.IdsInOrder(first, end - first);
+    }
+
+    // Where the row that stood at index `before` stands after the change.
+    std::size_t IndexAfter(std::size_t before, const EditRecord& record) const {
+        const std::size_t start = record.orderStart;
+        if (before < start || before >= start + record.orderAfter.size()) return before;
+        const auto at = std::find(record.orderAfter.begin(), record.orderAfter.end(), before_[before]);
+        return start + static_cast<std::size_t>(at - record.orderAfter.begin());
+    }
+
+private:
+    std::vector<std::uint32_t> before_;
+};
+
+bool SameText(std::string_view a, std::string_view b) { return a.data() == b.data() && a.size() == b.size(); }
+
+}  // namespace
+
+void TNewsDocument::Clear() { items_.Clear(); }
+
+void TNewsDocument::Load(const QString& path, const RegionalSettings& settings) {
+    NewsLines lines = ReadNewsLines(path);
+    path_ = path;
+    onDisk_ = lines.identity;
+    items_.Clear();
+    AppendArticleRows(items_, std::move(lines), settings);
+}
+
+TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_view entered,
+                                                  const RegionalSettings& settings, int currentYear) {
+    DateEdit edit;
+    const RowTexts was = items_.Texts(row);
+    const OrderWatch order(items_);
+    edit.ok = ChangeArticleDate(items_, row, entered, settings, currentYear);
+    EditRecord record;
+    order.Finish(items_, record);
+    const std::size_t after = order.IndexAfter(row, record);
+    const RowTexts now = items_.Texts(after);
+    // A text that did not parse changes only what the row shows, not what a
+    // save writes, so it is no edit to take back.
+    if (!SameText(was.stampText, now.stampText) || !record.orderBefore.empty()) {
+        record.rows.push_back({row, after, was, now});
+        edit.record = std::move(record);
+    }
+    return edit;
+}
+
+std::optional<EditRecord> TNewsDocument::Sort() {
+    const OrderWatch order(items_);
+    SortNewestFirst(items_);
+    EditRecord record;
+    order.Finish(items_, record);
+    if (record.orderBefore.empty()) return std::nullopt;
+    return record;
+}
+
+void TNewsDocument::Revert(const EditRecord& record) {
+    for (const RowChange& row : record.rows) items_.SetTexts(row.after, row.was);
+    if (!record.orderBefore.empty()) items_.Arrange(record.orderStart, record.orderBefore);
+}
+
+void TNewsDocument::Reapply(const EditRecord& record) {
+    for (const RowChange& row : record.rows) items_.SetTexts(row.before, row.now);
+    if (!record.orderAfter.empty()) items_.Arrange(record.orderStart, record.orderAfter);
+}
+
+bool TNewsDocument::ChangedOnDisk() const {
+    if (path_.isEmpty()) return false;
+    const std::optional<FileIdentity> now = FileIdentity::Of(path_);
+    return now && *now != onDisk_;
+}
+
+bool TNewsDocument::ExistsOnDisk() const {
+    const std::optional<FileIdentity> now = FileIdentity::Of(path_);
+    return !now || now->exists;
+}
+
+SaveReport TNewsDocument::SaveAs(const QString& path) {
+    SaveReport report = SaveNewsFile(path, items_);
+    path_ = path;
+    onDisk_ = report.written;
+    return report;
+}
+
+}  // namespace stampwright

@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "news/edit_record.h"
+#include "news/file_identity.h"
+#include "news/list_items.h"
+#include "news/news_writer.h"
+#include "time/regional_settings.h"
+
+namespace stampwright {
+
+// A news file being edited: its rows, its path, and what the file on disk was
+// when it was last read or written. Each edit returns a record of what it did,
+// which Revert and Reapply take back and make again.
+class TNewsDocument {
+public:
+    const TListItems& Items() const { return items_; }
+    const QString& Path() const { return path_; }
+
+    // Removes every row; the path stays.
+    void Clear();
+    // Reads the file and appends a row per line. The path changes only once the
+    // file was read; reading stops at a bad stamp, with the rows before it kept
+    // (see AppendArticleRows).
+    void Load(const QString& path, const RegionalSettings& settings);
+
+    struct DateEdit {
+        bool ok = false;                    // as ChangeArticleDate
+        std::optional<EditRecord> record;   // when the row's stamp or the order changed
+    };
+    DateEdit SetRowDate(std::size_t row, std::string_view entered, const RegionalSettings& settings, int currentYear);
+    // Orders the rows newest first; throws EStringListError for a row without a stamp.
+    std::optional<EditRecord> Sort();
+
+    // Each call takes the document from the state right after (before) the
+    // record's change to the state right before (after) it.
+    void Revert(const EditRecord& record);
+    void Reapply(const EditRecord& record);
+
+    // Whether the file has been written, replaced or removed by someone else
+    // since it was read or saved here.
+    bool ChangedOnDisk() const;
+    bool ExistsOnDisk() const;
+    // Saves to path (the document's own or another, which then becomes its
+    // own); see SaveNewsFile.
+    SaveReport SaveAs(const QString& path);
+
+private:
+    TListItems items_;
+    QString path_;
+    FileIdentity onDisk_;
+};
+
+}  // namespace stampwright

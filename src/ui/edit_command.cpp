@@ -1,0 +1,19 @@
+#include "ui/edit_command.h"
+
+namespace stampwright {
+
+TEditCommand::TEditCommand(TArticleModel& model, EditRecord record, const QString& text)
+    : QUndoCommand(text), model_(model), record_(std::move(record)) {}
+
+void TEditCommand::undo() {
+    model_.Rearrange([&](TNewsDocument& document) { document.Revert(record_); });
+    done_ = false;
+}
+
+void TEditCommand::redo() {
+    if (done_) return;  // pushing a command redoes it, and this one is done already
+    model_.Rearrange([&](TNewsDocument& document) { document.Reapply(record_); });
+    done_ = true;
+}
+
+}  // namespace stampwright
