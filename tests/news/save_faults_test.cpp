@@ -65,19 +65,24 @@ std::string BigNews() {
 using SaveFaults = NewsFolder;
 
 TEST_F(SaveFaults, AWriteThatFailsPartWayLosesNothing) {
-    const QString news = Path("news.txt");
     const std::string before = BigNews();
-    Put(news, before);
-    TListItems items;
-    Load(items, news);
-    const std::string message = SaveInChild(news, items, [] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{64 * 1024, 64 * 1024};  // far less than the file
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    EXPECT_EQ(message, "Stream write error");
-    EXPECT_EQ(Get(news), before);
-    EXPECT_EQ(Entries(), QStringList({"news.txt"}));  // no backup, no temporary file
+    // A name so long that the temporary file needs a shorter one of its own.
+    for (const QString name : {QStringLiteral("news.txt"), QString(250, u'x')}) {
+        SCOPED_TRACE(name.size());
+        const QString news = Path(name.toUtf8().constData());
+        Put(news, before);
+        TListItems items;
+        Load(items, news);
+        const std::string message = SaveInChild(news, items, [] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{64 * 1024, 64 * 1024};  // far less than the file
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        EXPECT_EQ(message, "Stream write error");
+        EXPECT_EQ(Get(news), before);
+        EXPECT_EQ(Entries(), QStringList({name}));  // no backup, no temporary file
+        QFile::remove(news);
+    }
 }
 
 TEST_F(SaveFaults, AFolderWithoutWritePermission) {

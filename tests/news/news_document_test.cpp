@@ -1,0 +1,137 @@
+#include "news/news_document.h"
+
+#include <QFile>
+
+#include <random>
+
+#include "news_fixture.h"
+#include "news/news_writer.h"
+
+using namespace stampwright;
+
+namespace {
+
+// Everything a row holds that undo must give back, in list order.
+struct Snapshot {
+    std::string saved;     // the bytes a save would write
+    std::string captions;  // what the list shows
+    std::vector<std::uint32_t> ids;
+    bool operator==(const Snapshot&) const = default;
+};
+void PrintTo(const Snapshot& s, std::ostream* os) { *os << s.saved << "/" << s.captions; }
+
+Snapshot Take(const TNewsDocument& doc) {
+    Snapshot s;
+    ForEachSavedPiece(doc.Items(), [&](std::string_view bytes) { s.saved += bytes; });
+    for (const TListItem& row : doc.Items()) {
+        s.captions += std::string(row.Caption()) + "\n";
+        s.ids.push_back(row.Id());
+    }
+    return s;
+}
+
+std::string Numbered(int count, int first, int step) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += std::to_string(first + i * step) + "|article " + std::to_string(i) + "\n";
+    return text;
+}
+
+}  // namespace
+
+using NewsDocument = NewsFolder;
+
+TEST_F(NewsDocument, UndoAndRedoGiveBackEveryStateExactly) {
+    // Stamp texts that an edit would rewrite in plain decimal, and a file that
+    // is not newest first, so that the first edit re-orders every row.
+    Put(Path("news.txt"), "$10|x\n  +0|y\n0x20|z\n-5|w\n" + Numbered(60, 1000, -7));
+    TNewsDocument doc;
+    doc.Load(Path("news.txt"), RegionalSettings{});
+    const RegionalSettings settings;
+    const char* const dates[] = {"1/1/1970 0:00:05", "12/31/1969 23:59:59", "1/1/1970", "6/15/2001 12:30:00",
+                                 "1/1/1970 0:16:40", "1/1/1970 0:00:32"};
+
+    std::mt19937 random(7);
+    std::vector<Snapshot> states{Take(doc)};
+    std::vector<EditRecord> records;
+    for (int step = 0; step < 40; ++step) {
+        const std::size_t row = random() % doc.Items().Count();
+        const bool unchanged = random() % 4 == 0;  // OK on the shown text: only the order may change
+        const std::string text = unchanged ? std::string(doc.Items()[row].Caption()) : dates[random() % 6];
+        TNewsDocument::DateEdit edit = doc.SetRowDate(row, text, settings, 2026);
+        ASSERT_TRUE(edit.ok);
+        if (!edit.record) {
+            EXPECT_EQ(Take(doc), states.back()) << "an edit without a record changed something";
+            continue;
+        }
+        records.push_back(std::move(*edit.record));
+        states.push_back(Take(doc));
+    }
+    ASSERT_GT(records.size(), 20u);
+
+    for (std::size_t k = records.size(); k-- > 0;) {
+        doc.Revert(records[k]);
+        ASSERT_EQ(Take(doc), states[k]) << "after undoing edit " << k;
+    }
+    EXPECT_EQ(Take(doc).saved.substr(0, 27), "$10|x\r\n  +0|y\r\n0x20|z\r\n-5|w");
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        doc.Reapply(records[k]);
+        ASSERT_EQ(Take(doc), states[k + 1]) << "after redoing edit " << k;
+    }
+}
+
+TEST_F(NewsDocument, ARecordHoldsOnlyTheStretchThatMoved) {
+    Put(Path("news.txt"), Numbered(10000, 100000, -10));  // newest first, 10 s apart
+    TNewsDocument doc;
+    doc.Load(Path("news.txt"), RegionalSettings{});
+    // Row 5000 (stamp 50000) moves up past five rows.
+    const TNewsDocument::DateEdit edit = doc.SetRowDate(5000, "1/1/1970 13:54:15", RegionalSettings{}, 2026);
+    ASSERT_TRUE(edit.ok && edit.record);
+    EXPECT_EQ(edit.record->orderStart, 4995u);
+    EXPECT_EQ(edit.record->orderBefore.size(), 6u);
+    ASSERT_EQ(edit.record->rows.size(), 1u);
+    EXPECT_EQ(edit.record->rows[0].before, 5000u);
+    EXPECT_EQ(edit.record->rows[0].after, 4995u);
+    EXPECT_EQ(doc.Items()[4995].SubItems(0), "50055");
+}
+
+TEST_F(NewsDocument, ATextThatDoesNotParseIsNoEdit) {
+    Put(Path("news.txt"), "2|b\n1|a\n");
+    TNewsDocument doc;
+    doc.Load(Path("news.txt"), RegionalSettings{});
+    const TNewsDocument::DateEdit edit = doc.SetRowDate(1, "next tuesday", RegionalSettings{}, 2026);
+    EXPECT_FALSE(edit.ok);
+    EXPECT_FALSE(edit.record);
+    EXPECT_EQ(Take(doc).saved, "2|b\r\n1|a\r\n");
+}
+
+TEST_F(NewsDocument, NoticesAnotherProgramsWrites) {
+    const QString news = Path("news.txt");
+    struct Case {
+        const char* name;
+        std::function<void()> otherProgram;
+        bool changed, exists;
+    } const cases[] = {
+        {"untouched", [] {}, false, true},
+        {"appended in place", [&] {
+             QFile f(news);
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write("3|c\n");
+         }, true, true},
+        {"replaced by rename", [&] {
+             Put(Path("new.txt"), "2|b\n1|a\n");  // the same size: the new file is what tells
+             ASSERT_EQ(::rename(QFile::encodeName(Path("new.txt")).constData(), QFile::encodeName(news).constData()), 0);
+         }, true, true},
+        {"removed", [&] { QFile::remove(news); }, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(news, "2|b\n1|a\n");
+        TNewsDocument doc;
+        doc.Load(news, RegionalSettings{});
+        c.otherProgram();
+        EXPECT_EQ(doc.ChangedOnDisk(), c.changed);
+        EXPECT_EQ(doc.ExistsOnDisk(), c.exists);
+        doc.SaveAs(news);  // what is on disk now is this document's own
+        EXPECT_FALSE(doc.ChangedOnDisk());
+    }
+}
