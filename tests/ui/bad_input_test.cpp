@@ -47,6 +47,8 @@ TEST_F(BadInput, RandomBytesAndLinesOfBars) {
         {"random", noise, {}},
         {"bars", "||||\n|||\n|\n", "'' is not a valid integer value."},
         {"invalid UTF-8 stamp", "1\xff\xfe|x\n", QString::fromUtf8("'1\xc3\xbf\xc3\xbe' is not a valid integer value.")},
+        {"control bytes in a stamp", QByteArray("1\0x\x01\x7f|a\n", 8),
+         QStringLiteral("'1\u2400x\u2401\u2421' is not a valid integer value.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
