@@ -56,10 +56,11 @@ report() {  # label, column (2 = best, 3 = median), figures file, articles, byte
         cp = f["cp"]; cpsync = f["cp_sync"]; gawk = f["gawk"]
         cr = f["core_read"]; cs = f["core_save"]; ct = f["core_total"]
         wl = f["window_load"]; we = f["window_edit"]; ws = f["window_save"]; wp = f["window_peak_kib"]
+        wu = f["window_undo"]; wr = f["window_redo"]
         printf "\n%d articles, %.0f MiB, %s of five runs\n", n, bytes / 1048576, label
         printf "  cp %.3f s   cp + sync %.3f s   gawk %.3f s\n", cp, cpsync, gawk
         printf "  core: read %.3f s  save %.3f s  total %.3f s\n", cr, cs, ct
-        printf "  window: load %.3f s  edit+re-sort %.3f s  save %.3f s  peak %.0f MiB\n", wl, we, ws, wp / 1024
+        printf "  window: load %.3f s  edit+re-sort %.3f s  undo %.3f s  redo %.3f s  save %.3f s  peak %.0f MiB\n", wl, we, wu, wr, ws, wp / 1024
         printf "  core total / gawk        %.2f  (at most 0.20)\n", ct / gawk
         printf "  core total / cp          %.2f  (at most 4)\n", ct / cp
         printf "  core total / (cp + sync) %.2f  (for comparison)\n", ct / cpsync

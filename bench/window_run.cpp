@@ -1,5 +1,6 @@
 // The real window on the offscreen platform: "Load news.txt" with a scripted
-// file answer, one date edit through the double-click with its re-sort, "Save".
+// file answer, one date edit through the double-click with its re-sort, its
+// undo and redo, "Save".
 //   bench_window <news file>   (the file is rewritten; its .bak is removed first)
 #include <QFile>
 #include <QTest>
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     QFile::remove(answers->file + ".bak");
     TForm1 form(answers);
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    form.activateWindow();  // the undo shortcuts reach only the active window
+    if (!QTest::qWaitForWindowActive(&form)) return 1;
 
     Stopwatch clock;
     QTest::mouseClick(form.btnLoad, Qt::LeftButton);
@@ -67,10 +69,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Ctrl+Z and Ctrl+Y: the row and the order go back and come again.
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const double undo = clock.Lap();
+    QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const double redo = clock.Lap();
+    if (form.UndoStack1->index() != 1 || !form.isWindowModified()) {
+        std::fprintf(stderr, "undo and redo did not take the edit back and again\n");
+        return 1;
+    }
+
+    clock.Lap();
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
     const double save = clock.Lap();
     Report("window_load", load);
     Report("window_edit", edit);
+    Report("window_undo", undo);
+    Report("window_redo", redo);
     Report("window_save", save);
     std::printf("window_rows %d\nwindow_peak_kib %ld\n", rows, PeakMemoryKiB());
     return 0;

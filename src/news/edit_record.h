@@ -16,11 +16,14 @@ struct RowChange {
 };
 
 // What one change did to a document, enough to take it back and to make it
-// again exactly: the rows whose texts changed, and the stretch of rows whose
-// order changed, as row ids before and after (usually the distance one row
-// moved, never a copy of the list).
+// again exactly: the rows whose texts changed, and how the order changed,
+// never as a copy of the list.
 struct EditRecord {
     std::vector<RowChange> rows;
+    // The usual edit: the one changed row moved from its place before to its
+    // place after, and every other row kept its place relative to the rest.
+    bool oneRowMoved = false;
+    // Otherwise the stretch of rows whose order changed, as row ids before and after.
     std::size_t orderStart = 0;
     std::vector<std::uint32_t> orderBefore;
     std::vector<std::uint32_t> orderAfter;

@@ -58,6 +58,14 @@ void TListItems::SetTexts(std::size_t row, const RowTexts& texts) {
     r.subItemCount_ = texts.subItemCount;
 }
 
+void TListItems::MoveRow(std::size_t from, std::size_t to) {
+    const auto at = [&](std::size_t i) { return rows_.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (from < to)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    else if (to < from)
+        std::rotate(at(to), at(from), at(from + 1));
+}
+
 std::vector<std::uint32_t> TListItems::IdsInOrder(std::size_t first, std::size_t count) const {
     std::vector<std::uint32_t> ids(count);
     for (std::size_t k = 0; k < count; ++k) ids[k] = rows_[first + k].id_;

@@ -69,6 +69,8 @@ public:
     RowTexts Texts(std::size_t row) const;
     void SetTexts(std::size_t row, const RowTexts& texts);
 
+    // Moves one row to another index; the rows between shift by one.
+    void MoveRow(std::size_t from, std::size_t to);
     // The ids of rows [first, first + count) in their order.
     std::vector<std::uint32_t> IdsInOrder(std::size_t first, std::size_t count) const;
     // Puts the rows of [first, first + ids.size()), which hold exactly these

@@ -35,4 +35,14 @@ void SortNewestFirst(TListItems& items) {
     }
 }
 
+bool NewestFirstExcept(const TListItems& items, std::size_t row) {
+    const TListItem* previous = nullptr;
+    for (std::size_t i = 0; i < items.Count(); ++i) {
+        if (i == row) continue;
+        if (previous && items[i].Stamp() > previous->Stamp()) return false;
+        previous = &items[i];
+    }
+    return true;
+}
+
 }  // namespace stampwright

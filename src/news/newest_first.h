@@ -8,4 +8,8 @@ namespace stampwright {
 // and leaves the order as it was.
 void SortNewestFirst(TListItems& items);
 
+// Whether all rows but one are newest first already, so that ordering them
+// moves that one row alone.
+bool NewestFirstExcept(const TListItems& items, std::size_t row);
+
 }  // namespace stampwright

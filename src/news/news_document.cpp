@@ -60,15 +60,34 @@ TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_v
                                                   const RegionalSettings& settings, int currentYear) {
     DateEdit edit;
     const RowTexts was = items_.Texts(row);
-    const OrderWatch order(items_);
-    edit.ok = ChangeArticleDate(items_, row, entered, settings, currentYear);
     EditRecord record;
-    order.Finish(items_, record);
-    const std::size_t after = order.IndexAfter(row, record);
+    std::size_t after = row;
+    if (NewestFirstExcept(items_, row)) {
+        // The sort is stable, so it moves this row alone: it is found near
+        // where it was, and taking the edit back moves it back.
+        const std::uint32_t id = items_[row].Id();
+        edit.ok = ChangeArticleDate(items_, row, entered, settings, currentYear);
+        for (std::size_t distance = 0;; ++distance) {
+            if (row + distance < items_.Count() && items_[row + distance].Id() == id) {
+                after = row + distance;
+                break;
+            }
+            if (distance <= row && items_[row - distance].Id() == id) {
+                after = row - distance;
+                break;
+            }
+        }
+        record.oneRowMoved = after != row;
+    } else {
+        const OrderWatch order(items_);
+        edit.ok = ChangeArticleDate(items_, row, entered, settings, currentYear);
+        order.Finish(items_, record);
+        after = order.IndexAfter(row, record);
+    }
     const RowTexts now = items_.Texts(after);
     // A text that did not parse changes only what the row shows, not what a
     // save writes, so it is no edit to take back.
-    if (!SameText(was.stampText, now.stampText) || !record.orderBefore.empty()) {
+    if (!SameText(was.stampText, now.stampText) || record.oneRowMoved || !record.orderBefore.empty()) {
         record.rows.push_back({row, after, was, now});
         edit.record = std::move(record);
     }
@@ -86,11 +105,13 @@ std::optional<EditRecord> TNewsDocument::Sort() {
 
 void TNewsDocument::Revert(const EditRecord& record) {
     for (const RowChange& row : record.rows) items_.SetTexts(row.after, row.was);
+    if (record.oneRowMoved) items_.MoveRow(record.rows[0].after, record.rows[0].before);
     if (!record.orderBefore.empty()) items_.Arrange(record.orderStart, record.orderBefore);
 }
 
 void TNewsDocument::Reapply(const EditRecord& record) {
     for (const RowChange& row : record.rows) items_.SetTexts(row.before, row.now);
+    if (record.oneRowMoved) items_.MoveRow(record.rows[0].before, record.rows[0].after);
     if (!record.orderAfter.empty()) items_.Arrange(record.orderStart, record.orderAfter);
 }
 

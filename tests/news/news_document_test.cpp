@@ -79,19 +79,31 @@ TEST_F(NewsDocument, UndoAndRedoGiveBackEveryStateExactly) {
     }
 }
 
-TEST_F(NewsDocument, ARecordHoldsOnlyTheStretchThatMoved) {
+TEST_F(NewsDocument, ARecordHoldsOnlyWhatMoved) {
     Put(Path("news.txt"), Numbered(10000, 100000, -10));  // newest first, 10 s apart
     TNewsDocument doc;
     doc.Load(Path("news.txt"), RegionalSettings{});
-    // Row 5000 (stamp 50000) moves up past five rows.
-    const TNewsDocument::DateEdit edit = doc.SetRowDate(5000, "1/1/1970 13:54:15", RegionalSettings{}, 2026);
+    // Row 5000 (stamp 50000) moves up past five rows: one row moved, no list of ids.
+    TNewsDocument::DateEdit edit = doc.SetRowDate(5000, "1/1/1970 13:54:15", RegionalSettings{}, 2026);
     ASSERT_TRUE(edit.ok && edit.record);
-    EXPECT_EQ(edit.record->orderStart, 4995u);
-    EXPECT_EQ(edit.record->orderBefore.size(), 6u);
+    EXPECT_TRUE(edit.record->oneRowMoved);
+    EXPECT_TRUE(edit.record->orderBefore.empty());
     ASSERT_EQ(edit.record->rows.size(), 1u);
     EXPECT_EQ(edit.record->rows[0].before, 5000u);
     EXPECT_EQ(edit.record->rows[0].after, 4995u);
     EXPECT_EQ(doc.Items()[4995].SubItems(0), "50055");
+
+    // Rows 3000 and 3001 the wrong way round: the same edit also puts them in
+    // order, and the record holds the stretch from the first row that moved to the last.
+    Put(Path("news.txt"), Numbered(3000, 100000, -10) + Numbered(1, 69990, 0) + Numbered(1, 70000, 0) +
+                              Numbered(6998, 69980, -10));
+    doc.Load(Path("news.txt"), RegionalSettings{});
+    edit = doc.SetRowDate(5000, "1/1/1970 13:54:15", RegionalSettings{}, 2026);
+    ASSERT_TRUE(edit.ok && edit.record);
+    EXPECT_FALSE(edit.record->oneRowMoved);
+    EXPECT_EQ(edit.record->orderStart, 3000u);
+    EXPECT_EQ(edit.record->orderBefore.size(), 2001u);
+    EXPECT_EQ(edit.record->rows[0].after, 4995u);
 }
 
 TEST_F(NewsDocument, ATextThatDoesNotParseIsNoEdit) {

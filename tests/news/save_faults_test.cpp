@@ -67,7 +67,7 @@ using SaveFaults = NewsFolder;
 TEST_F(SaveFaults, AWriteThatFailsPartWayLosesNothing) {
     const std::string before = BigNews();
     // A name so long that the temporary file needs a shorter one of its own.
-    for (const QString name : {QStringLiteral("news.txt"), QString(250, u'x')}) {
+    for (const QString& name : {QStringLiteral("news.txt"), QString(250, u'x')}) {
         SCOPED_TRACE(name.size());
         const QString news = Path(name.toUtf8().constData());
         Put(news, before);
