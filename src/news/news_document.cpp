@@ -67,7 +67,7 @@ TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_v
         // where it was, and taking the edit back moves it back.
         const std::uint32_t id = items_[row].Id();
         edit.ok = ChangeArticleDate(items_, row, entered, settings, currentYear);
-        for (std::size_t distance = 0;; ++distance) {
+        for (std::size_t distance = 0; distance < items_.Count(); ++distance) {
             if (row + distance < items_.Count() && items_[row + distance].Id() == id) {
                 after = row + distance;
                 break;
