@@ -22,7 +22,7 @@ public:
     std::optional<QString> InputQuery(QWidget*, const QString&, const QString&, const QString&) override {
         return date;
     }
-    void ShowMessage(QWidget*, const QString& text) override {
+    void ShowMessage(QWidget*, const QString& text, const QString&) override {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         std::exit(1);
     }
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     if (argc != 2) return 2;
-    SetErrorSink([](const QString& text) {
+    SetErrorSink([](const QString& text, const QString&) {
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
         std::exit(1);
     });

@@ -6,7 +6,8 @@
 
 namespace stampwright {
 
-void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings) {
+void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings,
+                       const RowProgress& progress) {
     const std::string_view text = lines.Text();
     items.AdoptBuffer(std::move(lines.bytes));
     items.Reserve(items.Count() + text.size() / 300);  // articles run to a few hundred bytes
@@ -17,6 +18,7 @@ void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSetti
         const std::string_view stampText = bar == std::string_view::npos ? std::string_view{} : line.substr(0, bar);
         const std::string_view tail = bar == std::string_view::npos ? std::string_view{} : line.substr(bar);
         const std::size_t row = items.Add();
+        if (row % 65536 == 0 && progress) progress(row);
         const std::int64_t stamp = ParseStampText(stampText);
         caption.clear();
         AppendDateTimeText(caption, StampToDateTime(stamp), settings);

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "news/list_items.h"
 #include "news/news_lines.h"
 #include "time/regional_settings.h"
@@ -9,6 +11,9 @@ namespace stampwright {
 // the first bar) and the tail (from that bar on). Stops at the first stamp text
 // that is not a 32-bit integer, leaving that line's row empty, and throws its
 // EConvertError. The list takes over the lines' bytes either way.
-void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings);
+// progress, when given, hears now and then how many rows there are.
+using RowProgress = std::function<void(std::size_t rows)>;
+void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings,
+                       const RowProgress& progress = {});
 
 }  // namespace stampwright

@@ -1,27 +1,57 @@
 #include "news/date_edit.h"
 
-#include <exception>
+#include <string>
 
+#include "news/news_errors.h"
 #include "news/newest_first.h"
 #include "time/date_parse.h"
+#include "time/convert_error.h"
+#include "time/date_text.h"
 #include "time/stamp_conversion.h"
 
 namespace stampwright {
 
-bool ChangeArticleDate(TListItems& items, std::size_t row, std::string_view entered,
-                       const RegionalSettings& settings, int currentYear) {
+namespace {
+
+DateEditResult Order(TListItems& items) {
     try {
-        // An unchanged text keeps the stamp text as read: re-deriving it could
-        // move a two-digit year by a century or drop a sign or leading blanks.
-        if (entered != items[row].Caption()) {
-            items.SetCaption(row, entered);
-            items.SetStamp(row, DateTimeToStamp(ParseDateTimeText(entered, settings, currentYear)));
-        }
         SortNewestFirst(items);
-        return true;
-    } catch (const std::exception&) {
-        return false;
+        return DateEditResult::Done;
+    } catch (const EStringListError&) {
+        return DateEditResult::Unordered;
     }
+}
+
+// The stamp and the shown text change together or not at all, so a row never
+// shows a date that its stamp does not hold.
+DateEditResult SetDate(TListItems& items, std::size_t row, std::string_view caption, std::int64_t stamp) {
+    if (stamp < kFirstStamp || stamp > kLastStamp) return DateEditResult::OutOfRange;
+    if (items[row].SubItemCount() == 0) return DateEditResult::Unordered;  // a row that was never read whole
+    items.SetStamp(row, stamp);
+    items.SetCaption(row, caption);
+    return Order(items);
+}
+
+}  // namespace
+
+DateEditResult ChangeArticleDate(TListItems& items, std::size_t row, std::string_view entered,
+                                 const RegionalSettings& settings, int currentYear) {
+    // An unchanged text keeps the stamp text as read: re-deriving it could
+    // move a two-digit year by a century or drop a sign or leading blanks.
+    if (entered == items[row].Caption()) return Order(items);
+    std::int64_t stamp;
+    try {
+        stamp = DateTimeToStamp(ParseDateTimeText(entered, settings, currentYear));
+    } catch (const EConvertError&) {
+        return DateEditResult::NotADate;
+    }
+    return SetDate(items, row, entered, stamp);
+}
+
+DateEditResult SetArticleStamp(TListItems& items, std::size_t row, std::int64_t stamp,
+                               const RegionalSettings& settings) {
+    if (stamp < kFirstStamp || stamp > kLastStamp) return DateEditResult::OutOfRange;
+    return SetDate(items, row, DateTimeText(StampToDateTime(stamp), settings), stamp);
 }
 
 }  // namespace stampwright

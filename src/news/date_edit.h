@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "news/list_items.h"
@@ -7,12 +8,26 @@
 
 namespace stampwright {
 
+enum class DateEditResult {
+    Done,
+    NotADate,    // the text does not read as a date; nothing changed
+    OutOfRange,  // the file cannot hold the date's stamp (outside 32 bits); nothing changed
+    Unordered,   // a row without a stamp text stops the ordering; the new date stays
+};
+
+// The moments a news file can hold: its stamps are 32-bit.
+inline constexpr std::int64_t kFirstStamp = INT32_MIN;  // 1901-12-13 20:45:52
+inline constexpr std::int64_t kLastStamp = INT32_MAX;   // 2038-01-19 03:14:07
+
 // Gives a row the date text the user entered (called only when the dialog was
-// confirmed). The row shows the text as typed; when it differs from the shown
-// one its stamp becomes the text's stamp; then all rows are ordered newest first.
-// Returns false when the text does not parse or the rows cannot be ordered;
-// what was done up to that point stays.
-bool ChangeArticleDate(TListItems& items, std::size_t row, std::string_view entered,
-                       const RegionalSettings& settings, int currentYear);
+// confirmed): the row shows the text as typed and takes its stamp; then all
+// rows are ordered newest first. The text shown already keeps the stamp text
+// as it is and only orders the rows.
+DateEditResult ChangeArticleDate(TListItems& items, std::size_t row, std::string_view entered,
+                                 const RegionalSettings& settings, int currentYear);
+
+// Gives a row a stamp, shown as its date text; then orders the rows.
+DateEditResult SetArticleStamp(TListItems& items, std::size_t row, std::int64_t stamp,
+                               const RegionalSettings& settings);
 
 }  // namespace stampwright

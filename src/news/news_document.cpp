@@ -48,16 +48,16 @@ bool SameText(std::string_view a, std::string_view b) { return a.data() == b.dat
 
 void TNewsDocument::Clear() { items_.Clear(); }
 
-void TNewsDocument::Load(const QString& path, const RegionalSettings& settings) {
+void TNewsDocument::Load(const QString& path, const RegionalSettings& settings, const RowProgress& progress) {
     NewsLines lines = ReadNewsLines(path);
     path_ = path;
     onDisk_ = lines.identity;
     items_.Clear();
-    AppendArticleRows(items_, std::move(lines), settings);
+    AppendArticleRows(items_, std::move(lines), settings, progress);
 }
 
-TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_view entered,
-                                                  const RegionalSettings& settings, int currentYear) {
+template <typename Change>
+TNewsDocument::DateEdit TNewsDocument::RecordRowEdit(std::size_t row, Change change) {
     DateEdit edit;
     const RowTexts was = items_.Texts(row);
     EditRecord record;
@@ -66,7 +66,7 @@ TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_v
         // The sort is stable, so it moves this row alone: it is found near
         // where it was, and taking the edit back moves it back.
         const std::uint32_t id = items_[row].Id();
-        edit.ok = ChangeArticleDate(items_, row, entered, settings, currentYear);
+        edit.result = change();
         for (std::size_t distance = 0; distance < items_.Count(); ++distance) {
             if (row + distance < items_.Count() && items_[row + distance].Id() == id) {
                 after = row + distance;
@@ -80,18 +80,27 @@ TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_v
         record.oneRowMoved = after != row;
     } else {
         const OrderWatch order(items_);
-        edit.ok = ChangeArticleDate(items_, row, entered, settings, currentYear);
+        edit.result = change();
         order.Finish(items_, record);
         after = order.IndexAfter(row, record);
     }
     const RowTexts now = items_.Texts(after);
-    // A text that did not parse changes only what the row shows, not what a
-    // save writes, so it is no edit to take back.
-    if (!SameText(was.stampText, now.stampText) || record.oneRowMoved || !record.orderBefore.empty()) {
+    if (!SameText(was.stampText, now.stampText) || !SameText(was.caption, now.caption) || record.oneRowMoved ||
+        !record.orderBefore.empty()) {
         record.rows.push_back({row, after, was, now});
         edit.record = std::move(record);
     }
     return edit;
+}
+
+TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_view entered,
+                                                  const RegionalSettings& settings, int currentYear) {
+    return RecordRowEdit(row, [&] { return ChangeArticleDate(items_, row, entered, settings, currentYear); });
+}
+
+TNewsDocument::DateEdit TNewsDocument::SetRowStamp(std::size_t row, std::int64_t stamp,
+                                                   const RegionalSettings& settings) {
+    return RecordRowEdit(row, [&] { return SetArticleStamp(items_, row, stamp, settings); });
 }
 
 std::optional<EditRecord> TNewsDocument::Sort() {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "news/article_rows.h"
+#include "news/date_edit.h"
 #include "news/edit_record.h"
 #include "news/file_identity.h"
 #include "news/list_items.h"
@@ -26,13 +28,15 @@ public:
     // Reads the file and appends a row per line. The path changes only once the
     // file was read; reading stops at a bad stamp, with the rows before it kept
     // (see AppendArticleRows).
-    void Load(const QString& path, const RegionalSettings& settings);
+    void Load(const QString& path, const RegionalSettings& settings, const RowProgress& progress = {});
 
     struct DateEdit {
-        bool ok = false;                    // as ChangeArticleDate
-        std::optional<EditRecord> record;   // when the row's stamp or the order changed
+        DateEditResult result = DateEditResult::NotADate;
+        std::optional<EditRecord> record;  // when the row's stamp or the order changed
     };
+    // See ChangeArticleDate and SetArticleStamp.
     DateEdit SetRowDate(std::size_t row, std::string_view entered, const RegionalSettings& settings, int currentYear);
+    DateEdit SetRowStamp(std::size_t row, std::int64_t stamp, const RegionalSettings& settings);
     // Orders the rows newest first; throws EStringListError for a row without a stamp.
     std::optional<EditRecord> Sort();
 
@@ -50,6 +54,9 @@ public:
     SaveReport SaveAs(const QString& path);
 
 private:
+    template <typename Change>
+    DateEdit RecordRowEdit(std::size_t row, Change change);
+
     TListItems items_;
     QString path_;
     FileIdentity onDisk_;

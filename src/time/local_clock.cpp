@@ -35,4 +35,8 @@ TDateTime LocalNow() {
 
 int CurrentYear() { return ReadLocalClock().fields.tm_year + 1900; }
 
+std::int64_t UnixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace stampwright

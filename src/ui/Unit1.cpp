@@ -1,9 +1,9 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QCloseEvent>
+#include <QClipboard>
 #include <QEvent>
-#include <QFileInfo>
+#include <QSettings>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -11,35 +11,23 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include <cstring>
-
 #include "news/date_edit.h"
-#include "news/news_lines.h"
-#include "news/news_errors.h"
-#include "news/news_writer.h"
 #include "time/date_parse.h"
 #include "time/date_text.h"
 #include "time/local_clock.h"
 #include "time/stamp_text.h"
 #include "ui/app_icon.h"
 #include "ui/credits.h"
+#include "ui/display_text.h"
 #include "ui/edit_command.h"
 #include "ui/error_display.h"
 #include "ui/help_text.h"
 #include "ui/locale_settings.h"
+#include "ui/wait_cursor.h"
 
 namespace stampwright {
 
 namespace {
-
-// A wait cursor for the length of a long operation, also when it throws.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 std::string ToUtf8(const QString& s) { return s.toStdString(); }
@@ -65,6 +53,7 @@ void StackFilling(QWidget* tab, QWidget* top, QWidget* fill) {
 TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_shared<TQtDialogs>()) {
     OpenDialog1 = new TOpenDialog(*dialogs_, this);
+    setAcceptDrops(true);
     BuildWindow();
     BuildActions();
     BuildMenus();
@@ -73,6 +62,7 @@ TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     BuildHelpTab();
     SetKeyboardOrder();
     ConnectEvents();
+    RestoreSettings();
     FormCreate();
 }
 
@@ -107,6 +97,11 @@ void TForm1::BuildActions() {
     actRedo = UndoStack1->createRedoAction(this, QStringLiteral("&Redo"));
     actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addActions({actUndo, actRedo});
+    actChangeDate = new QAction(QStringLiteral("&Change date\u2026"), this);
+    actSetNow = new QAction(QStringLiteral("Set to &now"), this);
+    actCopy = new QAction(QStringLiteral("&Copy"), this);
+    actCopy->setShortcut(QKeySequence::Copy);
+    actCopy->setShortcutContext(Qt::WidgetWithChildrenShortcut);  // the list's own; the edits copy their text
 }
 
 void TForm1::BuildMenus() {
@@ -116,6 +111,10 @@ void TForm1::BuildMenus() {
     file->addAction(actQuit);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addActions({actUndo, actRedo});
+    edit->addSeparator();
+    edit->addActions({actChangeDate, actSetNow, actCopy});
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->addActions({actChangeDate, actSetNow, actCopy});
 }
 
 void TForm1::BuildStatusBar() {
@@ -135,17 +134,20 @@ void TForm1::BuildMainTab() {
 void TForm1::BuildPanel() {
     Panel1 = new QWidget(TabSheet1);
     Panel1->setFixedHeight(57);
-    btnLoad = new QPushButton(QStringLiteral("Load news.txt"), Panel1);
+    btnLoad = new QPushButton(QStringLiteral("&Load news.txt"), Panel1);
     btnLoad->setGeometry(8, 16, 97, 25);
-    btnSave = new QPushButton(QStringLiteral("Save"), Panel1);
+    btnSave = new QPushButton(QStringLiteral("&Save"), Panel1);
     btnSave->setGeometry(120, 17, 97, 25);
     // Plain text: the path is shown exactly, an "&" included.
-    FNameLabel = PlainLabel(QStringLiteral("Filename"), Panel1);
+    FNameLabel = new TPathLabel(QStringLiteral("Filename"), Panel1);
     FNameLabel->move(232, 24);
-    FNameLabel->adjustSize();
+    FNameLabel->setText(FNameLabel->text());
 }
 
-void TForm1::BuildListView() { ListView1 = new TListView(TabSheet1); }
+void TForm1::BuildListView() {
+    ListView1 = new TListView(TabSheet1);
+    ListView1->addAction(actCopy);
+}
 
 void TForm1::BuildHelpTab() {
     TabSheet2 = new QWidget;
@@ -164,7 +166,7 @@ void TForm1::BuildConverterGroup() {
     Edit2 = new QLineEdit(QStringLiteral("Edit2"), GroupBox1);
     Edit2->setGeometry(80, 21, 129, 21);
     Edit2->setAccessibleName(Label4->text());
-    Button1 = new QPushButton(QStringLiteral("to unix time"), GroupBox1);
+    Button1 = new QPushButton(QStringLiteral("to &unix time"), GroupBox1);
     Button1->setGeometry(228, 19, 75, 25);
     Edit3 = new QLineEdit(QStringLiteral("unix value"), GroupBox1);
     Edit3->setGeometry(320, 21, 121, 21);
@@ -174,7 +176,7 @@ void TForm1::BuildConverterGroup() {
     Edit1 = new QLineEdit(QStringLiteral("1067508039"), GroupBox1);
     Edit1->setGeometry(80, 56, 129, 21);
     Edit1->setAccessibleName(Label2->text());
-    Button2 = new QPushButton(QStringLiteral("to datetime"), GroupBox1);
+    Button2 = new QPushButton(QStringLiteral("to &datetime"), GroupBox1);
     Button2->setGeometry(228, 54, 75, 25);
     Label3 = PlainLabel(QStringLiteral("Date / time"), GroupBox1);
     Label3->move(324, 58);
@@ -217,6 +219,11 @@ void TForm1::ConnectEvents() {
     Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     Bind(ListView1, &TListView::DblClick, &TForm1::ListView1DblClick);
+    Bind(ListView1, &TListView::EditKey, &TForm1::ListView1DblClick);
+    Bind(ListView1, &TListView::ContextMenu, &TForm1::ListView1ContextMenu);
+    Bind(actChangeDate, &QAction::triggered, &TForm1::ListView1DblClick);
+    Bind(actSetNow, &QAction::triggered, &TForm1::SetNowClick);
+    Bind(actCopy, &QAction::triggered, &TForm1::CopyClick);
     Bind(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, &TForm1::ListView1ColumnClick);
     // The count follows every change of the list, emptying it included.
     TArticleModel* model = &ListView1->Model();
@@ -232,129 +239,93 @@ void TForm1::FormCreate() {
                                    QStringLiteral(": ") + QString::fromUtf8(credits::AuthorContact));
 }
 
-void TForm1::btnLoadClick() {
-    if (!MaybeSave()) return;
-    UndoStack1->clear();  // its records point into the rows about to go
-    ListView1->Model().Clear();
-    if (!OpenDialog1->Execute()) return;
-    WaitCursor wait;
-    try {
-        ListView1->Model().Load(OpenDialog1->FileName(), CurrentRegionalSettings());
-    } catch (...) {
-        ShowFileName();  // reading may stop at a bad stamp after the file was read
-        throw;
-    }
-    ShowFileName();
-}
-
-void TForm1::btnSaveClick() {
-    if (ListView1->Items().Count() == 0) {
-        dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"));
-        return;
-    }
-    SaveTo(ListView1->Model().Document().Path());
-}
-
-void TForm1::SaveAsClick() {
-    if (ListView1->Items().Count() == 0) {
-        dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"));
-        return;
-    }
-    const QString current = ListView1->Model().Document().Path();
-    const std::optional<QString> chosen = dialogs_->SaveFile(this, current.isEmpty() ? OpenDialog1->FileName() : current);
-    if (chosen) SaveTo(*chosen);
-}
-
-bool TForm1::SaveTo(const QString& path) {
-    const TNewsDocument& document = ListView1->Model().Document();
-    if (path == document.Path() && document.ChangedOnDisk() &&
-        !dialogs_->AskOverwrite(this, path, !document.ExistsOnDisk()))
-        return false;
-    WaitCursor wait;
-    const SaveReport report = ListView1->Model().SaveAs(path);
-    UndoStack1->setClean();
-    ShowFileName();
-    ShowBackupNote(path, report.backup);
-    return true;
-}
-
-bool TForm1::MaybeSave() {
-    if (UndoStack1->isClean()) return true;
-    const QString name = QFileInfo(ListView1->Model().Document().Path()).fileName();
-    switch (dialogs_->AskSaveChanges(this, name)) {
-    case TUnsavedAnswer::Discard:
-        return true;
-    case TUnsavedAnswer::Cancel:
-        return false;
-    case TUnsavedAnswer::Save:
-        break;
-    }
-    bool saved = false;
-    RunHandler([&] {
-        if (ListView1->Items().Count() == 0)
-            dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"));
-        else
-            saved = SaveTo(ListView1->Model().Document().Path());
-    });
-    return saved;
-}
-
-void TForm1::ShowFileName() {
-    const QString path = ListView1->Model().Document().Path();
-    if (path.isEmpty()) return;
-    FNameLabel->setText(path);
-    FNameLabel->adjustSize();
-    setWindowTitle(QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 ") +
-                   QString::fromUtf8(credits::ApplicationTitle));
-}
-
-void TForm1::ShowBackupNote(const QString& path, const BackupResult& backup) {
-    const QString name = QFileInfo(BackupPath(path)).fileName();
-    QString why;
-    switch (backup.kind) {
-    case BackupResult::TakenByFolder:
-        why = name + QStringLiteral(" is a folder");
-        break;
-    case BackupResult::TakenByLink:
-        why = name + QStringLiteral(" is a symbolic link");
-        break;
-    case BackupResult::TakenByOther:
-        why = name + QStringLiteral(" is not a regular file");
-        break;
-    case BackupResult::Failed:
-        why = name + QStringLiteral(" could not be made (") +
-              QString::fromLocal8Bit(SystemErrorText(std::strerror(backup.error))) + u')';
-        break;
-    default:
-        StatusBar1->clearMessage();
-        return;
-    }
-    StatusBar1->showMessage(QStringLiteral("Saved; no backup: ") + why + u'.');
-}
-
 void TForm1::ListView1DblClick() {
     const int row = ListView1->SelectedRow();
     if (row < 0) return;
-    const QString caption = ListView1->Model().data(ListView1->Model().index(row, 0), Qt::DisplayRole).toString();
-    const std::optional<QString> entered =
-        dialogs_->InputQuery(this, QStringLiteral("Change date"), QStringLiteral("Edit date/time"), caption);
-    if (!entered) return;  // a cancelled dialog changes nothing
-    // Compare as shown, so that a caption shown as Latin-1 counts as unchanged.
-    const std::string text = *entered == caption ? std::string(ListView1->Items()[static_cast<std::size_t>(row)].Caption())
-                                                 : ToUtf8(*entered);
-    WaitCursor wait;
     TArticleModel& model = ListView1->Model();
-    TNewsDocument::DateEdit edit = model.Rearrange([&](TNewsDocument& document) {
-        return document.SetRowDate(static_cast<std::size_t>(row), text, CurrentRegionalSettings(), CurrentYear());
+    const QString caption = model.data(model.index(row, 0), Qt::DisplayRole).toString();
+    // The row's own date text shows the form to type; a row without one gets today's.
+    const QString example = caption.isEmpty() ? FromUtf8(DateTimeText(LocalNow())) : caption;
+    QString proposal = caption;
+    for (;;) {
+        const std::optional<QString> entered = dialogs_->InputQuery(
+            this, QStringLiteral("Change date"), QStringLiteral("Edit date/time\nFor example: ") + example, proposal);
+        if (!entered) return;  // a cancelled dialog changes nothing
+        // Compare as shown, so that a caption shown as Latin-1 counts as unchanged.
+        const std::string text = *entered == caption ? std::string(ListView1->Items()[static_cast<std::size_t>(row)].Caption())
+                                                     : ToUtf8(*entered);
+        TNewsDocument::DateEdit edit;
+        {
+            WaitCursor wait;
+            edit = model.Rearrange([&](TNewsDocument& document) {
+                return document.SetRowDate(static_cast<std::size_t>(row), text, CurrentRegionalSettings(), CurrentYear());
+            });
+        }
+        const DateEditResult result = edit.result;
+        Done(std::move(edit), QStringLiteral("Change date"));
+        switch (result) {
+        case DateEditResult::Done:
+            return;
+        case DateEditResult::NotADate:
+            dialogs_->ShowMessage(this, QStringLiteral("The date/time format you have entered is not valid."),
+                                  QStringLiteral("Enter it like ") + example);
+            break;
+        case DateEditResult::OutOfRange:
+            dialogs_->ShowMessage(this, QStringLiteral("The date is outside the range that a news file can hold."),
+                                  QStringLiteral("A news file holds dates from 1901-12-13 20:45:52 to "
+                                                 "2038-01-19 03:14:07."));
+            break;
+        case DateEditResult::Unordered:
+            dialogs_->ShowMessage(this, QStringLiteral("The date/time format you have entered is not valid."),
+                                  QStringLiteral("A line of the file could not be read, so the list cannot be put "
+                                                 "in order. Correct the file and load it again."));
+            return;
+        }
+        proposal = *entered;  // asked again, with the text to correct
+    }
+}
+
+void TForm1::SetNowClick() {
+    const int row = ListView1->SelectedRow();
+    if (row < 0) return;
+    TNewsDocument::DateEdit edit = ListView1->Model().Rearrange([&](TNewsDocument& document) {
+        return document.SetRowStamp(static_cast<std::size_t>(row), UnixNow(), CurrentRegionalSettings());
     });
-    if (edit.record) UndoStack1->push(new TEditCommand(model, std::move(*edit.record), QStringLiteral("Change date")));
-    if (!edit.ok) dialogs_->ShowMessage(this, QStringLiteral("The date/time format you have entered is not valid."));
+    const DateEditResult result = edit.result;
+    Done(std::move(edit), QStringLiteral("Set to now"));
+    if (result == DateEditResult::Unordered)
+        dialogs_->ShowMessage(this, QStringLiteral("The date/time format you have entered is not valid."),
+                              QStringLiteral("A line of the file could not be read, so the list cannot be put "
+                                             "in order. Correct the file and load it again."));
+}
+
+void TForm1::Done(TNewsDocument::DateEdit&& edit, const QString& what) {
+    if (!edit.record) return;
+    const int after = static_cast<int>(edit.record->rows.front().after);
+    UndoStack1->push(new TEditCommand(ListView1->Model(), std::move(*edit.record), what,
+                                      [this](std::size_t shown) { ListView1->ShowRow(static_cast<int>(shown)); }));
+    ListView1->ShowRow(after);
+}
+
+void TForm1::CopyClick() {
+    const int row = ListView1->SelectedRow();
+    if (row < 0) return;
+    const TListItem& item = ListView1->Items()[static_cast<std::size_t>(row)];
+    std::string line;
+    if (item.SubItemCount() > 0) line = std::string(item.SubItems(0)) + std::string(item.SubItems(1));
+    QGuiApplication::clipboard()->setText(DisplayText(line));
+}
+
+void TForm1::ListView1ContextMenu(const QPoint& globalPos) {
+    const bool onRow = ListView1->SelectedRow() >= 0;
+    for (QAction* a : {actChangeDate, actSetNow, actCopy}) a->setEnabled(onRow);
+    PopupMenu1->popup(globalPos);
 }
 
 void TForm1::IndexFilesListSort() {
     TArticleModel& model = ListView1->Model();
     std::optional<EditRecord> record = model.Rearrange([](TNewsDocument& document) { return document.Sort(); });
-    if (record) UndoStack1->push(new TEditCommand(model, std::move(*record), QStringLiteral("Sort")));
+    if (record) UndoStack1->push(new TEditCommand(model, std::move(*record), QStringLiteral("Sort"), {}));
 }
 
 void TForm1::ListView1Change() {
@@ -379,17 +350,12 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-    if (MaybeSave())
-        event->accept();
-    else
-        event->ignore();
-}
-
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!placed_) {  // the designed size is the outer size, frame included
+    if (!placed_) {
         placed_ = true;
+        if (restoreGeometry(QSettings().value(QStringLiteral("window/geometry")).toByteArray())) return;
+        // The first run: the designed size is the outer size, frame included.
         const QSize frame = frameGeometry().size() - size();
         if (frame.isValid() && !frame.isEmpty()) resize(QSize(605, 550) - frame);
     }

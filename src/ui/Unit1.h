@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "news/backup_file.h"
+#include "news/news_document.h"
 #include "ui/components.h"
 #include "ui/dialogs.h"
 
@@ -24,26 +26,30 @@ public:
     // Without dialogs the real ones are used.
     explicit TForm1(std::shared_ptr<TDialogs> dialogs = nullptr, QWidget* parent = nullptr);
 
-    TOpenDialog* OpenDialog1;
-    TStatusBar* StatusBar1;
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QWidget* TabSheet2;
-    QWidget* Panel1;
-    QLabel* FNameLabel;
-    QPushButton* btnLoad;
-    QPushButton* btnSave;
-    TListView* ListView1;
-    QGroupBox* GroupBox1;
-    QLabel* Label4;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* Edit2;
-    QLineEdit* Edit1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QLineEdit* Edit3;
-    QPlainTextEdit* Memo1;
+    // Loads a file as if it had been chosen in the open dialog (the command
+    // line, a dropped file); errors are shown, not thrown.
+    void LoadFile(const QString& path);
+
+    TOpenDialog* OpenDialog1;    // asks for the news file; proposes the last one chosen
+    TStatusBar* StatusBar1;      // panel 0: the row count; panel 1: the credit line
+    QTabWidget* PageControl1;    // the two tabs
+    QWidget* TabSheet1;          // "Main"
+    QWidget* TabSheet2;          // "Help, etc"
+    QWidget* Panel1;             // the strip with the two buttons and the file name
+    TPathLabel* FNameLabel;      // the loaded file's full path
+    QPushButton* btnLoad;        // "Load news.txt"
+    QPushButton* btnSave;        // "Save"
+    TListView* ListView1;        // the articles: date text, stamp text, rest of the line
+    QGroupBox* GroupBox1;        // the converter
+    QLabel* Label4;              // "Datetime", the caption of Edit2
+    QLabel* Label2;              // "Unix time", the caption of Edit1
+    QLabel* Label3;              // the converter's answer: the date text of Edit1's stamp
+    QLineEdit* Edit2;            // the converter's date text (the current time at start)
+    QLineEdit* Edit1;            // the converter's stamp
+    QPushButton* Button1;        // "to unix time": Edit2's date as a stamp into Edit3
+    QPushButton* Button2;        // "to datetime": Edit1's stamp as a date text into Label3
+    QLineEdit* Edit3;            // the converter's answer: the stamp of Edit2's date
+    QPlainTextEdit* Memo1;       // the help text
 
     // The edits that can be taken back; clean while the list is as last loaded or saved.
     QUndoStack* UndoStack1;
@@ -54,6 +60,10 @@ public:
     QAction* actQuit;
     QAction* actUndo;
     QAction* actRedo;
+    QAction* actChangeDate;  // the selected row's date, as a double-click
+    QAction* actSetNow;      // the selected row's date becomes the present moment
+    QAction* actCopy;        // the selected row's line, as a save writes it
+    QMenu* PopupMenu1;       // the list's context menu
 
 public slots:
     void FormCreate();
@@ -63,17 +73,24 @@ public slots:
     void IndexFilesListSort();
     void ListView1Change();
     void ListView1ColumnClick(int column);
+    void ListView1ContextMenu(const QPoint& globalPos);
     void Button1Click();
     void Button2Click();
     void SaveAsClick();
+    void SetNowClick();
+    void CopyClick();
 
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildWindow();
+    void BuildActions();
+    void BuildMenus();
     void BuildMainTab();
     void BuildPanel();
     void BuildListView();
@@ -81,14 +98,14 @@ private:
     void BuildConverterGroup();
     void BuildMemo();
     void BuildStatusBar();
-    void BuildActions();
-    void BuildMenus();
     void SetKeyboardOrder();
     void ConnectEvents();
     // Binds a signal to a handler whose errors go to the error display.
     template <typename Sender, typename Signal, typename... Args>
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)(Args...));
 
+    // Reads a file into the emptied list, showing progress when it takes long.
+    void ReadFile(const QString& path);
     // Asks about unsaved edits before they would be lost; false when the user
     // cancels or the save they asked for did not happen.
     bool MaybeSave();
@@ -97,6 +114,10 @@ private:
     bool SaveTo(const QString& path);
     void ShowFileName();
     void ShowBackupNote(const QString& path, const BackupResult& backup);
+    // Puts an edit on the undo stack, and shows the row it moved.
+    void Done(TNewsDocument::DateEdit&& edit, const QString& what);
+    void RestoreSettings();
+    void StoreSettings() const;
 
     std::shared_ptr<TDialogs> dialogs_;
     bool placed_ = false;

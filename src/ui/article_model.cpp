@@ -10,12 +10,26 @@ int TArticleModel::rowCount(const QModelIndex& parent) const {
 
 int TArticleModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
 
+namespace {
+// Enough to fill the widest screen; a longer line is shown shortened, and its
+// tooltip shows more of it, but never the megabytes a line may hold.
+constexpr qsizetype kShownCharacters = 1000;
+constexpr qsizetype kTipCharacters = 10000;
+}  // namespace
+
 QVariant TArticleModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return {};
+    if (!index.isValid()) return {};
+    qsizetype limit;
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        limit = kShownCharacters;
+    else if (role == Qt::ToolTipRole)
+        limit = kTipCharacters;
+    else
+        return {};
     const TListItem& row = Items()[static_cast<std::size_t>(index.row())];
-    if (index.column() == 0) return DisplayText(row.Caption());
+    if (index.column() == 0) return DisplayText(row.Caption(), limit);
     if (index.column() > row.SubItemCount()) return QString();
-    return DisplayText(row.SubItems(index.column() - 1));
+    return DisplayText(row.SubItems(index.column() - 1), limit);
 }
 
 QVariant TArticleModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -30,7 +44,7 @@ void TArticleModel::Clear() {
     endResetModel();
 }
 
-void TArticleModel::Load(const QString& path, const RegionalSettings& settings) {
+void TArticleModel::Load(const QString& path, const RegionalSettings& settings, const RowProgress& progress) {
     // The reset ends also when reading stops at a bad stamp, so the view shows
     // the rows read so far.
     struct ResetGuard {
@@ -39,7 +53,7 @@ void TArticleModel::Load(const QString& path, const RegionalSettings& settings) 
     };
     beginResetModel();
     ResetGuard guard{*this};
-    document_.Load(path, settings);
+    document_.Load(path, settings, progress);
 }
 
 TArticleModel::LayoutScope::LayoutScope(TArticleModel& model) : model_(model) {

@@ -1,7 +1,13 @@
 #include "ui/components.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace stampwright {
 
@@ -21,14 +27,37 @@ TStatusBar::TStatusBar(QWidget* parent)
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
     }
-    panel0_->setFixedWidth(160);
+    panel0_->setMinimumWidth(160);  // and wider when its text needs it
     addWidget(panel0_);
     addWidget(panel1_, 1);
     setSizeGripEnabled(true);
 }
 
+namespace {
+// Shows a cell's whole text as a tooltip only when the cell cuts it short.
+class TElidingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString shown = index.data(Qt::DisplayRole).toString();
+        const bool shortened = shown.endsWith(QChar(0x2026)) && index.data(Qt::ToolTipRole).toString() != shown;
+        const int room = option.rect.width() - 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 4;
+        if (!shortened && option.fontMetrics.horizontalAdvance(shown) <= room) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(event->globalPos(), index.data(Qt::ToolTipRole).toString(), view, option.rect);
+        return true;
+    }
+};
+}  // namespace
+
 TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
     setModel(&model_);
+    setItemDelegate(new TElidingDelegate(this));
+    setTabKeyNavigation(false);  // Tab leaves the list
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -41,7 +70,7 @@ TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setStretchLastSection(true);
     const int widths[] = {150, 100, 300};
     for (int c = 0; c < 3; ++c) horizontalHeader()->resizeSection(c, widths[c]);
     // The selection stays visible when the list has no focus.
@@ -57,9 +86,98 @@ int TListView::SelectedRow() const {
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
+void TListView::ShowRow(int row) {
+    if (row < 0 || row >= model_.rowCount()) return;
+    const QModelIndex index = model_.index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
 void TListView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     emit DblClick();
+}
+
+void TListView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) && mods == Qt::NoModifier) {
+        emit EditKey();
+        return;
+    }
+    if (key == Qt::Key_F10 && mods == Qt::ShiftModifier) {  // the keyboard's other way to the context menu
+        const int row = SelectedRow();
+        const QRect at = row >= 0 ? visualRect(model_.index(row, 0)) : QRect();
+        emit ContextMenu(viewport()->mapToGlobal(row >= 0 ? at.bottomLeft() : QPoint(0, 0)));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TListView::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        emit ContextMenu(event->globalPos());
+        return;
+    }
+    const int row = SelectedRow();  // the Menu key: at the selected row
+    const QRect at = row >= 0 ? visualRect(model_.index(row, 0)) : QRect();
+    emit ContextMenu(viewport()->mapToGlobal(row >= 0 ? at.bottomLeft() : QPoint(0, 0)));
+}
+
+QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int rows = model_.rowCount();
+    if (rows == 0) return {};
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() ? current.column() : 0;
+    switch (action) {
+    case MoveHome:  // the first and last row, not the first and last column
+        return model_.index(0, column);
+    case MoveEnd:
+        return model_.index(rows - 1, column);
+    case MoveDown:
+    case MoveNext:
+    case MovePageDown:
+        if (!current.isValid()) return model_.index(0, column);  // no row is skipped
+        break;
+    case MoveUp:
+    case MovePrevious:
+    case MovePageUp:
+        if (!current.isValid()) return model_.index(rows - 1, column);
+        break;
+    default:
+        break;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+TPathLabel::TPathLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
+    parent->installEventFilter(this);
+}
+
+void TPathLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    setToolTip(text);
+    FitToParent();
+}
+
+void TPathLabel::FitToParent() {
+    // From its place to the strip's right edge, and no wider than its text.
+    const int room = parentWidget()->width() - x() - 8;
+    resize(std::max(0, std::min(room, fontMetrics().horizontalAdvance(text()) + 2)), sizeHint().height());
+    update();
+}
+
+void TPathLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
+}
+
+bool TPathLabel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) FitToParent();
+    return QLabel::eventFilter(watched, event);
 }
 
 }  // namespace stampwright

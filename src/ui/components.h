@@ -13,6 +13,7 @@ class TOpenDialog : public QObject {
 public:
     TOpenDialog(TDialogs& dialogs, QWidget* owner);
     QString FileName() const { return fileName_; }
+    void SetFileName(const QString& path) { fileName_ = path; }
     bool Execute();
 
 private:
@@ -40,15 +41,37 @@ public:
     TArticleModel& Model() { return model_; }
     const TListItems& Items() const { return model_.Items(); }
     int SelectedRow() const;  // -1 when no row is selected
+    // Makes a row the selected and current one and scrolls it into view.
+    void ShowRow(int row);
 
 signals:
     void DblClick();
+    void EditKey();  // Enter or F2 on the list
+    void ContextMenu(const QPoint& globalPos);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     TArticleModel model_;
+};
+
+// A path shown in one line: shortened in the middle when it does not fit,
+// with the whole path as its tooltip. text() stays the whole path.
+class TPathLabel : public QLabel {
+public:
+    TPathLabel(const QString& text, QWidget* parent);
+    void setText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FitToParent();
 };
 
 }  // namespace stampwright

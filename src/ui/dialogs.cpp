@@ -54,21 +54,25 @@ std::optional<QString> TQtDialogs::InputQuery(QWidget* parent, const QString& ti
     return dialog.textValue();
 }
 
-void TQtDialogs::ShowMessage(QWidget* parent, const QString& text) {
+void TQtDialogs::ShowMessage(QWidget* parent, const QString& text, const QString& informative) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
-    auto* label = new QLabel(text, &dialog);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (QScreen* screen = parent ? parent->screen() : dialog.screen())
-        label->setMaximumWidth(screen->availableGeometry().width() / 2);
+    auto* layout = new QVBoxLayout(&dialog);
+    const auto addLine = [&](const QString& line) {
+        auto* label = new QLabel(line, &dialog);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        if (QScreen* screen = parent ? parent->screen() : dialog.screen())
+            label->setMaximumWidth(screen->availableGeometry().width() / 2);
+        layout->addWidget(label);
+    };
+    addLine(text);
+    if (!informative.isEmpty()) addLine(informative);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);  // Esc rejects, same end
     buttons->setCenterButtons(true);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(label);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     CentreOnScreen(dialog, parent);

@@ -21,8 +21,9 @@ public:
     // the text on OK and nothing when cancelled or closed.
     virtual std::optional<QString> InputQuery(QWidget* parent, const QString& title, const QString& prompt,
                                               const QString& initial) = 0;
-    // The simple message dialog: the application title, no icon, one "OK".
-    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // The simple message dialog: the application title, no icon, one "OK";
+    // an explanation, when there is one, under the text.
+    virtual void ShowMessage(QWidget* parent, const QString& text, const QString& informative) = 0;
     // Asks what to do with unsaved edits of the named file before they would
     // be lost; Escape and closing the question mean Cancel.
     virtual TUnsavedAnswer AskSaveChanges(QWidget* parent, const QString& fileName) = 0;
@@ -39,7 +40,7 @@ public:
     std::optional<QString> OpenFile(QWidget* parent, const QString& proposal) override;
     std::optional<QString> InputQuery(QWidget* parent, const QString& title, const QString& prompt,
                                       const QString& initial) override;
-    void ShowMessage(QWidget* parent, const QString& text) override;
+    void ShowMessage(QWidget* parent, const QString& text, const QString& informative) override;
     TUnsavedAnswer AskSaveChanges(QWidget* parent, const QString& fileName) override;
     bool AskOverwrite(QWidget* parent, const QString& path, bool removed) override;
     std::optional<QString> SaveFile(QWidget* parent, const QString& proposal) override;

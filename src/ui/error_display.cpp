@@ -1,5 +1,6 @@
 #include "ui/error_display.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 #include <exception>
@@ -22,13 +23,17 @@ QString ErrorBoxText(const QString& message) {
     return message;
 }
 
-void ShowErrorBox(const QString& message) {
+void ShowErrorBox(const QString& message, const QString& detail) {
     const QString text = ErrorBoxText(message);
     if (Sink()) {
-        Sink()(text);
+        Sink()(text, detail);
         return;
     }
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(credits::ApplicationTitle), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(detail);
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -36,11 +41,14 @@ void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromUtf8(credits::ApplicationTitle));
+    setOrganizationName(QStringLiteral("Quorvel"));  // where the window's place and the last folder are kept
 }
 
 void ShowCurrentException() {
     try {
         throw;
+    } catch (const EExplained& e) {
+        ShowErrorBox(VisibleControls(e.Message()), e.Detail());
     } catch (const EConvertError& e) {
         ShowErrorBox(VisibleControls(DisplayText(e.Message())));
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 
 namespace stampwright {
 
@@ -10,8 +11,22 @@ namespace stampwright {
 // character's code is above that of ".".
 QString ErrorBoxText(const QString& message);
 
-// Shows the error box (title, error icon, OK) for a message.
-void ShowErrorBox(const QString& message);
+// An error shown with an explanation under its message.
+class EExplained : public std::runtime_error {
+public:
+    EExplained(const QString& message, const QString& detail)
+        : std::runtime_error(message.toStdString()), message_(message), detail_(detail) {}
+    const QString& Message() const { return message_; }
+    const QString& Detail() const { return detail_; }
+
+private:
+    QString message_;
+    QString detail_;
+};
+
+// Shows the error box (title, error icon, OK) for a message, with an
+// explanation under it when there is one.
+void ShowErrorBox(const QString& message, const QString& detail = {});
 
 // Shows the exception being handled; call it only inside a catch block.
 void ShowCurrentException();
@@ -28,7 +43,7 @@ void RunHandler(Handler&& handler) {
 }
 
 // Where errors that leave an event handler are shown; tests replace it.
-using ErrorSink = std::function<void(const QString& boxText)>;
+using ErrorSink = std::function<void(const QString& boxText, const QString& detail)>;
 void SetErrorSink(ErrorSink sink);
 
 // The application: an exception that leaves an event it delivers ends here as a

@@ -20,7 +20,7 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.caption << " / " << r.st
 
 using DateEdit = NewsFolder;
 
-TEST_F(DateEdit, EditsReorderAndKeepWhatTheyCannotRead) {
+TEST_F(DateEdit, EditsReorderAndRefuseWhatTheFileCannotHold) {
     Put(Path("news.txt"), "300|c\n 200|b\n100|a\n");
     const RegionalSettings d;
     TListItems items;
@@ -28,24 +28,40 @@ TEST_F(DateEdit, EditsReorderAndKeepWhatTheyCannotRead) {
     const std::vector<Row> loaded = Rows(items);
 
     // Unchanged text: the stamp text stays as read (leading blank kept).
-    ASSERT_TRUE(ChangeArticleDate(items, 1, items[1].Caption(), d, 2026));
+    ASSERT_EQ(ChangeArticleDate(items, 1, items[1].Caption(), d, 2026), DateEditResult::Done);
     EXPECT_EQ(Rows(items), loaded);
 
     // A date without a time: midnight, shown as typed, moved to its place.
-    ASSERT_TRUE(ChangeArticleDate(items, 2, "1/2/1970", d, 2026));
+    ASSERT_EQ(ChangeArticleDate(items, 2, "1/2/1970", d, 2026), DateEditResult::Done);
     EXPECT_EQ(Rows(items), (std::vector<Row>{{"1/2/1970", "86400"}, loaded[0], loaded[1]}));
     EXPECT_EQ(items[0].Id(), 2u);
+    const std::vector<Row> edited = Rows(items);
 
-    // Text that does not parse: shown, but stamp and order stay.
-    EXPECT_FALSE(ChangeArticleDate(items, 2, "next tuesday", d, 2026));
-    EXPECT_EQ(Rows(items), (std::vector<Row>{{"1/2/1970", "86400"}, loaded[0], {"next tuesday", " 200"}}));
-    EXPECT_FALSE(ChangeArticleDate(items, 1, "", d, 2026));
-    EXPECT_EQ(Rows(items)[1], (Row{"", "300"}));
+    // Refused, and nothing changes: the row never shows a date its stamp does not hold.
+    const struct {
+        const char* text;
+        DateEditResult result;
+    } refused[] = {
+        {"next tuesday", DateEditResult::NotADate},
+        {"", DateEditResult::NotADate},
+        {"1/19/2038 3:14:08", DateEditResult::OutOfRange},
+        {"12/13/1901 20:45:51", DateEditResult::OutOfRange},
+        {"10:00", DateEditResult::OutOfRange},  // a time alone is 1899-12-30
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(ChangeArticleDate(items, 2, r.text, d, 2026), r.result);
+        EXPECT_EQ(Rows(items), edited);
+    }
+    // The range's own ends are dates like any other.
+    ASSERT_EQ(ChangeArticleDate(items, 2, "1/19/2038 3:14:07", d, 2026), DateEditResult::Done);
+    ASSERT_EQ(ChangeArticleDate(items, 2, "12/13/1901 20:45:52", d, 2026), DateEditResult::Done);
+    EXPECT_EQ(Rows(items)[0], (Row{"1/19/2038 3:14:07", "2147483647"}));
+    EXPECT_EQ(Rows(items)[2], (Row{"12/13/1901 20:45:52", "-2147483648"}));
 
-    // Out of the 32-bit range: kept as a 64-bit stamp and ordered by it.
-    ASSERT_TRUE(ChangeArticleDate(items, 2, "1/1/2040", d, 2026));
-    ASSERT_TRUE(ChangeArticleDate(items, 2, "10:00", d, 2026));
-    EXPECT_EQ(Rows(items), (std::vector<Row>{{"1/1/2040", "2208988800"}, {"1/2/1970", "86400"}, {"10:00", "-2209125600"}}));
+    // A stamp set directly, as "Set to now" does, shows its date text.
+    ASSERT_EQ(SetArticleStamp(items, 2, 1067508039, d), DateEditResult::Done);
+    EXPECT_EQ(Rows(items)[1], (Row{"10/30/03 10:00:39 am", "1067508039"}));
 }
 
 TEST_F(DateEdit, AnIncompleteRowBlocksTheOrdering) {
@@ -56,10 +72,10 @@ TEST_F(DateEdit, AnIncompleteRowBlocksTheOrdering) {
     ASSERT_EQ(items.Count(), 3u);
 
     // Another row takes its new date and stamp, but the rows are not ordered.
-    EXPECT_FALSE(ChangeArticleDate(items, 0, "1/1/1970 0:00:01", d, 2026));
+    EXPECT_EQ(ChangeArticleDate(items, 0, "1/1/1970 0:00:01", d, 2026), DateEditResult::Unordered);
     EXPECT_EQ(Rows(items), (std::vector<Row>{{"1/1/1970 0:00:01", "1"}, {"1/1/70 12:03:20 am", "200"}, {"", "<none>"}}));
 
-    // The incomplete row shows the text and still has no stamp text.
-    EXPECT_FALSE(ChangeArticleDate(items, 2, "1/1/1970", d, 2026));
-    EXPECT_EQ(Rows(items)[2], (Row{"1/1/1970", "<none>"}));
+    // The incomplete row itself cannot take a date: it has no stamp to hold it.
+    EXPECT_EQ(ChangeArticleDate(items, 2, "1/1/1970", d, 2026), DateEditResult::Unordered);
+    EXPECT_EQ(Rows(items)[2], (Row{"", "<none>"}));
 }

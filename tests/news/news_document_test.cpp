@@ -58,7 +58,7 @@ TEST_F(NewsDocument, UndoAndRedoGiveBackEveryStateExactly) {
         const bool unchanged = random() % 4 == 0;  // OK on the shown text: only the order may change
         const std::string text = unchanged ? std::string(doc.Items()[row].Caption()) : dates[random() % 6];
         TNewsDocument::DateEdit edit = doc.SetRowDate(row, text, settings, 2026);
-        ASSERT_TRUE(edit.ok);
+        ASSERT_EQ(edit.result, DateEditResult::Done);
         if (!edit.record) {
             EXPECT_EQ(Take(doc), states.back()) << "an edit without a record changed something";
             continue;
@@ -85,7 +85,8 @@ TEST_F(NewsDocument, ARecordHoldsOnlyWhatMoved) {
     doc.Load(Path("news.txt"), RegionalSettings{});
     // Row 5000 (stamp 50000) moves up past five rows: one row moved, no list of ids.
     TNewsDocument::DateEdit edit = doc.SetRowDate(5000, "1/1/1970 13:54:15", RegionalSettings{}, 2026);
-    ASSERT_TRUE(edit.ok && edit.record);
+    ASSERT_EQ(edit.result, DateEditResult::Done);
+    ASSERT_TRUE(edit.record);
     EXPECT_TRUE(edit.record->oneRowMoved);
     EXPECT_TRUE(edit.record->orderBefore.empty());
     ASSERT_EQ(edit.record->rows.size(), 1u);
@@ -99,7 +100,8 @@ TEST_F(NewsDocument, ARecordHoldsOnlyWhatMoved) {
                               Numbered(6998, 69980, -10));
     doc.Load(Path("news.txt"), RegionalSettings{});
     edit = doc.SetRowDate(5000, "1/1/1970 13:54:15", RegionalSettings{}, 2026);
-    ASSERT_TRUE(edit.ok && edit.record);
+    ASSERT_EQ(edit.result, DateEditResult::Done);
+    ASSERT_TRUE(edit.record);
     EXPECT_FALSE(edit.record->oneRowMoved);
     EXPECT_EQ(edit.record->orderStart, 3000u);
     EXPECT_EQ(edit.record->orderBefore.size(), 2001u);
@@ -111,7 +113,7 @@ TEST_F(NewsDocument, ATextThatDoesNotParseIsNoEdit) {
     TNewsDocument doc;
     doc.Load(Path("news.txt"), RegionalSettings{});
     const TNewsDocument::DateEdit edit = doc.SetRowDate(1, "next tuesday", RegionalSettings{}, 2026);
-    EXPECT_FALSE(edit.ok);
+    EXPECT_EQ(edit.result, DateEditResult::NotADate);
     EXPECT_FALSE(edit.record);
     EXPECT_EQ(Take(doc).saved, "2|b\r\n1|a\r\n");
 }

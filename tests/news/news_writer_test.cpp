@@ -20,7 +20,7 @@ TEST_F(NewsWriter, BackupIsMadeOnceAndThenKept) {
     EXPECT_EQ(Get(news), "2|b\r\n1|a\r\n");
     EXPECT_EQ(Get(Path("news.txt.bak")), "2|b\n1|a\n");
 
-    ASSERT_TRUE(ChangeArticleDate(items, 1, "1/1/1970 0:00:03", RegionalSettings{}, 2026));
+    ASSERT_EQ(ChangeArticleDate(items, 1, "1/1/1970 0:00:03", RegionalSettings{}, 2026), DateEditResult::Done);
     SaveNewsFile(news, items);
     EXPECT_EQ(Get(news), "3|a\r\n2|b\r\n");
     EXPECT_EQ(Get(Path("news.txt.bak")), "2|b\n1|a\n");  // still the file before the first save
@@ -40,16 +40,16 @@ TEST_F(NewsWriter, KeepsThePermissionsOfTheFile) {
 }
 
 TEST_F(NewsWriter, EveryRowIsCheckedBeforeAnythingIsTouched) {
+    // Edits refuse such stamps; this is the save's own last line of defence.
     struct Case {
         const char* name;
         std::string file;
         std::size_t editedRow;
-        const char* entered;
+        std::int64_t stamp;
         const char* message;
     } const cases[] = {
-        {"later row", "3|c\n2|b\n1|a\n", 2, "1/1/1900", "'-2208988800' is not a valid integer value"},
-        {"first row", "3|c\n", 0, "1/1/2040", "'2208988800' is not a valid integer value"},
-        {"time alone", "3|c\n2|b\n", 1, "10:00", "'-2209125600' is not a valid integer value"},
+        {"later row", "3|c\n2|b\n1|a\n", 2, -2208988800, "'-2208988800' is not a valid integer value"},
+        {"first row", "3|c\n", 0, 2208988800, "'2208988800' is not a valid integer value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +57,7 @@ TEST_F(NewsWriter, EveryRowIsCheckedBeforeAnythingIsTouched) {
         Put(news, c.file);
         TListItems items;
         Load(items, news);
-        ChangeArticleDate(items, c.editedRow, c.entered, RegionalSettings{}, 2026);
+        items.SetStamp(c.editedRow, c.stamp);
         try {
             SaveNewsFile(news, items);
             ADD_FAILURE() << "saved";
@@ -101,7 +101,7 @@ TEST_F(NewsWriter, ASymlinkedFileKeepsItsLinkAndItsBackupHoldsTheOldText) {
     ASSERT_TRUE(QFile::link(Path("real.txt"), Path("news.txt")));
     TListItems items;
     Load(items, Path("news.txt"));
-    ASSERT_TRUE(ChangeArticleDate(items, 0, "1/1/1970 0:00:02", RegionalSettings{}, 2026));
+    ASSERT_EQ(ChangeArticleDate(items, 0, "1/1/1970 0:00:02", RegionalSettings{}, 2026), DateEditResult::Done);
     SaveNewsFile(Path("news.txt"), items);
     EXPECT_TRUE(QFileInfo(Path("news.txt")).isSymLink());
     EXPECT_EQ(Get(Path("real.txt")), "2|a\r\n");

@@ -53,7 +53,7 @@ protected:
     // Loads path and gives its first row another date, so a save has something to write.
     static void LoadAndEdit(TListItems& items, const QString& path) {
         Load(items, path);
-        ASSERT_TRUE(ChangeArticleDate(items, 0, "1/1/1970 0:00:09", RegionalSettings{}, 2026));
+        ASSERT_EQ(ChangeArticleDate(items, 0, "1/1/1970 0:00:09", RegionalSettings{}, 2026), DateEditResult::Done);
     }
     static QStringList EntriesOf(const QString& folder) {
         return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);

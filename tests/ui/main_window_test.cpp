@@ -15,16 +15,21 @@ TEST_F(WindowTest, AFreshWindow) {
     EXPECT_EQ(form->FNameLabel->text(), "Filename");
     EXPECT_EQ(Count(), "");
     EXPECT_EQ(form->StatusBar1->Panels(1)->text(), "Freeware written by Stampwright Team: stampwright@example.org");
-    EXPECT_EQ(form->StatusBar1->Panels(0)->width(), 160);
+    EXPECT_GE(form->StatusBar1->Panels(0)->width(), 160);
     EXPECT_EQ(form->btnLoad->geometry(), QRect(8, 16, 97, 25));
     EXPECT_EQ(form->btnSave->geometry(), QRect(120, 17, 97, 25));
     EXPECT_EQ(form->Panel1->height(), 57);
     const QStringList titles{"Datetime", "Unix time", "+ data string"};
     const int widths[] = {150, 100, 300};
+    auto* header = form->ListView1->horizontalHeader();
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(form->ListView1->Model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), titles[c]);
-        EXPECT_EQ(form->ListView1->horizontalHeader()->sectionSize(c), widths[c]);
+        EXPECT_GE(header->sectionSize(c), widths[c]);
     }
+    EXPECT_EQ(header->sectionSize(0), 150);
+    EXPECT_EQ(header->sectionSize(1), 100);
+    // The last column takes the rest of the list's width.
+    EXPECT_EQ(header->length(), form->ListView1->viewport()->width());
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 
@@ -43,7 +48,7 @@ TEST_F(WindowTest, ATypicalRunEndToEnd) {
     ClickRow(2);
     dialogs->inputs.push_back(QString("1/1/1970 0:10:00"));
     DoubleClickRow(2);
-    EXPECT_EQ(dialogs->prompts, QStringList{"Change date|Edit date/time|1/1/70 12:01:40 am"});
+    EXPECT_EQ(dialogs->prompts, QStringList{"Change date|Edit date/time\nFor example: 1/1/70 12:01:40 am|1/1/70 12:01:40 am"});
     EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/70 12:05:00 am", "1/1/70 12:03:20 am"}));
     EXPECT_EQ(Column(1), (QStringList{"600", "300", "200"}));
     EXPECT_EQ(form->ListView1->SelectedRow(), 0);  // the edited row stays selected
@@ -72,15 +77,27 @@ TEST_F(WindowTest, CancelledOrUnchangedEditsChangeNothing) {
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
-TEST_F(WindowTest, ABadDateIsReportedAndShown) {
+TEST_F(WindowTest, ARejectedDateKeepsTheRowAndIsAskedAgain) {
     Put(Path("news.txt"), "300|b\n100|a\n");
     ClickLoad(Path("news.txt"));
     ClickRow(1);
-    dialogs->inputs.push_back(QString("soon"));
+    // A text that is no date, then one the file cannot hold, then a good one.
+    dialogs->inputs = {QString("soon"), QString("1/1/2040"), QString("1/1/1970 0:10:00")};
     DoubleClickRow(1);
-    EXPECT_EQ(dialogs->messages, QStringList{"The date/time format you have entered is not valid."});
-    EXPECT_EQ(Column(0), (QStringList{"1/1/70 12:05:00 am", "soon"}));
-    EXPECT_EQ(Column(1), (QStringList{"300", "100"}));
+    EXPECT_EQ(dialogs->messages, (QStringList{"The date/time format you have entered is not valid.",
+                                              "The date is outside the range that a news file can hold."}));
+    EXPECT_EQ(dialogs->details, (QStringList{"Enter it like 1/1/70 12:01:40 am",
+                                             "A news file holds dates from 1901-12-13 20:45:52 to 2038-01-19 03:14:07."}));
+    const QString prompt = "Change date|Edit date/time\nFor example: 1/1/70 12:01:40 am|";
+    EXPECT_EQ(dialogs->prompts, (QStringList{prompt + "1/1/70 12:01:40 am", prompt + "soon", prompt + "1/1/2040"}));
+    EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/70 12:05:00 am"}));
+    EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
+
+    // Cancelling the second asking leaves the row as it was: it never shows a date it does not hold.
+    dialogs->inputs = {QString("soon"), std::nullopt};
+    DoubleClickRow(0);
+    EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/70 12:05:00 am"}));
+    EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -139,16 +156,17 @@ TEST_F(WindowTest, ErrorsReachTheErrorBoxAndTheProgramGoesOn) {
     EXPECT_EQ(errors.size(), 3);
 }
 
-TEST_F(WindowTest, AnEditPast2038CannotBeSavedFirst) {
+TEST_F(WindowTest, AnEditPast2038IsRefusedAtTheEdit) {
     Put(Path("news.txt"), "300|b\n");
     ClickLoad(Path("news.txt"));
     ClickRow(0);
-    dialogs->inputs.push_back(QString("1/1/2040"));
+    dialogs->inputs = {QString("1/1/2040"), std::nullopt};
     DoubleClickRow(0);
+    EXPECT_EQ(dialogs->messages, QStringList{"The date is outside the range that a news file can hold."});
+    EXPECT_FALSE(form->isWindowModified());
     QTest::mouseClick(form->btnSave, Qt::LeftButton);
-    EXPECT_EQ(errors, QStringList{"'2208988800' is not a valid integer value."});
-    EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|b\n"));
-    EXPECT_FALSE(QFile::exists(Path("news.txt.bak")));
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|b\r\n"));
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(WindowTest, AnAmpersandInThePathIsShownAndUsed) {

@@ -65,7 +65,7 @@ TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
     ClickRow(0);
     DoubleClickRow(0);
     EXPECT_EQ(title, "Change date");
-    EXPECT_EQ(prompt, "Edit date/time");
+    EXPECT_EQ(prompt, "Edit date/time\nFor example: 1/1/70 12:01:40 am");
     EXPECT_EQ(shown, "1/1/70 12:01:40 am");
     EXPECT_EQ(selected, shown);
     EXPECT_EQ(maxLength, 255);

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     const QString news = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QDir out(QString::fromLocal8Bit(argv[2]));
     app.setWindowIcon(AppIcon());
-    SetErrorSink([](const QString& text) {
+    SetErrorSink([](const QString& text, const QString&) {
         fprintf(stderr, "%s\n", qPrintable(text));
         std::exit(1);
     });

@@ -1,11 +1,17 @@
 // Window tests run inside the program's own application object, so that errors
 // leaving a handler take the same path as in the program.
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include "ui/error_display.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window remembers its place and last folder; the tests keep theirs apart.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     ::testing::InitGoogleTest(&argc, argv);
     stampwright::TApplication app(argc, argv);
     return RUN_ALL_TESTS();

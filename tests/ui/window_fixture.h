@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,7 +26,7 @@ public:
     std::deque<std::optional<QString>> files, inputs, saveFiles;
     std::deque<stampwright::TUnsavedAnswer> unsavedAnswers;
     std::deque<bool> overwriteAnswers;
-    QStringList messages, prompts, proposals, questions;
+    QStringList messages, details, prompts, proposals, questions;
 
     std::optional<QString> OpenFile(QWidget*, const QString& proposal) override {
         proposals << proposal;
@@ -36,7 +37,10 @@ public:
         prompts << title + "|" + prompt + "|" + initial;
         return Next(inputs);
     }
-    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+    void ShowMessage(QWidget*, const QString& text, const QString& informative) override {
+        messages << text;
+        details << informative;
+    }
     stampwright::TUnsavedAnswer AskSaveChanges(QWidget*, const QString& fileName) override {
         questions << "save changes to " + fileName;
         return Next(unsavedAnswers, stampwright::TUnsavedAnswer::Cancel);
@@ -77,7 +81,11 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         stampwright::SetCurrentRegionalSettings(stampwright::RegionalSettings{});
-        stampwright::SetErrorSink([this](const QString& text) { errors << text; });
+        QSettings().clear();  // every test starts as a first run
+        stampwright::SetErrorSink([this](const QString& text, const QString& detail) {
+            errors << text;
+            errorDetails << detail;
+        });
         dialogs = std::make_shared<ScriptedDialogs>();
         form = std::make_unique<stampwright::TForm1>(dialogs);
         form->show();
@@ -125,5 +133,5 @@ protected:
     QTemporaryDir dir;
     std::shared_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<stampwright::TForm1> form;
-    QStringList errors;
+    QStringList errors, errorDetails;
 };

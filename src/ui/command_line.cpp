@@ -1,0 +1,25 @@
+#include "ui/command_line.h"
+
+#include <QCommandLineParser>
+
+namespace stampwright {
+
+std::optional<QString> FileFromCommandLine(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Changes the publication dates of the articles in a Quorvel news file."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The news file to open (news.txt)."),
+                                 QStringLiteral("[FILE]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        qCritical("stampwright: one file at a time, please.");
+        parser.showHelp(1);
+    }
+    if (files.isEmpty()) return std::nullopt;
+    return files.constFirst();
+}
+
+}  // namespace stampwright

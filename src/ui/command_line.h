@@ -1,0 +1,14 @@
+#pragma once
+#include <QCoreApplication>
+#include <QString>
+
+#include <optional>
+
+namespace stampwright {
+
+// Reads the program's arguments: `stampwright [FILE]`. --help and --version
+// print their text and end the program, as does a wrong argument (with its
+// message). Returns the file to load, if one was named.
+std::optional<QString> FileFromCommandLine(const QCoreApplication& app);
+
+}  // namespace stampwright

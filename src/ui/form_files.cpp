@@ -1,0 +1,223 @@
+// The main window's file commands: loading and saving, the questions asked
+// before work could be lost, dropped files and what is remembered between runs.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSettings>
+
+#include <cstring>
+
+#include "news/news_errors.h"
+#include "time/convert_error.h"
+#include "ui/Unit1.h"
+#include "ui/credits.h"
+#include "ui/display_text.h"
+#include "ui/error_display.h"
+#include "ui/locale_settings.h"
+#include "ui/wait_cursor.h"
+
+namespace stampwright {
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kFolderKey = QStringLiteral("open/folder");
+
+QString Lines(std::size_t n) {
+    return n == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(n);
+}
+
+// One local file, the only thing the window takes when dropped.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile() || QFileInfo(url.toLocalFile()).isDir()) return std::nullopt;
+    return url.toLocalFile();
+}
+
+// Tells once the load has taken a while how far it has come, so that a long
+// load looks alive; a quick one shows nothing.
+class LoadProgress {
+public:
+    explicit LoadProgress(QLabel* panel) : panel_(panel) { clock_.start(); }
+    void operator()(std::size_t rows) {
+        if (clock_.elapsed() < 500) return;
+        panel_->setText(QStringLiteral("Reading\u2026 %1 articles").arg(rows));
+        panel_->repaint();  // now, without running the event loop in the middle of a load
+    }
+
+private:
+    QLabel* panel_;
+    QElapsedTimer clock_;
+};
+
+}  // namespace
+
+void TForm1::btnLoadClick() {
+    if (!MaybeSave()) return;
+    UndoStack1->clear();  // its records point into the rows about to go
+    ListView1->Model().Clear();
+    if (!OpenDialog1->Execute()) return;
+    QSettings().setValue(kFolderKey, QFileInfo(OpenDialog1->FileName()).absolutePath());
+    ReadFile(OpenDialog1->FileName());
+}
+
+void TForm1::LoadFile(const QString& path) {
+    RunHandler([&] {
+        if (!MaybeSave()) return;
+        UndoStack1->clear();
+        ListView1->Model().Clear();
+        OpenDialog1->SetFileName(path);
+        ReadFile(path);
+    });
+}
+
+void TForm1::ReadFile(const QString& path) {
+    WaitCursor wait;
+    // The closed dialog and the emptied list are painted before the work starts.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LoadProgress progress(StatusBar1->Panels(0));
+    try {
+        ListView1->Model().Load(path, CurrentRegionalSettings(), std::ref(progress));
+    } catch (const EConvertError& e) {
+        ShowFileName();  // the file was read; reading its lines stopped
+        const std::size_t line = ListView1->Items().Count();
+        throw EExplained(DisplayText(e.Message()),
+                         QStringLiteral("Reading stopped at line %1 of %2: its stamp, the text before the first "
+                                        "\"|\", is not a whole number. %3 before it were read; the rest of the file "
+                                        "was not read. Correct that line and load the file again.")
+                             .arg(line)
+                             .arg(QFileInfo(path).fileName())
+                             .arg(Lines(line - 1)));
+    }
+    ShowFileName();
+}
+
+void TForm1::btnSaveClick() {
+    if (ListView1->Items().Count() == 0) {
+        dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"), {});
+        return;
+    }
+    SaveTo(ListView1->Model().Document().Path());
+}
+
+void TForm1::SaveAsClick() {
+    if (ListView1->Items().Count() == 0) {
+        dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"), {});
+        return;
+    }
+    const QString current = ListView1->Model().Document().Path();
+    const std::optional<QString> chosen = dialogs_->SaveFile(this, current.isEmpty() ? OpenDialog1->FileName() : current);
+    if (chosen) SaveTo(*chosen);
+}
+
+bool TForm1::SaveTo(const QString& path) {
+    const TNewsDocument& document = ListView1->Model().Document();
+    if (path == document.Path() && document.ChangedOnDisk() &&
+        !dialogs_->AskOverwrite(this, path, !document.ExistsOnDisk()))
+        return false;
+    WaitCursor wait;
+    SaveReport report;
+    try {
+        report = ListView1->Model().SaveAs(path);
+    } catch (const EStringListError& e) {
+        throw EExplained(QString::fromUtf8(e.what()),
+                         QStringLiteral("A line of the file could not be read when it was loaded, so the list is "
+                                        "incomplete and cannot be saved. Correct the file and load it again."));
+    }
+    UndoStack1->setClean();
+    ShowFileName();
+    ShowBackupNote(path, report.backup);
+    return true;
+}
+
+bool TForm1::MaybeSave() {
+    if (UndoStack1->isClean()) return true;
+    const QString name = QFileInfo(ListView1->Model().Document().Path()).fileName();
+    switch (dialogs_->AskSaveChanges(this, name)) {
+    case TUnsavedAnswer::Discard:
+        return true;
+    case TUnsavedAnswer::Cancel:
+        return false;
+    case TUnsavedAnswer::Save:
+        break;
+    }
+    bool saved = false;
+    RunHandler([&] {
+        if (ListView1->Items().Count() == 0)
+            dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"), {});
+        else
+            saved = SaveTo(ListView1->Model().Document().Path());
+    });
+    return saved;
+}
+
+void TForm1::ShowFileName() {
+    const QString path = ListView1->Model().Document().Path();
+    if (path.isEmpty()) return;
+    FNameLabel->setText(path);
+    setWindowTitle(QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 ") +
+                   QString::fromUtf8(credits::ApplicationTitle));
+}
+
+void TForm1::ShowBackupNote(const QString& path, const BackupResult& backup) {
+    const QString name = QFileInfo(BackupPath(path)).fileName();
+    QString why;
+    switch (backup.kind) {
+    case BackupResult::TakenByFolder:
+        why = name + QStringLiteral(" is a folder");
+        break;
+    case BackupResult::TakenByLink:
+        why = name + QStringLiteral(" is a symbolic link");
+        break;
+    case BackupResult::TakenByOther:
+        why = name + QStringLiteral(" is not a regular file");
+        break;
+    case BackupResult::Failed:
+        why = name + QStringLiteral(" could not be made (") +
+              QString::fromLocal8Bit(SystemErrorText(std::strerror(backup.error))) + u')';
+        break;
+    default:
+        StatusBar1->clearMessage();
+        return;
+    }
+    StatusBar1->showMessage(QStringLiteral("Saved; no backup: ") + why + u'.');
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!MaybeSave()) {
+        event->ignore();
+        return;
+    }
+    StoreSettings();
+    event->accept();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = DroppedFile(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    LoadFile(*path);
+}
+
+void TForm1::RestoreSettings() {
+    const QString folder = QSettings().value(kFolderKey).toString();
+    if (!folder.isEmpty()) OpenDialog1->SetFileName(QDir(folder).filePath(QStringLiteral("news.txt")));
+}
+
+void TForm1::StoreSettings() const { QSettings().setValue(kGeometryKey, saveGeometry()); }
+
+}  // namespace stampwright
