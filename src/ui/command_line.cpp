@@ -4,7 +4,7 @@
 
 namespace stampwright {
 
-std::optional<QString> FileFromCommandLine(const QCoreApplication& app) {
+std::optional<QString> FileFromCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Changes the publication dates of the articles in a Quorvel news file."));
@@ -12,7 +12,7 @@ std::optional<QString> FileFromCommandLine(const QCoreApplication& app) {
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The news file to open (news.txt)."),
                                  QStringLiteral("[FILE]"));
-    parser.process(app);
+    parser.process(arguments);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         qCritical("stampwright: one file at a time, please.");

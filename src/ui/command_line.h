@@ -9,6 +9,6 @@ namespace stampwright {
 // Reads the program's arguments: `stampwright [FILE]`. --help and --version
 // print their text and end the program, as does a wrong argument (with its
 // message). Returns the file to load, if one was named.
-std::optional<QString> FileFromCommandLine(const QCoreApplication& app);
+std::optional<QString> FileFromCommandLine(const QStringList& arguments);
 
 }  // namespace stampwright

@@ -105,10 +105,17 @@ void TListView::keyPressEvent(QKeyEvent* event) {
         emit EditKey();
         return;
     }
-    if (key == Qt::Key_F10 && mods == Qt::ShiftModifier) {  // the keyboard's other way to the context menu
+    if ((key == Qt::Key_F10 && mods == Qt::ShiftModifier) || (key == Qt::Key_Menu && mods == Qt::NoModifier)) {
         const int row = SelectedRow();
         const QRect at = row >= 0 ? visualRect(model_.index(row, 0)) : QRect();
         emit ContextMenu(viewport()->mapToGlobal(row >= 0 ? at.bottomLeft() : QPoint(0, 0)));
+        return;
+    }
+    // Focus makes the first row current without selecting it; the first key
+    // that moves then selects that row instead of skipping it.
+    const bool moves = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown || key == Qt::Key_PageUp;
+    if (moves && mods == Qt::NoModifier && currentIndex().isValid() && !selectionModel()->isSelected(currentIndex())) {
+        ShowRow(currentIndex().row());
         return;
     }
     QTableView::keyPressEvent(event);
@@ -135,12 +142,10 @@ QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     case MoveEnd:
         return model_.index(rows - 1, column);
     case MoveDown:
-    case MoveNext:
     case MovePageDown:
         if (!current.isValid()) return model_.index(0, column);  // no row is skipped
         break;
     case MoveUp:
-    case MovePrevious:
     case MovePageUp:
         if (!current.isValid()) return model_.index(rows - 1, column);
         break;

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     stampwright::TApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(STAMPWRIGHT_VERSION));
-    const std::optional<QString> file = stampwright::FileFromCommandLine(app);
+    const std::optional<QString> file = stampwright::FileFromCommandLine(app.arguments());
     app.setWindowIcon(stampwright::AppIcon());
     app.setDesktopFileName(QStringLiteral("stampwright"));
     stampwright::ReloadRegionalSettings();

@@ -1,0 +1,286 @@
+// What people expect of any desktop editor, through the real window: the
+// keyboard, the context menu, opening files from the command line and by
+// dropping them, following the edited row, explained messages, a window that
+// fits its contents and remembers its place.
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "ui/command_line.h"
+#include "window_fixture.h"
+
+using namespace stampwright;
+
+class DesktopEditor : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->activateWindow();  // shortcuts reach only the active window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void LoadRows(int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i) text += QByteArray::number(100000 - 10 * i) + "|article " + QByteArray::number(i) + "\n";
+        Put(Path("news.txt"), text);
+        ClickLoad(Path("news.txt"));
+        ASSERT_EQ(form->ListView1->Model().rowCount(), count);
+    }
+    void KeyOnList(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        form->ListView1->setFocus();
+        QTest::keyClick(form->ListView1, key, modifiers);
+    }
+    int Current() const { return form->ListView1->currentIndex().row(); }
+    bool RowVisible(int row) const {
+        auto* view = form->ListView1;
+        return view->viewport()->rect().contains(view->visualRect(view->Model().index(row, 0)));
+    }
+};
+
+TEST_F(DesktopEditor, TheListMovesByRowsAndSkipsNone) {
+    LoadRows(50);
+    KeyOnList(Qt::Key_Down);  // the first Down after a load selects the first row
+    EXPECT_EQ(form->ListView1->SelectedRow(), 0);
+    KeyOnList(Qt::Key_Down);
+    EXPECT_EQ(form->ListView1->SelectedRow(), 1);
+    KeyOnList(Qt::Key_End);
+    EXPECT_EQ(form->ListView1->SelectedRow(), 49);
+    EXPECT_TRUE(RowVisible(49));
+    KeyOnList(Qt::Key_Home);
+    EXPECT_EQ(form->ListView1->SelectedRow(), 0);
+    KeyOnList(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(form->ListView1->SelectedRow(), 49);
+    KeyOnList(Qt::Key_PageUp);
+    EXPECT_LT(form->ListView1->SelectedRow(), 49);
+    KeyOnList(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(form->ListView1->SelectedRow(), 0);
+    KeyOnList(Qt::Key_PageDown);
+    EXPECT_GT(form->ListView1->SelectedRow(), 0);
+
+    // Tab leaves the list, Shift+Tab comes back to it from the buttons' side.
+    KeyOnList(Qt::Key_Tab);
+    EXPECT_FALSE(form->ListView1->hasFocus());
+    form->btnSave->setFocus();
+    QTest::keyClick(form->btnSave, Qt::Key_Tab);
+    EXPECT_TRUE(form->ListView1->hasFocus());
+    QTest::keyClick(form->ListView1, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->btnSave);
+}
+
+TEST_F(DesktopEditor, EnterAndF2EditTheSelectedRow) {
+    LoadRows(3);
+    ClickRow(2);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) {
+        dialogs->inputs.push_back(std::nullopt);
+        KeyOnList(key);
+    }
+    ASSERT_EQ(dialogs->prompts.size(), 3);
+    for (const QString& p : dialogs->prompts) EXPECT_TRUE(p.startsWith("Change date|") && p.endsWith("|" + Cell(2, 0)));
+}
+
+TEST_F(DesktopEditor, TheContextMenuChangesSetsToNowAndCopies) {
+    LoadRows(3);
+    ClickRow(1);
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+                                         std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+        KeyOnList(key, modifiers);
+        ASSERT_TRUE(form->PopupMenu1->isVisible());
+        QStringList texts;
+        for (QAction* a : form->PopupMenu1->actions()) texts << a->text().remove('&');
+        EXPECT_EQ(texts, (QStringList{"Change date\u2026", "Set to now", "Copy"}));
+        form->PopupMenu1->close();
+    }
+
+    // Copy: the row's line as a save writes it, without the line break.
+    KeyOnList(Qt::Key_Menu);
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Up);  // the last entry
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Return);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "99990|article 1");
+
+    // Change date...: the same dialog as a double-click.
+    dialogs->inputs.push_back(QString("1/1/1970 0:00:05"));
+    KeyOnList(Qt::Key_Menu);
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Down);
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Return);
+    EXPECT_EQ(Column(1), (QStringList{"100000", "99980", "5"}));
+    EXPECT_EQ(form->ListView1->SelectedRow(), 2);  // the edited row, where it went
+
+    // Set to now: the present moment, one step to undo.
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    form->actSetNow->trigger();
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    EXPECT_EQ(form->ListView1->SelectedRow(), 0);
+    const qint64 now = Cell(0, 1).toLongLong();
+    EXPECT_TRUE(now >= before && now <= after) << Cell(0, 1).toStdString();
+    EXPECT_EQ(form->UndoStack1->undoText(), "Set to now");
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Column(1), (QStringList{"100000", "99980", "5"}));
+
+    // A right-click on a row selects it and opens the same menu.
+    QTest::mouseClick(form->ListView1->viewport(), Qt::RightButton, {}, RowCentre(1));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, RowCentre(1), form->ListView1->viewport()->mapToGlobal(RowCentre(1)));
+    QApplication::sendEvent(form->ListView1->viewport(), &click);
+    EXPECT_TRUE(form->PopupMenu1->isVisible());
+    form->PopupMenu1->close();
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(DesktopEditor, ShortcutsLoadSaveAndQuit) {
+    Put(Path("news.txt"), "1|a\n2|b\n");
+    dialogs->files = {Path("news.txt")};
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Column(1), (QStringList{"1", "2"}));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray("1|a\r\n2|b\r\n"));
+    // Buttons answer Alt with their underlined letter.
+    dialogs->files = {std::nullopt};
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);  // the button shows itself pressed first
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->ListView1->Model().rowCount() == 0; }));
+    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(DesktopEditor, TheEditedRowIsFollowedThroughEditsUndoAndRedo) {
+    LoadRows(2000);
+    form->ListView1->ShowRow(1000);
+    dialogs->inputs.push_back(QString("1/1/1970 0:00:01"));  // the oldest of all: to the very end
+    KeyOnList(Qt::Key_Return);
+    EXPECT_EQ(Current(), 1999);
+    EXPECT_EQ(form->ListView1->SelectedRow(), 1999);
+    EXPECT_TRUE(RowVisible(1999));
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Current(), 1000);
+    EXPECT_TRUE(RowVisible(1000));
+    EXPECT_EQ(Cell(1000, 1), "90000");
+    QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Current(), 1999);
+    EXPECT_TRUE(RowVisible(1999));
+}
+
+TEST_F(DesktopEditor, MessagesExplainUnderThePartsOwnWords) {
+    Put(Path("news.txt"), "300|b\n200|c\n12 Nov 2023|a\n100|d\n");
+    ClickLoad(Path("news.txt"));
+    ASSERT_EQ(errors, QStringList{"'12 Nov 2023' is not a valid integer value."});
+    EXPECT_EQ(errorDetails.last(), "Reading stopped at line 3 of news.txt: its stamp, the text before the first \"|\", "
+                                   "is not a whole number. 2 lines before it were read; the rest of the file was not "
+                                   "read. Correct that line and load the file again.");
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(errors.last(), "List index out of bounds (0)");
+    EXPECT_EQ(errorDetails.last(), "A line of the file could not be read when it was loaded, so the list is "
+                                   "incomplete and cannot be saved. Correct the file and load it again.");
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|b\n200|c\n12 Nov 2023|a\n100|d\n"));
+}
+
+TEST_F(DesktopEditor, TheCommandLineOpensAFile) {
+    const auto file = [](QStringList args) { return FileFromCommandLine(QStringList{"stampwright"} + args); };
+    EXPECT_EQ(file({}), std::nullopt);
+    EXPECT_EQ(file({"news.txt"}), std::optional<QString>("news.txt"));
+
+    // What main does with it: the file is loaded as if chosen in the dialog.
+    Put(Path("news.txt"), "1|a\n");
+    form->LoadFile(Path("news.txt"));
+    EXPECT_EQ(Column(1), QStringList{"1"});
+    EXPECT_EQ(form->FNameLabel->text(), Path("news.txt"));
+    dialogs->files = {std::nullopt};
+    QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    EXPECT_EQ(dialogs->proposals.last(), Path("news.txt"));
+
+    form->LoadFile(Path("missing.txt"));  // the same error box, an empty window
+    EXPECT_EQ(errors, QStringList{"Cannot open file \"" + Path("missing.txt") + "\". No such file or directory."});
+    EXPECT_EQ(form->ListView1->Model().rowCount(), 0);
+}
+
+TEST_F(DesktopEditor, HelpAndVersionPrintAndOpenNoWindow) {
+    const struct {
+        const char* option;
+        const char* says;
+    } cases[] = {{"--help", "[FILE]"}, {"--version", "Quorvel Stampwright 1."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        QProcess program;
+        program.start(QStringLiteral(STAMPWRIGHT_BINARY), {QString::fromLatin1(c.option)});
+        ASSERT_TRUE(program.waitForFinished(20000));  // a window would wait for ever
+        EXPECT_EQ(program.exitCode(), 0);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QString::fromLatin1(c.says))) << out.toStdString();
+    }
+}
+
+TEST_F(DesktopEditor, OneDroppedFileIsLoadedAndAnythingElseRefused) {
+    Put(Path("news.txt"), "1|a\n");
+    Put(Path("other.txt"), "2|b\n");
+    const auto drag = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = form->ListView1->mapTo(form.get(), form->ListView1->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form.get(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form.get(), &drop);
+        return true;
+    };
+    EXPECT_FALSE(drag({QUrl::fromLocalFile(Path("news.txt")), QUrl::fromLocalFile(Path("other.txt"))}));
+    EXPECT_FALSE(drag({QUrl("https://example.org/news.txt")}));
+    EXPECT_FALSE(drag({QUrl::fromLocalFile(dir.path())}));
+    EXPECT_EQ(form->ListView1->Model().rowCount(), 0);
+    EXPECT_TRUE(drag({QUrl::fromLocalFile(Path("news.txt"))}));
+    EXPECT_EQ(Column(1), QStringList{"1"});
+
+    // Over unsaved edits the usual question comes first.
+    ClickRow(0);
+    dialogs->inputs.push_back(QString("1/1/1970 0:00:07"));
+    DoubleClickRow(0);
+    dialogs->unsavedAnswers = {TUnsavedAnswer::Cancel};
+    EXPECT_TRUE(drag({QUrl::fromLocalFile(Path("other.txt"))}));
+    EXPECT_EQ(Column(1), QStringList{"7"});
+    EXPECT_EQ(dialogs->questions, QStringList{"save changes to news.txt"});
+}
+
+TEST_F(DesktopEditor, TheWindowFitsItsContents) {
+    const QString deep = Path(QString(60, u'd') + "/" + QString(60, u'e'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    QByteArray text;
+    for (int i = 0; i < 1000; ++i) text += QByteArray::number(1000 - i) + "|a\n";
+    Put(deep + "/news.txt", text);
+    ClickLoad(deep + "/news.txt");
+    EXPECT_EQ(Count(), "1000 items in news.txt");
+    QLabel* panel = form->StatusBar1->Panels(0);
+    panel->setText("1000000 items in news.txt");
+    QApplication::processEvents();
+    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
+
+    // The path is cut in the middle at the window's edge, whole in its tooltip.
+    auto* label = form->FNameLabel;
+    EXPECT_EQ(label->text(), deep + "/news.txt");
+    EXPECT_EQ(label->toolTip(), deep + "/news.txt");
+    EXPECT_LE(label->geometry().right(), form->Panel1->width());
+
+    // The last column takes what a wider window gives.
+    auto* header = form->ListView1->horizontalHeader();
+    QApplication::processEvents();
+    const int last = header->sectionSize(2), room = form->ListView1->viewport()->width();
+    form->resize(form->width() + 200, form->height());
+    QApplication::processEvents();
+    EXPECT_EQ(form->ListView1->viewport()->width(), room + 200);
+    EXPECT_EQ(header->sectionSize(2), last + 200);
+    EXPECT_LE(label->geometry().right(), form->Panel1->width());
+}
+
+TEST_F(DesktopEditor, ThePlaceAndTheLastFolderAreRemembered) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("site"));
+    Put(Path("site/news.txt"), "1|a\n");
+    ClickLoad(Path("site/news.txt"));
+    form->setGeometry(100, 120, 700, 480);
+    ASSERT_TRUE(form->close());
+
+    TForm1 next(dialogs);
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_EQ(next.size(), QSize(700, 480));
+    dialogs->files = {std::nullopt};
+    QTest::mouseClick(next.btnLoad, Qt::LeftButton);
+    EXPECT_EQ(dialogs->proposals.last(), QDir(Path("site")).filePath("news.txt"));
+}
