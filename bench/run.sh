@@ -9,6 +9,15 @@ build >/dev/null
 export QT_QPA_PLATFORM=offscreen
 WORK="${BENCH_DIR:-/tmp/stampwright-bench}"
 mkdir -p "$WORK"
+XDISPLAY=:$((90 + RANDOM % 100))
+Xvfb "$XDISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB=$!
+trap 'kill $XVFB 2>/dev/null' EXIT
+sleep 1
+
+# A row of 16 MiB: how long the list takes to paint it.
+echo "16 MiB line, list repaint (best of 3): offscreen $("$BUILD/bench/bench_long_line" "$WORK" 2>/dev/null | awk '{ print $2 }') s," \
+     "X11 $(DISPLAY="$XDISPLAY" QT_QPA_PLATFORM=xcb "$BUILD/bench/bench_long_line" "$WORK" 2>/dev/null | awk '{ print $2 }') s"
 
 now() { date +%s.%N; }
 timed() {  # prints "t seconds" for a whole command
@@ -23,6 +32,12 @@ core()   { fresh "$WORK/core.txt"; "$BUILD/bench/bench_core" "$WORK/core.txt"; d
 window() {
     fresh "$WORK/window.txt"
     "$BUILD/bench/bench_window" "$WORK/window.txt" 2>/dev/null
+    done_with "$WORK/window.txt"
+}
+# The same window in a real X11 window (under Xvfb), the platform a user sees.
+window_x11() {
+    fresh "$WORK/window.txt"
+    DISPLAY="$XDISPLAY" QT_QPA_PLATFORM=xcb "$BUILD/bench/bench_window" "$WORK/window.txt" 2>/dev/null | sed 's/^window_/x11_/'
     done_with "$WORK/window.txt"
 }
 gawk_ref() {
@@ -40,9 +55,10 @@ cp_sync_ref() { sync; timed copy_and_sync | sed 's/^t/cp_sync/'; done_with "$WOR
 # each round steps through the programs with a different stride and no program
 # always follows the same one. Every run prints "name value" lines.
 all_runs() {
-    local programs=(cp_ref cp_sync_ref gawk_ref core window) round slot
+    local programs=(cp_ref cp_sync_ref gawk_ref core window window_x11) round slot
     for round in 0 1 2 3 4; do
-        for slot in 0 1 2 3 4; do "${programs[(round + slot * (1 + round % 4)) % 5]}"; done
+        # strides 1 and 5 both visit all six programs
+        for slot in 0 1 2 3 4 5; do "${programs[(round + slot * (round % 2 ? 5 : 1)) % 6]}"; done
     done
 }
 # Each figure as "best median" of its five values.
@@ -57,14 +73,17 @@ report() {  # label, column (2 = best, 3 = median), figures file, articles, byte
         cr = f["core_read"]; cs = f["core_save"]; ct = f["core_total"]
         wl = f["window_load"]; we = f["window_edit"]; ws = f["window_save"]; wp = f["window_peak_kib"]
         wu = f["window_undo"]; wr = f["window_redo"]
+        xl = f["x11_load"]; xe = f["x11_edit"]; xs = f["x11_save"]
         printf "\n%d articles, %.0f MiB, %s of five runs\n", n, bytes / 1048576, label
         printf "  cp %.3f s   cp + sync %.3f s   gawk %.3f s\n", cp, cpsync, gawk
         printf "  core: read %.3f s  save %.3f s  total %.3f s\n", cr, cs, ct
         printf "  window: load %.3f s  edit+re-sort %.3f s  undo %.3f s  redo %.3f s  save %.3f s  peak %.0f MiB\n", wl, we, wu, wr, ws, wp / 1024
+        printf "  X11 window: load %.3f s  edit+re-sort %.3f s  save %.3f s\n", xl, xe, xs
         printf "  core total / gawk        %.2f  (at most 0.20)\n", ct / gawk
         printf "  core total / cp          %.2f  (at most 4)\n", ct / cp
         printf "  core total / (cp + sync) %.2f  (for comparison)\n", ct / cpsync
         printf "  window load / core read  %.2f  (at most 1.5)\n", wl / cr
+        printf "  X11 load / core read     %.2f  (at most 1.5)\n", xl / cr
         printf "  edit / window load       %.3f (at most 0.10)\n", we / wl
         printf "  window save / core save  %.2f  (at most 1.5)\n", ws / cs
         printf "  window peak / file size  %.2f  (at most 1.5)\n", wp * 1024 / bytes

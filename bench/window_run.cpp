@@ -1,4 +1,5 @@
-// The real window on the offscreen platform: "Load news.txt" with a scripted
+// The real window, on the offscreen platform unless QT_QPA_PLATFORM names
+// another (xcb under Xvfb, as a user sees it): "Load news.txt" with a scripted
 // file answer, one date edit through the double-click with its re-sort, its
 // undo and redo, "Save".
 //   bench_window <news file>   (the file is rewritten; its .bak is removed first)
@@ -33,7 +34,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     if (argc != 2) return 2;
     SetErrorSink([](const QString& text, const QString&) {
