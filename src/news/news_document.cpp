@@ -48,12 +48,12 @@ bool SameText(std::string_view a, std::string_view b) { return a.data() == b.dat
 
 void TNewsDocument::Clear() { items_.Clear(); }
 
-void TNewsDocument::Load(const QString& path, const RegionalSettings& settings, const RowProgress& progress) {
-    NewsLines lines = ReadNewsLines(path);
+void TNewsDocument::Load(const QString& path, const RegionalSettings& settings, const LoadProgress& progress) {
+    NewsLines lines = ReadNewsLines(path, progress.bytes);
     path_ = path;
     onDisk_ = lines.identity;
     items_.Clear();
-    AppendArticleRows(items_, std::move(lines), settings, progress);
+    AppendArticleRows(items_, std::move(lines), settings, progress.rows);
 }
 
 template <typename Change>

@@ -10,6 +10,7 @@
 #include "news/edit_record.h"
 #include "news/file_identity.h"
 #include "news/list_items.h"
+#include "news/news_lines.h"
 #include "news/news_writer.h"
 #include "time/regional_settings.h"
 
@@ -28,7 +29,12 @@ public:
     // Reads the file and appends a row per line. The path changes only once the
     // file was read; reading stops at a bad stamp, with the rows before it kept
     // (see AppendArticleRows).
-    void Load(const QString& path, const RegionalSettings& settings, const RowProgress& progress = {});
+    // Told now and then how far a load has come: the file's bytes, then its rows.
+    struct LoadProgress {
+        ByteProgress bytes;
+        RowProgress rows;
+    };
+    void Load(const QString& path, const RegionalSettings& settings, const LoadProgress& progress = {});
 
     struct DateEdit {
         DateEditResult result = DateEditResult::NotADate;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 #include "news/byte_buffer.h"
@@ -44,7 +45,10 @@ void ForEachLine(std::string_view text, Visit visit) {
     }
 }
 
+// Told now and then how many of the file's bytes have been read.
+using ByteProgress = std::function<void(std::size_t read, std::size_t size)>;
+
 // Reads the file whole; throws EFOpenError "Cannot open file "<path>". <reason>".
-NewsLines ReadNewsLines(const QString& path);
+NewsLines ReadNewsLines(const QString& path, const ByteProgress& progress = {});
 
 }  // namespace stampwright

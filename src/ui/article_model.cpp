@@ -44,7 +44,8 @@ void TArticleModel::Clear() {
     endResetModel();
 }
 
-void TArticleModel::Load(const QString& path, const RegionalSettings& settings, const RowProgress& progress) {
+void TArticleModel::Load(const QString& path, const RegionalSettings& settings,
+                         const TNewsDocument::LoadProgress& progress) {
     // The reset ends also when reading stops at a bad stamp, so the view shows
     // the rows read so far.
     struct ResetGuard {

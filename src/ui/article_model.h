@@ -25,7 +25,7 @@ public:
 
     void Clear();
     // Reads a file into the list; rows read before a failure stay (see TNewsDocument::Load).
-    void Load(const QString& path, const RegionalSettings& settings, const RowProgress& progress = {});
+    void Load(const QString& path, const RegionalSettings& settings, const TNewsDocument::LoadProgress& progress = {});
     // Runs a change of the document that may alter texts and the order of rows;
     // selections and the current row follow their rows.
     template <typename Change>

@@ -20,14 +20,27 @@ bool TOpenDialog::Execute() {
     return true;
 }
 
+namespace {
+// Panel 0: 160 pixels wide, and wider whenever its text needs it.
+class TCountPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return AtLeast160(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return AtLeast160(QLabel::minimumSizeHint()); }
+
+private:
+    static QSize AtLeast160(QSize s) { return {std::max(160, s.width()), s.height()}; }
+};
+}  // namespace
+
 TStatusBar::TStatusBar(QWidget* parent)
-    : QStatusBar(parent), panel0_(new QLabel(this)), panel1_(new QLabel(this)) {
+    : QStatusBar(parent), panel0_(new TCountPanel(this)), panel1_(new QLabel(this)) {
     for (QLabel* panel : {panel0_, panel1_}) {
         panel->setTextFormat(Qt::PlainText);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
     }
-    panel0_->setMinimumWidth(160);  // and wider when its text needs it
+    panel1_->setMinimumWidth(1);  // the credit line gives way to the count
     addWidget(panel0_);
     addWidget(panel1_, 1);
     setSizeGripEnabled(true);

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMimeData>
+#include <QWindow>
 #include <QSettings>
 
 #include <cstring>
@@ -40,16 +42,23 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 
 // Tells once the load has taken a while how far it has come, so that a long
 // load looks alive; a quick one shows nothing.
-class LoadProgress {
+class ProgressPanel {
 public:
-    explicit LoadProgress(QLabel* panel) : panel_(panel) { clock_.start(); }
-    void operator()(std::size_t rows) {
-        if (clock_.elapsed() < 500) return;
-        panel_->setText(QStringLiteral("Reading\u2026 %1 articles").arg(rows));
-        panel_->repaint();  // now, without running the event loop in the middle of a load
+    explicit ProgressPanel(QLabel* panel) : panel_(panel) { clock_.start(); }
+    void Bytes(std::size_t read, std::size_t size) {
+        Show(QStringLiteral("Reading\u2026 %1 of %2 MiB").arg(read >> 20).arg(size >> 20));
     }
+    void Rows(std::size_t rows) { Show(QStringLiteral("Reading\u2026 %1 articles").arg(rows)); }
 
 private:
+    void Show(const QString& text) {
+        if (clock_.elapsed() < 500) return;
+        panel_->setText(text);
+        // Laid out and painted now, without running the event loop in the middle of a load.
+        QWidget* bar = panel_->parentWidget();
+        if (QLayout* layout = bar->layout()) layout->activate();
+        bar->repaint();
+    }
     QLabel* panel_;
     QElapsedTimer clock_;
 };
@@ -77,11 +86,18 @@ void TForm1::LoadFile(const QString& path) {
 
 void TForm1::ReadFile(const QString& path) {
     WaitCursor wait;
-    // The closed dialog and the emptied list are painted before the work starts.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LoadProgress progress(StatusBar1->Panels(0));
+    // The closed dialog and the emptied list are painted before the work
+    // starts; at start-up, the window is first waited for (briefly).
+    QElapsedTimer shown;
+    shown.start();
+    do QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    while (isVisible() && windowHandle() && !windowHandle()->isExposed() && shown.elapsed() < 1000);
+    ProgressPanel panel(StatusBar1->Panels(0));
+    const TNewsDocument::LoadProgress progress{
+        [&](std::size_t read, std::size_t size) { panel.Bytes(read, size); },
+        [&](std::size_t rows) { panel.Rows(rows); }};
     try {
-        ListView1->Model().Load(path, CurrentRegionalSettings(), std::ref(progress));
+        ListView1->Model().Load(path, CurrentRegionalSettings(), progress);
     } catch (const EConvertError& e) {
         ShowFileName();  // the file was read; reading its lines stopped
         const std::size_t line = ListView1->Items().Count();

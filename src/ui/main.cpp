@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QTimer>
 
 #include "ui/Unit1.h"
 #include "ui/app_icon.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     stampwright::ReloadRegionalSettings();
     stampwright::TForm1 Form1;
     Form1.show();
-    if (file) Form1.LoadFile(QDir::current().absoluteFilePath(*file));
+    // Once the event loop runs, so that the window is there while the file loads.
+    if (file) QTimer::singleShot(0, &Form1, [&] { Form1.LoadFile(QDir::current().absoluteFilePath(*file)); });
     return app.exec();
 }

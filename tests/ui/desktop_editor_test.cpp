@@ -250,7 +250,8 @@ TEST_F(DesktopEditor, TheWindowFitsItsContents) {
     QLabel* panel = form->StatusBar1->Panels(0);
     panel->setText("1000000 items in news.txt");
     QApplication::processEvents();
-    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
+    EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()));
+    EXPECT_EQ(form->StatusBar1->Panels(1)->text().left(10), "Freeware w");  // the credit line stays
 
     // The path is cut in the middle at the window's edge, whole in its tooltip.
     auto* label = form->FNameLabel;
