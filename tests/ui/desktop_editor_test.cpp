@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStatusBar>
+#include <QToolTip>
 
 #include "ui/command_line.h"
 #include "window_fixture.h"
@@ -258,6 +259,22 @@ TEST_F(DesktopEditor, TheWindowFitsItsContents) {
     EXPECT_EQ(label->text(), deep + "/news.txt");
     EXPECT_EQ(label->toolTip(), deep + "/news.txt");
     EXPECT_LE(label->geometry().right(), form->Panel1->width());
+
+    // A cell cut short shows its whole text as a tooltip; one that fits shows none.
+    const QString longTail = "|" + QString(300, u'w');
+    Put(Path("long.txt"), "2|short\n1" + longTail.toUtf8() + "\n");
+    ClickLoad(Path("long.txt"));
+    const auto tipAt = [&](int row) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint at = form->ListView1->visualRect(form->ListView1->Model().index(row, 2)).center();
+        QHelpEvent help(QEvent::ToolTip, at, form->ListView1->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(form->ListView1->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(1), longTail);
+    EXPECT_EQ(tipAt(0), "");
+    QToolTip::hideText();
 
     // The last column takes what a wider window gives.
     auto* header = form->ListView1->horizontalHeader();
