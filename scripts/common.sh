@@ -3,7 +3,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD:-$ROOT/build}"
 
-PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev
+PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libicu-dev
           xvfb xauth fonts-dejavu-core gawk
           clang libclang-rt-14-dev)
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "time/case_fold.h"
 #include "time/civil.h"
 #include "time/convert_error.h"
 #include "time/local_clock.h"
@@ -34,6 +35,79 @@ DateOrder OrderOf(std::string_view pattern) {
     return DateOrder::MonthDayYear;
 }
 
+// Bidirectional marks steer how a text is shown and are no part of it:
+// U+200E, U+200F and U+061C.
+std::size_t BidiMarkAt(std::string_view text, std::size_t pos) {
+    const std::string_view rest = text.substr(pos);
+    if (rest.size() >= 3 && rest[0] == '\xE2' && rest[1] == '\x80' && (rest[2] == '\x8E' || rest[2] == '\x8F')) return 3;
+    if (rest.size() >= 2 && rest[0] == '\xD8' && rest[1] == '\x9C') return 2;
+    return 0;
+}
+
+// What the short date pattern says about reading a date besides the order of
+// its fields: the literal text between the fields and after the last one,
+// which the reader passes over, and whether the month is written as a name.
+struct DateShape {
+    DateOrder order = DateOrder::MonthDayYear;
+    std::string between[2];      // without blanks and bidirectional marks
+    bool blankBetween[2] = {};   // a blank alone separates those two fields
+    std::string tail;
+    bool monthByName = false;
+};
+
+std::string Trimmed(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t mark = BidiMarkAt(text, i)) {
+            i += mark;
+        } else if (text[i] == ' ') {
+            ++i;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+DateShape ShapeOf(const RegionalSettings& s) {
+    const std::string_view pattern = s.shortDatePattern;
+    DateShape shape;
+    shape.order = OrderOf(pattern);
+    std::string literal;  // since the last field
+    int fields = 0;
+    const auto endLiteral = [&] {
+        if (fields >= 1 && fields <= 2) {
+            shape.between[fields - 1] = Trimmed(literal);
+            shape.blankBetween[fields - 1] = shape.between[fields - 1].empty() && literal.find(' ') != std::string::npos;
+        }
+        literal.clear();
+    };
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        const char lc = Lower(c);
+        if (c == '\'' || c == '"') {
+            const std::size_t close = pattern.find(c, i + 1);
+            const std::size_t end = close == std::string_view::npos ? pattern.size() : close;
+            literal.append(pattern.substr(i + 1, end - i - 1));
+            i = end == pattern.size() ? end : end + 1;
+        } else if (lc == 'd' || lc == 'm' || lc == 'y') {
+            std::size_t run = 1;
+            while (i + run < pattern.size() && Lower(pattern[i + run]) == lc) ++run;
+            i += run;
+            if (lc == 'd' && run > 2) continue;  // a weekday's name is no field that is read
+            if (fields > 0) endLiteral();
+            literal.clear();
+            ++fields;
+            if (lc == 'm' && run > 2) shape.monthByName = true;
+        } else {
+            literal += c == '/' ? s.dateSeparator : std::string(1, c);
+            ++i;
+        }
+    }
+    shape.tail = Trimmed(literal);
+    return shape;
+}
+
 struct Number {
     std::int64_t value = 0;
     int digits = 0;
@@ -47,8 +121,24 @@ public:
     std::size_t Position() const { return pos_; }
     void Rewind(std::size_t pos) { pos_ = pos; }
 
+    // Blanks, and the bidirectional marks that may stand among them.
     void SkipBlanks() {
-        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+        for (;;) {
+            if (pos_ < text_.size() && text_[pos_] == ' ')
+                ++pos_;
+            else if (const std::size_t mark = BidiMarkAt(text_, pos_))
+                pos_ += mark;
+            else
+                return;
+        }
+    }
+    // A separator that is a blank: at least one, where blanks may stand anyway.
+    bool TakeBlank() {
+        const std::size_t start = pos_;
+        SkipBlanks();
+        if (text_.substr(start, pos_ - start).find(' ') != std::string_view::npos) return true;
+        pos_ = start;
+        return false;
     }
     bool AtEndAfterBlanks() {
         SkipBlanks();
@@ -69,6 +159,7 @@ public:
 
     // Consumes the literal (after blanks) when it is next; otherwise moves nothing.
     bool Take(std::string_view literal) {
+        if (!literal.empty() && literal.find_first_not_of(' ') == std::string_view::npos) return TakeBlank();
         const std::size_t start = pos_;
         SkipBlanks();
         if (!literal.empty() && text_.substr(pos_, literal.size()) == literal) {
@@ -79,30 +170,42 @@ public:
         return false;
     }
 
-    // Case-insensitive: the longest candidate that matches wins.
+    // In any case, by Unicode's rules: the longest candidate that matches wins.
     std::optional<bool> TakeDesignator(const RegionalSettings& s) {
-        const std::size_t start = pos_;
-        SkipBlanks();
         const std::pair<std::string_view, bool> candidates[] = {
             {s.amDesignator, false}, {s.pmDesignator, true}, {"AM", false}, {"PM", true}};
         std::optional<bool> pm;
-        std::size_t best = 0;
-        for (const auto& [word, isPm] : candidates) {
-            if (word.size() > best && MatchesFolded(word)) {
-                best = word.size();
-                pm = isPm;
-            }
-        }
-        pos_ = pm ? pos_ + best : start;
+        TakeLongest(candidates, pm);
         return pm;
     }
 
+    // A month's long or short name in any case; 1 for January.
+    std::optional<Number> ReadMonthName(const RegionalSettings& s) {
+        std::pair<std::string_view, int> candidates[24];
+        for (int m = 0; m < 12; ++m) {
+            candidates[m] = {s.longMonthNames[static_cast<std::size_t>(m)], m + 1};
+            candidates[12 + m] = {s.shortMonthNames[static_cast<std::size_t>(m)], m + 1};
+        }
+        std::optional<int> month;
+        TakeLongest(candidates, month);
+        if (!month) return std::nullopt;
+        return Number{*month, 2};
+    }
+
 private:
-    bool MatchesFolded(std::string_view word) const {
-        if (text_.size() - pos_ < word.size()) return false;
-        for (std::size_t i = 0; i < word.size(); ++i)
-            if (Lower(text_[pos_ + i]) != Lower(word[i])) return false;
-        return true;
+    template <typename Candidates, typename Value>
+    void TakeLongest(const Candidates& candidates, std::optional<Value>& found) {
+        const std::size_t start = pos_;
+        SkipBlanks();
+        std::size_t best = 0;
+        for (const auto& [word, value] : candidates) {
+            const std::size_t n = word.empty() ? 0 : MatchFolded(text_.substr(pos_), word);
+            if (n > best) {
+                best = n;
+                found = value;
+            }
+        }
+        pos_ = found ? pos_ + best : start;
     }
 
     std::string_view text_;
@@ -117,19 +220,46 @@ std::int64_t WindowedYear(const Number& year, int currentYear) {
     return y;
 }
 
+// The shape of the settings last read; a run reads many texts under the same settings.
+const DateShape& CachedShapeOf(const RegionalSettings& s) {
+    thread_local std::string pattern, separator;
+    thread_local DateShape shape;
+    thread_local bool known = false;
+    if (!known || pattern != s.shortDatePattern || separator != s.dateSeparator) {
+        shape = ShapeOf(s);
+        pattern = s.shortDatePattern;
+        separator = s.dateSeparator;
+        known = true;
+    }
+    return shape;
+}
+
 // Returns the day number, or nothing when the text does not start with a valid date.
 std::optional<std::int64_t> ScanDate(Scanner& sc, const RegionalSettings& s, int currentYear) {
-    const auto first = sc.ReadNumber();
-    if (!first || !sc.Take(s.dateSeparator)) return std::nullopt;
-    const auto second = sc.ReadNumber();
+    const DateShape& shape = CachedShapeOf(s);
+    const DateOrder order = shape.order;
+    // The regional separator, or what the pattern itself writes there.
+    const auto separator = [&](int k) {
+        return sc.Take(s.dateSeparator) || (!shape.between[k].empty() && sc.Take(shape.between[k])) ||
+               (shape.blankBetween[k] && sc.TakeBlank());
+    };
+    // A month written as a name stands second, or first when the day comes last.
+    const auto field = [&](int k) -> std::optional<Number> {
+        const bool month = (k == 0 && order == DateOrder::MonthDayYear) || (k == 1 && order != DateOrder::MonthDayYear);
+        if (month && shape.monthByName)
+            if (const auto name = sc.ReadMonthName(s)) return name;
+        return sc.ReadNumber();
+    };
+    const auto first = field(0);
+    if (!first || !separator(0)) return std::nullopt;
+    const auto second = field(1);
     if (!second) return std::nullopt;
     std::optional<Number> third;
-    if (sc.Take(s.dateSeparator)) {  // a separator may also end the date
+    if (separator(1)) {  // a separator may also end the date
         third = sc.ReadNumber();
         if (third) sc.Take(s.dateSeparator);
     }
-
-    const DateOrder order = OrderOf(s.shortDatePattern);
+    if (third && !shape.tail.empty()) sc.Take(shape.tail);  // text the pattern writes after the date
     Number year{currentYear, 4};
     std::int64_t month = 0, day = 0;
     if (!third) {

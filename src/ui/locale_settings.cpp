@@ -19,17 +19,21 @@ void ForEachPatternChar(const QString& pattern, Visit visit) {
     }
 }
 
+// Bidirectional marks (U+200E, U+200F, U+061C) steer how a date is shown;
+// they stay in the pattern but are never its separator.
+bool IsMark(QChar c) { return c.category() == QChar::Other_Format; }
+
 std::string DateSeparatorOf(const QString& pattern) {
     QString found;
     ForEachPatternChar(pattern, [&](qsizetype, QChar c) {
-        if (found.isEmpty() && !c.isLetter() && !c.isSpace()) found = c;
+        if (found.isEmpty() && !c.isLetter() && !c.isSpace() && !IsMark(c)) found = c;
     });
     return found.isEmpty() ? std::string("/") : Utf8(found);
 }
 
 void ReadTimePattern(const QString& pattern, RegionalSettings& s) {
-    qsizetype hourAt = -1, hourDigits = 0, designatorAt = -1;
-    QString separator;
+    qsizetype hourAt = -1, hourDigits = 0, designatorAt = -1, minuteAt = -1;
+    QString between;  // what the pattern writes between the hour and the minutes
     ForEachPatternChar(pattern, [&](qsizetype i, QChar c) {
         const QChar lc = c.toLower();
         if (lc == u'h') {
@@ -37,10 +41,15 @@ void ReadTimePattern(const QString& pattern, RegionalSettings& s) {
             if (hourAt >= 0 && i == hourAt + hourDigits) ++hourDigits;
         } else if (lc == u'a') {
             if (designatorAt < 0) designatorAt = i;
-        } else if (hourAt >= 0 && separator.isEmpty() && !c.isLetter() && !c.isSpace()) {
-            separator = c;
+        } else if (c == u'm') {
+            if (minuteAt < 0) minuteAt = i;
+        } else if (hourAt >= 0 && minuteAt < 0 && !c.isSpace()) {
+            between += c;
         }
     });
+    // One mark that is no letter, as in "H.mm" or "h:mm"; a word between them
+    // ("HH 'h' mm", a script's own words) gives the plain colon instead.
+    const QString separator = between.size() == 1 && !between[0].isLetter() ? between : QString();
     s.twentyFourHour = designatorAt < 0;
     s.hourLeadingZero = hourDigits >= 2;
     s.designatorFirst = designatorAt >= 0 && hourAt >= 0 && designatorAt < hourAt;

@@ -121,3 +121,68 @@ TEST(ParseDateTimeText, RejectsWithTheTextInTheMessage) {
         }
     }
 }
+
+TEST(ParseDateTimeText, RegionsBeyondAscii) {
+    RegionalSettings greek;  // designators compared by Unicode's case folding
+    greek.shortDatePattern = "d/m/yy";
+    greek.amDesignator = "π.μ.";
+    greek.pmDesignator = "μ.μ.";
+    RegionalSettings russian = greek;
+    russian.amDesignator = "ДП";
+    russian.pmDesignator = "ПП";
+    RegionalSettings blank;  // a blank alone between the fields
+    blank.shortDatePattern = "d/m/yyyy";
+    blank.dateSeparator = " ";
+    RegionalSettings arabic;  // right-to-left marks before each separator
+    arabic.shortDatePattern = "d\u200F/m\u200F/yyyy";
+    RegionalSettings bulgarian;  // text the pattern writes after the date
+    bulgarian.shortDatePattern = "d.mm.yy '\u0433'.";
+    bulgarian.dateSeparator = ".";
+    bulgarian.twentyFourHour = true;
+    RegionalSettings mixed;  // two kinds of separator in one pattern
+    mixed.shortDatePattern = "dd/mm yyyy";
+    RegionalSettings names;  // a month's name, in any case
+    names.shortDatePattern = "d mmm yyyy";
+    RegionalSettings longNames = names;
+    longNames.shortDatePattern = "mmmm d, yyyy";
+    longNames.dateSeparator = ",";
+    struct Case {
+        const char* name;
+        const RegionalSettings& settings;
+        const char* text;
+        std::int64_t stamp;  // -1: refused
+    } const cases[] = {
+        {"greek pm", greek, "15/12/19 10:00 μ.μ.", Stamp(2019, 12, 15, 22)},
+        {"greek PM upper", greek, "15/12/19 10:00 Μ.Μ.", Stamp(2019, 12, 15, 22)},
+        {"greek am mixed", greek, "15/12/19 π.Μ. 10:00", Stamp(2019, 12, 15, 10)},
+        {"greek, latin PM", greek, "15/12/19 10:00 pM", Stamp(2019, 12, 15, 22)},
+        {"russian pm lower", russian, "15/12/19 10:00 пп", Stamp(2019, 12, 15, 22)},
+        {"russian am mixed", russian, "15/12/19 10:00 Дп", Stamp(2019, 12, 15, 10)},
+        {"russian, no such designator", russian, "15/12/19 10:00 ПД", Stamp(2019, 12, 15, 10)},  // a complete time: the rest is ignored
+        {"russian, 13 pm", russian, "15/12/19 13:00 пп", -1},
+        {"blank", blank, "15 12 2019 19:07:07", Stamp(2019, 12, 15, 19, 7, 7)},
+        {"blank, more blanks", blank, "15   12  2019", Stamp(2019, 12, 15)},
+        {"blank, none", blank, "15122019", -1},
+        {"blank, slash", blank, "15/12/2019", -1},
+        {"arabic", arabic, "15\u200F/12\u200F/2019 7:07:07 pm", Stamp(2019, 12, 15, 19, 7, 7)},
+        {"arabic, marks left out", arabic, "15/12/2019", Stamp(2019, 12, 15)},
+        {"bulgarian", bulgarian, "15.10.99 \u0433. 18:27:07", Stamp(1999, 10, 15, 18, 27, 7)},
+        {"bulgarian, date alone", bulgarian, "15.10.99 \u0433.", Stamp(1999, 10, 15)},
+        {"bulgarian, other text", bulgarian, "15.10.99 x.", -1},
+        {"mixed", mixed, "04/02 1989 18:31:23", Stamp(1989, 2, 4, 18, 31, 23)},
+        {"mixed, one kind", mixed, "04/02/1989", Stamp(1989, 2, 4)},
+        {"mixed, no separator", mixed, "04/021989", -1},
+        {"short month name", names, "30 Oct 2003 10:00:39 am", 1067508039},
+        {"month name in capitals", names, "30 OCT 2003", Stamp(2003, 10, 30)},
+        {"long month name", longNames, "october 30, 2003", Stamp(2003, 10, 30)},
+        {"no such month", names, "30 Okt 2003", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stamp == -1) {
+            EXPECT_THROW(ParsedStamp(c.text, c.settings), EConvertError);
+        } else {
+            EXPECT_EQ(ParsedStamp(c.text, c.settings), c.stamp);
+        }
+    }
+}
