@@ -4,6 +4,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
 build
-LANG=C.UTF-8 LC_ALL= QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+# A settings folder of its own: a place remembered from a real run would change the pictures.
+CONFIG="$(mktemp -d)"
+trap 'rm -rf "$CONFIG"' EXIT
+XDG_CONFIG_HOME="$CONFIG" LANG=C.UTF-8 LC_ALL= QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     "$BUILD/tests/ui/take_screenshots" "$ROOT/docs/sample-news.txt" "$ROOT/docs/screenshots"
 echo "Screenshots in $ROOT/docs/screenshots"

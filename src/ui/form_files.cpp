@@ -91,7 +91,7 @@ void TForm1::ReadFile(const QString& path) {
     QElapsedTimer shown;
     shown.start();
     do QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    while (isVisible() && windowHandle() && !windowHandle()->isExposed() && shown.elapsed() < 1000);
+    while (isVisible() && !isMinimized() && windowHandle() && !windowHandle()->isExposed() && shown.elapsed() < 1000);
     ProgressPanel panel(StatusBar1->Panels(0));
     const TNewsDocument::LoadProgress progress{
         [&](std::size_t read, std::size_t size) { panel.Bytes(read, size); },
