@@ -110,7 +110,10 @@ TEST_F(DesktopEditor, TheContextMenuChangesSetsToNowAndCopies) {
 
     // Set to now: the present moment, one step to undo.
     const qint64 before = QDateTime::currentSecsSinceEpoch();
-    form->actSetNow->trigger();
+    KeyOnList(Qt::Key_Menu);
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Down);
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Down);
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Return);
     const qint64 after = QDateTime::currentSecsSinceEpoch();
     EXPECT_EQ(form->ListView1->SelectedRow(), 0);
     const qint64 now = Cell(0, 1).toLongLong();
