@@ -83,13 +83,17 @@ void TListItems::Arrange(std::size_t first, const std::vector<std::uint32_t>& id
 
 std::vector<std::size_t> TListItems::IndexesOfIds(const std::vector<std::uint32_t>& ids) const {
     std::vector<std::size_t> rows(ids.size(), rows_.size());
+    // The wanted ids sorted, each with where it was asked for: every row is
+    // then looked up once, however many ids are wanted.
+    std::vector<std::pair<std::uint32_t, std::size_t>> wanted(ids.size());
+    for (std::size_t k = 0; k < ids.size(); ++k) wanted[k] = {ids[k], k};
+    std::sort(wanted.begin(), wanted.end());
     std::size_t found = 0;
-    for (std::size_t i = 0; i < rows_.size() && found < ids.size(); ++i) {
-        for (std::size_t k = 0; k < ids.size(); ++k) {
-            if (rows_[i].id_ == ids[k] && rows[k] == rows_.size()) {
-                rows[k] = i;
-                ++found;
-            }
+    for (std::size_t i = 0; i < rows_.size() && found < wanted.size(); ++i) {
+        auto at = std::lower_bound(wanted.begin(), wanted.end(), std::pair{rows_[i].id_, std::size_t{0}});
+        for (; at != wanted.end() && at->first == rows_[i].id_; ++at) {
+            rows[at->second] = i;
+            ++found;
         }
     }
     return rows;

@@ -149,3 +149,20 @@ TEST_F(NewsDocument, NoticesAnotherProgramsWrites) {
         EXPECT_FALSE(doc.ChangedOnDisk());
     }
 }
+
+TEST_F(NewsDocument, RowsAreFoundByIdAfterTheyMoved) {
+    std::string text;  // oldest first: ordering turns the list round
+    for (int i = 0; i < 1000; ++i) text += std::to_string(i) + "|x\n";
+    Put(Path("news.txt"), text);
+    TNewsDocument doc;
+    doc.Load(Path("news.txt"), RegionalSettings{});
+    ASSERT_TRUE(doc.Sort());
+    // Asked twice, asked for the last and first line, and for a line that is not there.
+    const std::vector<std::uint32_t> ids{5, 5, 999, 70000, 0, 500};
+    const std::vector<std::size_t> rows = doc.Items().IndexesOfIds(ids);
+    const std::vector<std::size_t> expected{994, 994, 0, 1000, 999, 499};
+    EXPECT_EQ(rows, expected);
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        if (rows[k] < doc.Items().Count()) EXPECT_EQ(doc.Items()[rows[k]].Id(), ids[k]);
+    }
+}
