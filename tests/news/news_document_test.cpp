@@ -163,6 +163,8 @@ TEST_F(NewsDocument, RowsAreFoundByIdAfterTheyMoved) {
     const std::vector<std::size_t> expected{994, 994, 0, 1000, 999, 499};
     EXPECT_EQ(rows, expected);
     for (std::size_t k = 0; k < ids.size(); ++k) {
-        if (rows[k] < doc.Items().Count()) EXPECT_EQ(doc.Items()[rows[k]].Id(), ids[k]);
+        if (rows[k] < doc.Items().Count()) {
+            EXPECT_EQ(doc.Items()[rows[k]].Id(), ids[k]);
+        }
     }
 }
