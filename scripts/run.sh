@@ -3,4 +3,4 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
 build
-exec "$BUILD/src/ui/stampwright"
+exec "$BUILD/src/ui/stampwright" "$@"
