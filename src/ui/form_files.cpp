@@ -28,8 +28,10 @@ namespace {
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kFolderKey = QStringLiteral("open/folder");
 
-QString Lines(std::size_t n) {
-    return n == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(n);
+QString LinesRead(std::size_t n) {
+    if (n == 0) return QStringLiteral("No line before it was read");
+    if (n == 1) return QStringLiteral("The 1 line before it was read");
+    return QStringLiteral("The %1 lines before it were read").arg(n);
 }
 
 // One local file, the only thing the window takes when dropped.
@@ -103,11 +105,9 @@ void TForm1::ReadFile(const QString& path) {
         const std::size_t line = ListView1->Items().Count();
         throw EExplained(DisplayText(e.Message()),
                          QStringLiteral("Reading stopped at line %1 of %2: its stamp, the text before the first "
-                                        "\"|\", is not a whole number. %3 before it were read; the rest of the file "
-                                        "was not read. Correct that line and load the file again.")
-                             .arg(line)
-                             .arg(QFileInfo(path).fileName())
-                             .arg(Lines(line - 1)));
+                                        "\"|\", is not a whole number. %3; the rest of the file was not read. "
+                                        "Correct that line and load the file again.")
+                             .arg(QString::number(line), QFileInfo(path).fileName(), LinesRead(line - 1)));
     }
     ShowFileName();
 }

@@ -164,12 +164,20 @@ TEST_F(DesktopEditor, TheEditedRowIsFollowedThroughEditsUndoAndRedo) {
 }
 
 TEST_F(DesktopEditor, MessagesExplainUnderThePartsOwnWords) {
+    // A file name with a placeholder in it is shown as it is.
+    Put(Path("news %3.txt"), "x|first\n");
+    ClickLoad(Path("news %3.txt"));
+    EXPECT_EQ(errorDetails.last(), "Reading stopped at line 1 of news %3.txt: its stamp, the text before the first "
+                                   "\"|\", is not a whole number. No line before it was read; the rest of the file "
+                                   "was not read. Correct that line and load the file again.");
+    errors.clear();
+
     Put(Path("news.txt"), "300|b\n200|c\n12 Nov 2023|a\n100|d\n");
     ClickLoad(Path("news.txt"));
     ASSERT_EQ(errors, QStringList{"'12 Nov 2023' is not a valid integer value."});
     EXPECT_EQ(errorDetails.last(), "Reading stopped at line 3 of news.txt: its stamp, the text before the first \"|\", "
-                                   "is not a whole number. 2 lines before it were read; the rest of the file was not "
-                                   "read. Correct that line and load the file again.");
+                                   "is not a whole number. The 2 lines before it were read; the rest of the file was "
+                                   "not read. Correct that line and load the file again.");
     QTest::mouseClick(form->btnSave, Qt::LeftButton);
     EXPECT_EQ(errors.last(), "List index out of bounds (0)");
     EXPECT_EQ(errorDetails.last(), "A line of the file could not be read when it was loaded, so the list is "
