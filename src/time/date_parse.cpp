@@ -7,6 +7,7 @@
 #include "time/case_fold.h"
 #include "time/civil.h"
 #include "time/convert_error.h"
+#include "time/date_pattern.h"
 #include "time/local_clock.h"
 
 namespace stampwright {
@@ -15,23 +16,17 @@ namespace {
 
 enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-DateOrder OrderOf(std::string_view pattern) {
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = Lower(pattern[i]);
-        if (c == '\'' || c == '"') {  // quoted text is not a field
-            const std::size_t close = pattern.find(pattern[i], i + 1);
-            if (close == std::string_view::npos) break;
-            i = close;
-        } else if (c == 'd') {
-            return DateOrder::DayMonthYear;
-        } else if (c == 'm') {
-            return DateOrder::MonthDayYear;
-        } else if (c == 'y') {
-            return DateOrder::YearMonthDay;
-        }
-    }
+DateOrder OrderOf(const RegionalSettings& s) {
+    // The first field decides; a pattern without any is read month first.
+    char first = 0;
+    ForEachPatternPart(
+        s.shortDatePattern, s.dateSeparator,
+        [&](char field, std::size_t) {
+            if (!first) first = field;
+        },
+        [](std::string_view) {});
+    if (first == 'd') return DateOrder::DayMonthYear;
+    if (first == 'y') return DateOrder::YearMonthDay;
     return DateOrder::MonthDayYear;
 }
 
@@ -70,40 +65,24 @@ std::string Trimmed(std::string_view text) {
 }
 
 DateShape ShapeOf(const RegionalSettings& s) {
-    const std::string_view pattern = s.shortDatePattern;
     DateShape shape;
-    shape.order = OrderOf(pattern);
+    shape.order = OrderOf(s);
     std::string literal;  // since the last field
     int fields = 0;
-    const auto endLiteral = [&] {
-        if (fields >= 1 && fields <= 2) {
-            shape.between[fields - 1] = Trimmed(literal);
-            shape.blankBetween[fields - 1] = shape.between[fields - 1].empty() && literal.find(' ') != std::string::npos;
-        }
-        literal.clear();
-    };
-    for (std::size_t i = 0; i < pattern.size();) {
-        const char c = pattern[i];
-        const char lc = Lower(c);
-        if (c == '\'' || c == '"') {
-            const std::size_t close = pattern.find(c, i + 1);
-            const std::size_t end = close == std::string_view::npos ? pattern.size() : close;
-            literal.append(pattern.substr(i + 1, end - i - 1));
-            i = end == pattern.size() ? end : end + 1;
-        } else if (lc == 'd' || lc == 'm' || lc == 'y') {
-            std::size_t run = 1;
-            while (i + run < pattern.size() && Lower(pattern[i + run]) == lc) ++run;
-            i += run;
-            if (lc == 'd' && run > 2) continue;  // a weekday's name is no field that is read
-            if (fields > 0) endLiteral();
+    ForEachPatternPart(
+        s.shortDatePattern, s.dateSeparator,
+        [&](char field, std::size_t run) {
+            if (field == 'd' && run > 2) return;  // a weekday's name is no field that is read
+            if (fields >= 1 && fields <= 2) {
+                shape.between[fields - 1] = Trimmed(literal);
+                shape.blankBetween[fields - 1] =
+                    shape.between[fields - 1].empty() && literal.find(' ') != std::string::npos;
+            }
             literal.clear();
             ++fields;
-            if (lc == 'm' && run > 2) shape.monthByName = true;
-        } else {
-            literal += c == '/' ? s.dateSeparator : std::string(1, c);
-            ++i;
-        }
-    }
+            if (field == 'm' && run > 2) shape.monthByName = true;
+        },
+        [&](std::string_view text) { literal += text; });
     shape.tail = Trimmed(literal);
     return shape;
 }

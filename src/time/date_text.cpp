@@ -5,12 +5,11 @@
 
 #include "time/civil.h"
 #include "time/convert_error.h"
+#include "time/date_pattern.h"
 
 namespace stampwright {
 
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void AppendNumber(std::string& out, std::int64_t value, int minDigits) {
     char digits[24];
@@ -52,41 +51,23 @@ Moment Decompose(TDateTime value) {
 }
 
 void AppendDate(std::string& out, const Moment& m, const RegionalSettings& s) {
-    const std::string& pattern = s.shortDatePattern;
-    for (std::size_t i = 0; i < pattern.size();) {
-        const char c = pattern[i];
-        const char lc = Lower(c);
-        if (c == '\'' || c == '"') {
-            const std::size_t close = pattern.find(c, i + 1);
-            const std::size_t end = close == std::string::npos ? pattern.size() : close;
-            out.append(pattern, i + 1, end - i - 1);
-            i = end == pattern.size() ? end : end + 1;
-            continue;
-        }
-        if (lc == 'd' || lc == 'm' || lc == 'y') {
-            std::size_t run = 1;
-            while (i + run < pattern.size() && Lower(pattern[i + run]) == lc) ++run;
-            i += run;
-            if (lc == 'y') {
+    ForEachPatternPart(
+        s.shortDatePattern, s.dateSeparator,
+        [&](char field, std::size_t run) {
+            if (field == 'y') {
                 if (run <= 2)
                     AppendNumber(out, (m.date.year % 100 + 100) % 100, 2);
                 else
                     AppendNumber(out, m.date.year, 4);
             } else if (run <= 2) {
-                AppendNumber(out, lc == 'd' ? m.date.day : m.date.month, static_cast<int>(run));
-            } else if (lc == 'd') {
+                AppendNumber(out, field == 'd' ? m.date.day : m.date.month, static_cast<int>(run));
+            } else if (field == 'd') {
                 out += (run == 3 ? s.shortDayNames : s.longDayNames)[m.weekday];
             } else {
                 out += (run == 3 ? s.shortMonthNames : s.longMonthNames)[m.date.month - 1];
             }
-            continue;
-        }
-        if (c == '/')
-            out += s.dateSeparator;
-        else
-            out += c;
-        ++i;
-    }
+        },
+        [&](std::string_view literal) { out += literal; });
 }
 
 void AppendTime(std::string& out, const Moment& m, const RegionalSettings& s) {
