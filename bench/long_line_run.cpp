@@ -6,32 +6,18 @@
 
 #include <cstdio>
 
+#include "bench_answers.h"
 #include "bench_util.h"
 #include "ui/Unit1.h"
 #include "ui/error_display.h"
 
 using namespace stampwright;
 
-namespace {
-class Answers : public TDialogs {
-public:
-    QString file;
-    std::optional<QString> OpenFile(QWidget*, const QString&) override { return file; }
-    std::optional<QString> InputQuery(QWidget*, const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    TUnsavedAnswer AskSaveChanges(QWidget*, const QString&) override { return TUnsavedAnswer::Cancel; }
-    bool AskOverwrite(QWidget*, const QString&, bool) override { return false; }
-    std::optional<QString> SaveFile(QWidget*, const QString&) override { return std::nullopt; }
-};
-}  // namespace
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     if (argc != 2) return 2;
-    auto answers = std::make_shared<Answers>();
+    auto answers = std::make_shared<BenchAnswers>();
     answers->file = QString::fromLocal8Bit(argv[1]) + "/long-line.txt";
     {
         QFile f(answers->file);

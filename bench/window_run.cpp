@@ -8,30 +8,13 @@
 
 #include <cstdio>
 
+#include "bench_answers.h"
 #include "bench_util.h"
 #include "time/regional_settings.h"
 #include "ui/Unit1.h"
 #include "ui/error_display.h"
 
 using namespace stampwright;
-
-namespace {
-class Answers : public TDialogs {
-public:
-    QString file, date;
-    std::optional<QString> OpenFile(QWidget*, const QString&) override { return file; }
-    std::optional<QString> InputQuery(QWidget*, const QString&, const QString&, const QString&) override {
-        return date;
-    }
-    void ShowMessage(QWidget*, const QString& text, const QString&) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-    TUnsavedAnswer AskSaveChanges(QWidget*, const QString&) override { return TUnsavedAnswer::Cancel; }
-    bool AskOverwrite(QWidget*, const QString&, bool) override { return false; }
-    std::optional<QString> SaveFile(QWidget*, const QString&) override { return std::nullopt; }
-};
-}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,7 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
         std::exit(1);
     });
-    auto answers = std::make_shared<Answers>();
+    auto answers = std::make_shared<BenchAnswers>();
     answers->file = QString::fromLocal8Bit(argv[1]);
     answers->date = QStringLiteral("1/1/2038 0:00:00");  // moves a row from the middle to near the top
     QFile::remove(answers->file + ".bak");

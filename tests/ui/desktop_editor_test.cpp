@@ -15,13 +15,8 @@
 
 using namespace stampwright;
 
-class DesktopEditor : public WindowTest {
+class DesktopEditor : public ActiveWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        form->activateWindow();  // shortcuts reach only the active window
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
     void LoadRows(int count) {
         QByteArray text;
         for (int i = 0; i < count; ++i) text += QByteArray::number(100000 - 10 * i) + "|article " + QByteArray::number(i) + "\n";

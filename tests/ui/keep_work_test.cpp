@@ -9,13 +9,8 @@
 
 using namespace stampwright;
 
-class KeepWork : public WindowTest {
+class KeepWork : public ActiveWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        form->activateWindow();  // shortcuts reach only the active window
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
     // Loads news.txt (2|b, 1|a) and moves row 1 to the top with a new date.
     void LoadAndEdit() {
         Put(Path("news.txt"), "2|b\n1|a\n");

@@ -135,3 +135,13 @@ protected:
     std::unique_ptr<stampwright::TForm1> form;
     QStringList errors, errorDetails;
 };
+
+// The window made active, since shortcuts reach only the active window.
+class ActiveWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+};
