@@ -124,15 +124,11 @@ void TNewsDocument::Reapply(const EditRecord& record) {
     if (!record.orderAfter.empty()) items_.Arrange(record.orderStart, record.orderAfter);
 }
 
-bool TNewsDocument::ChangedOnDisk() const {
-    if (path_.isEmpty()) return false;
+TNewsDocument::DiskChange TNewsDocument::ChangeOnDisk() const {
+    if (path_.isEmpty()) return DiskChange::None;
     const std::optional<FileIdentity> now = FileIdentity::Of(path_);
-    return now && *now != onDisk_;
-}
-
-bool TNewsDocument::ExistsOnDisk() const {
-    const std::optional<FileIdentity> now = FileIdentity::Of(path_);
-    return !now || now->exists;
+    if (!now || *now == onDisk_) return DiskChange::None;  // unknown counts as unchanged: the save says why it fails
+    return now->exists ? DiskChange::Changed : DiskChange::Removed;
 }
 
 SaveReport TNewsDocument::SaveAs(const QString& path) {

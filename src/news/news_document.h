@@ -53,8 +53,8 @@ public:
 
     // Whether the file has been written, replaced or removed by someone else
     // since it was read or saved here.
-    bool ChangedOnDisk() const;
-    bool ExistsOnDisk() const;
+    enum class DiskChange { None, Changed, Removed };
+    DiskChange ChangeOnDisk() const;
     // Saves to path (the document's own or another, which then becomes its
     // own); see SaveNewsFile.
     SaveReport SaveAs(const QString& path);

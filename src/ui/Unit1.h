@@ -109,6 +109,8 @@ private:
     // Asks about unsaved edits before they would be lost; false when the user
     // cancels or the save they asked for did not happen.
     bool MaybeSave();
+    // False, after saying "Cannot save empty list", when there is nothing to save.
+    bool HasRowsToSave();
     // Saves the list to path after asking, where the file changed on disk,
     // whether to overwrite it; false when the user said no. Throws on failure.
     bool SaveTo(const QString& path);

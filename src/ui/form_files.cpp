@@ -112,19 +112,18 @@ void TForm1::ReadFile(const QString& path) {
     ShowFileName();
 }
 
+bool TForm1::HasRowsToSave() {
+    if (ListView1->Items().Count() > 0) return true;
+    dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"), {});
+    return false;
+}
+
 void TForm1::btnSaveClick() {
-    if (ListView1->Items().Count() == 0) {
-        dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"), {});
-        return;
-    }
-    SaveTo(ListView1->Model().Document().Path());
+    if (HasRowsToSave()) SaveTo(ListView1->Model().Document().Path());
 }
 
 void TForm1::SaveAsClick() {
-    if (ListView1->Items().Count() == 0) {
-        dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"), {});
-        return;
-    }
+    if (!HasRowsToSave()) return;
     const QString current = ListView1->Model().Document().Path();
     const std::optional<QString> chosen = dialogs_->SaveFile(this, current.isEmpty() ? OpenDialog1->FileName() : current);
     if (chosen) SaveTo(*chosen);
@@ -132,9 +131,12 @@ void TForm1::SaveAsClick() {
 
 bool TForm1::SaveTo(const QString& path) {
     const TNewsDocument& document = ListView1->Model().Document();
-    if (path == document.Path() && document.ChangedOnDisk() &&
-        !dialogs_->AskOverwrite(this, path, !document.ExistsOnDisk()))
-        return false;
+    if (path == document.Path()) {
+        const TNewsDocument::DiskChange change = document.ChangeOnDisk();
+        if (change != TNewsDocument::DiskChange::None &&
+            !dialogs_->AskOverwrite(this, path, change == TNewsDocument::DiskChange::Removed))
+            return false;
+    }
     WaitCursor wait;
     SaveReport report;
     try {
@@ -162,12 +164,7 @@ bool TForm1::MaybeSave() {
         break;
     }
     bool saved = false;
-    RunHandler([&] {
-        if (ListView1->Items().Count() == 0)
-            dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"), {});
-        else
-            saved = SaveTo(ListView1->Model().Document().Path());
-    });
+    RunHandler([&] { saved = HasRowsToSave() && SaveTo(ListView1->Model().Document().Path()); });
     return saved;
 }
 

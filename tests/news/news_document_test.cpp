@@ -123,19 +123,19 @@ TEST_F(NewsDocument, NoticesAnotherProgramsWrites) {
     struct Case {
         const char* name;
         std::function<void()> otherProgram;
-        bool changed, exists;
+        TNewsDocument::DiskChange change;
     } const cases[] = {
-        {"untouched", [] {}, false, true},
+        {"untouched", [] {}, TNewsDocument::DiskChange::None},
         {"appended in place", [&] {
              QFile f(news);
              ASSERT_TRUE(f.open(QIODevice::Append));
              f.write("3|c\n");
-         }, true, true},
+         }, TNewsDocument::DiskChange::Changed},
         {"replaced by rename", [&] {
              Put(Path("new.txt"), "2|b\n1|a\n");  // the same size: the new file is what tells
              ASSERT_EQ(::rename(QFile::encodeName(Path("new.txt")).constData(), QFile::encodeName(news).constData()), 0);
-         }, true, true},
-        {"removed", [&] { QFile::remove(news); }, true, false},
+         }, TNewsDocument::DiskChange::Changed},
+        {"removed", [&] { QFile::remove(news); }, TNewsDocument::DiskChange::Removed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,10 +143,9 @@ TEST_F(NewsDocument, NoticesAnotherProgramsWrites) {
         TNewsDocument doc;
         doc.Load(news, RegionalSettings{});
         c.otherProgram();
-        EXPECT_EQ(doc.ChangedOnDisk(), c.changed);
-        EXPECT_EQ(doc.ExistsOnDisk(), c.exists);
+        EXPECT_EQ(doc.ChangeOnDisk(), c.change);
         doc.SaveAs(news);  // what is on disk now is this document's own
-        EXPECT_FALSE(doc.ChangedOnDisk());
+        EXPECT_EQ(doc.ChangeOnDisk(), TNewsDocument::DiskChange::None);
     }
 }
 
