@@ -31,7 +31,7 @@ std::string TemporaryName(const std::string& name, std::mt19937& random) {
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(const std::string& path) : path_(path) {
+ReplacementFile::ReplacementFile(const std::string& path) {
     if (const int error = DirEntry::Open(ResolveLinks(path), target_)) ThrowCreateError(path, error);
     const int dir = target_.dir.get();
     const char* name = target_.name.c_str();

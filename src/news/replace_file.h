@@ -29,7 +29,6 @@ public:
     FileIdentity Replace();
 
 private:
-    std::string path_;
     DirEntry target_;
     std::string tempName_;
     UniqueFd fd_;
