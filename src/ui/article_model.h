@@ -1,7 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
 
-
 #include "news/news_document.h"
 #include "time/regional_settings.h"
 
