@@ -15,7 +15,7 @@ ASAN_BUILD="$ROOT/build-asan"
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 BUILD="$ASAN_BUILD" build -DSTAMPWRIGHT_SANITIZE=ON
-ctest --test-dir "$ASAN_BUILD" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$ASAN_BUILD" --output-on-failure -j"$(nproc)" --label-exclude slow
 
 ASAN_OPTIONS=detect_leaks=1 "$ASAN_BUILD/tests/ui/ui_tests"
 

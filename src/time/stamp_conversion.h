@@ -18,6 +18,8 @@ constexpr TDateTime EncodeDateTime(std::int64_t day, std::int64_t msOfDay) noexc
 }
 
 TDateTime StampToDateTime(std::int64_t stamp);
+// To the nearest second, ties to even. A value of 2^46 days or more (far
+// beyond year 9999) gives the nearest 64-bit limit, and NaN gives 0.
 std::int64_t DateTimeToStamp(TDateTime value);
 
 }  // namespace stampwright
