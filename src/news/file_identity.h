@@ -1,4 +1,5 @@
 #pragma once
+#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -21,7 +22,7 @@ struct FileIdentity {
     // The file a path names, through symbolic links; exists is false when there
     // is none, and nothing is returned when the system cannot tell.
     static std::optional<FileIdentity> Of(const QString& path);
-    static FileIdentity OfOpen(int fd);
+    static FileIdentity OfOpen(const QFile& file);
 };
 
 }  // namespace stampwright

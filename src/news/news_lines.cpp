@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 #include "news/news_errors.h"
 
 namespace stampwright {
@@ -31,7 +30,7 @@ NewsLines ReadNewsLines(const QString& path, const ByteProgress& progress) {
         if (progress) progress(static_cast<std::size_t>(got), static_cast<std::size_t>(size));
     }
     result.size = static_cast<std::size_t>(got);
-    result.identity = FileIdentity::OfOpen(file.handle());
+    result.identity = FileIdentity::OfOpen(file);
     return result;
 }
 

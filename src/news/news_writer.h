@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "news/backup_file.h"
+#include "news/backup_result.h"
 #include "news/file_identity.h"
 #include "news/list_items.h"
 

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "time/civil.h"
+#include "time/local_fields.h"
 
 namespace stampwright {
 
@@ -17,7 +18,7 @@ LocalMoment ReadLocalClock() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     LocalMoment moment;
-    localtime_r(&seconds, &moment.fields);
+    moment.fields = LocalFields(seconds);
     moment.milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     return moment;

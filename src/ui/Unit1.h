@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "news/backup_file.h"
+#include "news/backup_result.h"
 #include "news/news_document.h"
 #include "ui/components.h"
 #include "ui/dialogs.h"

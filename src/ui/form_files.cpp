@@ -191,7 +191,7 @@ void TForm1::ShowBackupNote(const QString& path, const BackupResult& backup) {
         break;
     case BackupResult::Failed:
         why = name + QStringLiteral(" could not be made (") +
-              QString::fromLocal8Bit(SystemErrorText(std::strerror(backup.error))) + u')';
+              QString::fromLocal8Bit(backup.reason) + u')';
         break;
     default:
         StatusBar1->clearMessage();

@@ -12,6 +12,14 @@
 #include "news/news_lines.h"
 #include "time/regional_settings.h"
 
+// Which system layer the news library was built with: the portable one saves
+// through QSaveFile, whose limits differ from the Linux layer's.
+#ifdef STAMPWRIGHT_PORTABLE_SAVE
+inline constexpr bool kPortableSave = true;
+#else
+inline constexpr bool kPortableSave = false;
+#endif
+
 // A fresh folder per test with helpers to put and read whole files.
 class NewsFolder : public ::testing::Test {
 protected:

@@ -96,7 +96,7 @@ TEST_F(SaveSafety, ABackupThatCannotBeCopiedWhollyIsNotLeftHalfMade) {
 
     const SaveReport report = SaveNewsFile(Path("small/news.txt"), items);
     EXPECT_EQ(report.backup.kind, BackupResult::Failed);
-    EXPECT_EQ(report.backup.error, ENOSPC);
+    EXPECT_EQ(report.backup.reason, "No space left on device");
     EXPECT_EQ(EntriesOf(Path("small")), QStringList{"news.txt"});
     // Saved all the same, with CR LF breaks and the edited row (100000 is now 9) last.
     EXPECT_EQ(Get(Path("real.txt")).substr(0, 9), "99999|fil");
@@ -178,13 +178,26 @@ TEST_F(SaveSafety, NamesNearTheSystemsLimitsSaveLikeAnyOther) {
         Put(path, "1|a\n");
         TListItems items;
         LoadAndEdit(items, path);
+        QStringList left;
+        const auto leftInFolder = [&] {
+            left = EntriesOf(QFile::decodeName(QByteArray::fromStdString(c.folder)));
+            left.removeIf([](const QString& name) { return name.startsWith('d'); });
+        };
+        if (kPortableSave) {
+            // QSaveFile's temporary name is the file's own plus seven bytes,
+            // which does not fit; the save fails whole, and says so.
+            EXPECT_ANY_THROW(SaveNewsFile(path, items));
+            EXPECT_EQ(ReadAt(c.folder, c.file), "1|a\n");
+            leftInFolder();
+            EXPECT_EQ(left, QStringList({QString::fromStdString(c.file)}));
+            continue;
+        }
         const BackupResult first = SaveNewsFile(path, items).backup;
-        EXPECT_EQ(first.kind, BackupResult::Made) << std::strerror(first.error);
+        EXPECT_EQ(first.kind, BackupResult::Made) << first.reason;
         EXPECT_EQ(SaveNewsFile(path, items).backup.kind, BackupResult::KeptExisting);
         EXPECT_EQ(ReadAt(c.folder, c.file), "9|a\r\n");
         EXPECT_EQ(ReadAt(c.folder, c.file + ".bak"), "1|a\n");
-        QStringList left = EntriesOf(QFile::decodeName(QByteArray::fromStdString(c.folder)));
-        left.removeIf([](const QString& name) { return name.startsWith('d'); });
+        leftInFolder();
         EXPECT_EQ(left, QStringList({QString::fromStdString(c.file), QString::fromStdString(c.file + ".bak")}));
     }
 }

@@ -1,4 +1,5 @@
 #include "news/file_identity.h"
+#include "news/linux/descriptor_identity.h"
 
 #include <QFile>
 
@@ -26,7 +27,9 @@ std::optional<FileIdentity> FileIdentity::Of(const QString& path) {
     return std::nullopt;
 }
 
-FileIdentity FileIdentity::OfOpen(int fd) {
+FileIdentity FileIdentity::OfOpen(const QFile& file) { return IdentityOfDescriptor(file.handle()); }
+
+FileIdentity IdentityOfDescriptor(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return {};
     return FromStat(st);

@@ -1,5 +1,5 @@
 #pragma once
-#include "news/dir_entry.h"
+#include <string>
 
 namespace stampwright {
 
@@ -12,18 +12,10 @@ struct BackupResult {
         TakenByFolder,   // the backup name is taken by something that is not a file
         TakenByLink,
         TakenByOther,
-        Failed,          // the system refused; error holds its code
+        Failed,          // the system refused; reason says why
     } kind = NothingToKeep;
-    int error = 0;
+    std::string reason{};  // the system's own text, for Failed
     bool copied = false;  // made as a copy of the bytes where no hard link could be
 };
-
-// Keeps the file `target` names under the name `backup` without ever replacing
-// anything that has that name: a hard link where the file system allows one,
-// else a synced copy of the bytes.
-BackupResult MakeBackup(const DirEntry& target, const DirEntry& backup);
-
-// Takes back a backup that MakeBackup made, when the save it was for failed.
-void RemoveBackup(const DirEntry& backup, const BackupResult& result);
 
 }  // namespace stampwright

@@ -1,4 +1,4 @@
-#include "news/replace_file.h"
+#include "news/linux/replace_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 
+#include "news/linux/descriptor_identity.h"
 #include "news/news_errors.h"
 
 namespace stampwright {
@@ -66,7 +67,7 @@ void ReplacementFile::Sync() {
 }
 
 FileIdentity ReplacementFile::Replace() {
-    const FileIdentity written = FileIdentity::OfOpen(fd_.get());
+    const FileIdentity written = IdentityOfDescriptor(fd_.get());
     if (::renameat(target_.dir.get(), tempName_.c_str(), target_.dir.get(), target_.name.c_str()) != 0)
         throw EWriteError();
     placed_ = true;

@@ -1,4 +1,4 @@
-#include "news/dir_entry.h"
+#include "news/linux/dir_entry.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

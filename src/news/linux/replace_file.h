@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "news/dir_entry.h"
+#include "news/linux/dir_entry.h"
 #include "news/file_identity.h"
 
 namespace stampwright {

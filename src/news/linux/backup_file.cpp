@@ -1,20 +1,25 @@
-#include "news/backup_file.h"
+#include "news/linux/backup_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <vector>
+
+#include "news/news_errors.h"
 
 namespace stampwright {
 
 namespace {
 
+BackupResult Failure(int error) { return {BackupResult::Failed, SystemErrorText(std::strerror(error))}; }
+
 BackupResult WhatHasTheName(const DirEntry& backup) {
     struct stat st {};
     if (::fstatat(backup.dir.get(), backup.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return {BackupResult::Failed, errno};
+        return Failure(errno);
     if (S_ISREG(st.st_mode)) return {BackupResult::KeptExisting};
     if (S_ISDIR(st.st_mode)) return {BackupResult::TakenByFolder};
     if (S_ISLNK(st.st_mode)) return {BackupResult::TakenByLink};
@@ -49,20 +54,20 @@ bool CopyBytes(int from, int to) {
 
 BackupResult CopyBackup(const DirEntry& target, const DirEntry& backup) {
     const UniqueFd from(::openat(target.dir.get(), target.name.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!from.valid()) return {errno == ENOENT ? BackupResult::NothingToKeep : BackupResult::Failed, errno};
+    if (!from.valid()) return errno == ENOENT ? BackupResult{BackupResult::NothingToKeep} : Failure(errno);
     struct stat st {};
-    if (::fstat(from.get(), &st) != 0) return {BackupResult::Failed, errno};
+    if (::fstat(from.get(), &st) != 0) return Failure(errno);
     // O_EXCL with O_NOFOLLOW: an existing name, a link included, is never written through.
     const UniqueFd to(::openat(backup.dir.get(), backup.name.c_str(),
                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777));
-    if (!to.valid()) return errno == EEXIST ? WhatHasTheName(backup) : BackupResult{BackupResult::Failed, errno};
+    if (!to.valid()) return errno == EEXIST ? WhatHasTheName(backup) : Failure(errno);
     const timespec times[2] = {st.st_atim, st.st_mtim};
     if (!CopyBytes(from.get(), to.get()) || ::futimens(to.get(), times) != 0 || ::fsync(to.get()) != 0) {
         const int error = errno;
         ::unlinkat(backup.dir.get(), backup.name.c_str(), 0);
-        return {BackupResult::Failed, error};
+        return Failure(error);
     }
-    return {BackupResult::Made, 0, true};
+    return {BackupResult::Made, {}, true};
 }
 
 }  // namespace
@@ -81,7 +86,7 @@ BackupResult MakeBackup(const DirEntry& target, const DirEntry& backup) {
     case EOPNOTSUPP:
         return CopyBackup(target, backup);
     default:
-        return {BackupResult::Failed, errno};
+        return Failure(errno);
     }
 }
 

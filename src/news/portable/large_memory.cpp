@@ -1,0 +1,11 @@
+#include "news/large_memory.h"
+
+#include <new>
+
+namespace stampwright {
+
+void* AllocateLarge(std::size_t bytes) { return ::operator new(bytes == 0 ? 1 : bytes); }
+
+void ReleaseLarge(void* p, std::size_t) noexcept { ::operator delete(p); }
+
+}  // namespace stampwright

@@ -1,0 +1,143 @@
+#include "news/platform_save.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "news/news_errors.h"
+
+namespace stampwright {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr qint64 kChunk = qint64{1} << 20;
+
+std::string Reason(std::errc code) { return SystemErrorText(std::make_error_code(code).message()); }
+std::string Reason(const QString& text) { return SystemErrorText(text.toStdString()); }
+
+[[noreturn]] void ThrowCreateError(const QString& path, const std::string& reason) {
+    throw EFCreateError("Cannot create file \"" + path.toStdString() + "\". " + reason);
+}
+
+// The file a chain of symbolic links ends at, so that its own name is replaced
+// and the links stay; a link that names nothing yet ends at the name it holds.
+QString ResolveLinks(const QString& path) {
+    QString current = path;
+    for (int hop = 0; hop < 40 && QFileInfo(current).isSymLink(); ++hop) current = QFileInfo(current).symLinkTarget();
+    return current;
+}
+
+BackupResult WhatHasTheName(const fs::file_status& taken) {
+    switch (taken.type()) {
+    case fs::file_type::regular: return {BackupResult::KeptExisting};
+    case fs::file_type::directory: return {BackupResult::TakenByFolder};
+    case fs::file_type::symlink: return {BackupResult::TakenByLink};
+    default: return {BackupResult::TakenByOther};
+    }
+}
+
+// A copy of the bytes, its permissions and times, under a name that must be
+// new: the system refuses to open an existing name this way, a link included.
+BackupResult CopyBackup(const QString& target, const QString& backup) {
+    QFile from(target);
+    if (!from.open(QIODevice::ReadOnly))
+        return from.exists() ? BackupResult{BackupResult::Failed, Reason(from.errorString())} : BackupResult{};
+    QFile to(backup);
+    // Unbuffered, so that a failed write reports the system's reason.
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        std::error_code ignored;
+        const fs::file_status taken = fs::symlink_status(QFileInfo(backup).filesystemFilePath(), ignored);
+        if (fs::exists(taken) || fs::is_symlink(taken)) return WhatHasTheName(taken);
+        return {BackupResult::Failed, Reason(to.errorString())};
+    }
+    std::string failure;
+    QByteArray chunk;
+    while (failure.empty() && !from.atEnd()) {
+        chunk = from.read(kChunk);
+        if (chunk.isEmpty() && from.error() != QFileDevice::NoError) failure = Reason(from.errorString());
+        // A short write is retried for the rest, whose failure then carries the system's reason.
+        for (qint64 done = 0, n = 0; failure.empty() && done < chunk.size(); done += n)
+            if ((n = to.write(chunk.constData() + done, chunk.size() - done)) <= 0) failure = Reason(to.errorString());
+    }
+    if (failure.empty()) {
+        to.setPermissions(from.permissions());
+        to.setFileTime(from.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
+        to.close();
+    }
+    if (!failure.empty()) {
+        to.remove();
+        return {BackupResult::Failed, failure};
+    }
+    return {BackupResult::Made, {}, true};
+}
+
+// Keeps the file under the backup name without replacing anything that has
+// it: a hard link where the file system has them, else a copy.
+BackupResult MakeBackup(const QString& target, const QString& backup) {
+    const fs::path from = QFileInfo(target).filesystemFilePath(), to = QFileInfo(backup).filesystemFilePath();
+    std::error_code error;
+    fs::create_hard_link(from, to, error);
+    if (!error) return {BackupResult::Made};
+    if (error == std::errc::file_exists) return WhatHasTheName(fs::symlink_status(to, error));
+    if (error == std::errc::no_such_file_or_directory && !fs::exists(fs::symlink_status(from, error))) return {};
+    return CopyBackup(target, backup);
+}
+
+void RemoveBackup(const QString& backup, const BackupResult& result) {
+    if (result.kind == BackupResult::Made) QFile::remove(backup);
+}
+
+void WriteLines(QSaveFile& file, const TListItems& items) {
+    std::string chunk;
+    chunk.reserve(kChunk);
+    auto flush = [&] {
+        if (file.write(chunk.data(), static_cast<qint64>(chunk.size())) != static_cast<qint64>(chunk.size()))
+            throw EWriteError();
+        chunk.clear();
+    };
+    ForEachSavedPiece(items, [&](std::string_view bytes) {
+        if (chunk.size() + bytes.size() > chunk.capacity() && !chunk.empty()) flush();
+        if (bytes.size() >= static_cast<std::size_t>(kChunk)) {
+            if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+                throw EWriteError();
+            return;
+        }
+        chunk.append(bytes);
+    });
+    flush();
+}
+
+}  // namespace
+
+SaveReport WriteReplacing(const QString& path, const TListItems& items) {
+    const QString target = ResolveLinks(path);
+    // A folder, or a file that may not be written, is not replaced. QSaveFile
+    // would refuse as well, but without the system's reason; opening the file
+    // to append, which changes nothing, gives it.
+    if (QFileInfo(target).isDir()) ThrowCreateError(path, Reason(std::errc::is_a_directory));
+    if (QFile probe(target); probe.exists() && !probe.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
+        ThrowCreateError(path, Reason(probe.errorString()));
+
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) ThrowCreateError(path, Reason(file.errorString()));
+    WriteLines(file, items);
+
+    SaveReport report;
+    const QString backup = BackupPath(path);
+    report.backup = MakeBackup(target, backup);
+    // The commit writes the rest, waits until the file is on the disk and
+    // only then gives it the old one's name.
+    if (!file.commit()) {
+        RemoveBackup(backup, report.backup);
+        throw EWriteError();
+    }
+    report.written = FileIdentity::Of(target).value_or(FileIdentity{});
+    return report;
+}
+
+}  // namespace stampwright
