@@ -22,4 +22,11 @@ std::optional<QString> FileFromCommandLine(const QStringList& arguments) {
     return files.constFirst();
 }
 
+bool AsksForHelpOrVersion(const QStringList& arguments) {
+    static const QStringList kOptions{"-h", "-?", "--help", "--help-all", "-v", "--version"};
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i)
+        if (kOptions.contains(arguments[i])) return true;
+    return false;
+}
+
 }  // namespace stampwright

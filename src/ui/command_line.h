@@ -11,4 +11,7 @@ namespace stampwright {
 // message). Returns the file to load, if one was named.
 std::optional<QString> FileFromCommandLine(const QStringList& arguments);
 
+// Whether the arguments ask for --help or --version, which need no window system.
+bool AsksForHelpOrVersion(const QStringList& arguments);
+
 }  // namespace stampwright

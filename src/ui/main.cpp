@@ -1,15 +1,31 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 
 #include "ui/Unit1.h"
 #include "ui/app_icon.h"
 #include "ui/command_line.h"
+#include "ui/credits.h"
 #include "ui/error_display.h"
 #include "ui/locale_settings.h"
 
+namespace {
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(STAMPWRIGHT_VERSION));
+    if (stampwright::AsksForHelpOrVersion(ArgumentsOf(argc, argv))) {
+        // Printed without opening the window system, so that it works without a display.
+        const QCoreApplication text(argc, argv);
+        QCoreApplication::setApplicationName(QString::fromUtf8(stampwright::credits::ApplicationTitle));
+        stampwright::FileFromCommandLine(text.arguments());  // prints and ends the program
+    }
     stampwright::TApplication app(argc, argv);
-    app.setApplicationVersion(QStringLiteral(STAMPWRIGHT_VERSION));
     const std::optional<QString> file = stampwright::FileFromCommandLine(app.arguments());
     app.setWindowIcon(stampwright::AppIcon());
     app.setDesktopFileName(QStringLiteral("stampwright"));

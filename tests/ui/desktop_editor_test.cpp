@@ -184,6 +184,11 @@ TEST_F(DesktopEditor, TheCommandLineOpensAFile) {
     const auto file = [](QStringList args) { return FileFromCommandLine(QStringList{"stampwright"} + args); };
     EXPECT_EQ(file({}), std::nullopt);
     EXPECT_EQ(file({"news.txt"}), std::optional<QString>("news.txt"));
+    const auto asks = [](QStringList args) { return AsksForHelpOrVersion(QStringList{"stampwright"} + args); };
+    EXPECT_TRUE(asks({"news.txt", "-v"}));
+    EXPECT_TRUE(asks({"--help-all"}));
+    EXPECT_FALSE(asks({"news.txt"}));
+    EXPECT_FALSE(asks({"--", "-v"}));  // a file named -v
 
     // What main does with it: the file is loaded as if chosen in the dialog.
     Put(Path("news.txt"), "1|a\n");
@@ -207,6 +212,12 @@ TEST_F(DesktopEditor, HelpAndVersionPrintAndOpenNoWindow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         QProcess program;
+        // No display at all: a server or a packaging check asks this too.
+        QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+        bare.remove(QStringLiteral("DISPLAY"));
+        bare.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        bare.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(bare);
         program.start(QStringLiteral(STAMPWRIGHT_BINARY), {QString::fromLatin1(c.option)});
         ASSERT_TRUE(program.waitForFinished(20000));  // a window would wait for ever
         EXPECT_EQ(program.exitCode(), 0);
