@@ -3,9 +3,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD:-$ROOT/build}"
 
-PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libicu-dev
+PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgtest-dev libicu-dev
           xvfb xauth fonts-dejavu-core gawk
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          dpkg-dev file lintian appstream desktop-file-utils)
 
 install_missing() {
     local missing=()
@@ -23,4 +24,11 @@ install_missing() {
 build() {
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$BUILD" -j"$(nproc)"
+}
+
+# Makes the Debian package from the build and prints its path.
+make_package() {
+    local out
+    out="$(cd "$BUILD" && cpack -G DEB)"
+    sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' <<<"$out"
 }

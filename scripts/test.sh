@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; exits non-zero on any failure:
-#  1. the whole suite in the normal build;
-#  2. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
-#  3. a leak check of the window tests (LeakSanitizer);
-#  4. each fuzz target briefly, over its seed corpus and beyond.
+#  1. the whole suite in the normal build, with the sweep of every 32-bit stamp;
+#  2. the Debian package, made and checked without installing it;
+#  3. the news and time tests again on the portable system layer (the one
+#     Windows and macOS build), and the program built on it;
+#  4. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#     but for the stamp sweep, which would take an hour there;
+#  5. a leak check of the window tests (LeakSanitizer);
+#  6. each fuzz target briefly, over its seed corpus and beyond.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
 export QT_QPA_PLATFORM=offscreen
 
 build
 ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
+
+bash "$ROOT/scripts/check_package.sh"
+
+PORTABLE_BUILD="$ROOT/build-portable"
+cmake -S "$ROOT" -B "$PORTABLE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPWRIGHT_PORTABLE_SAVE=ON
+cmake --build "$PORTABLE_BUILD" -j"$(nproc)" --target stampwright news_tests time_tests
+"$PORTABLE_BUILD/tests/news/news_tests"
+"$PORTABLE_BUILD/tests/time/time_tests"
 
 ASAN_BUILD="$ROOT/build-asan"
 export ASAN_OPTIONS=detect_leaks=0

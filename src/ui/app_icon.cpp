@@ -6,12 +6,8 @@
 
 namespace stampwright {
 
-QImage DrawAppIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+void PaintAppIcon(QPainter& p, qreal s) {
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
     // The page, with a folded corner.
     QPainterPath page;
     page.moveTo(s * 0.16, s * 0.06);
@@ -35,6 +31,13 @@ QImage DrawAppIcon(int size) {
     const QPointF c = disc.center();
     p.drawLine(c, c + QPointF(0, -disc.height() * 0.3));
     p.drawLine(c, c + QPointF(disc.width() * 0.25, 0));
+}
+
+QImage DrawAppIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    PaintAppIcon(p, size);
     return image;
 }
 

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     stampwright::TApplication app(argc, argv);
     const std::optional<QString> file = stampwright::FileFromCommandLine(app.arguments());
     app.setWindowIcon(stampwright::AppIcon());
-    app.setDesktopFileName(QStringLiteral("stampwright"));
+    app.setDesktopFileName(QStringLiteral("com.example.quorvel.Stampwright"));
     stampwright::ReloadRegionalSettings();
     stampwright::TForm1 Form1;
     Form1.show();
