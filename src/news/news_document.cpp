@@ -6,6 +6,9 @@
 #include "news/date_edit.h"
 #include "news/news_lines.h"
 #include "news/newest_first.h"
+#include "news/news_errors.h"
+#include "time/date_text.h"
+#include "time/stamp_conversion.h"
 
 namespace stampwright {
 
@@ -101,6 +104,45 @@ TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_v
 TNewsDocument::DateEdit TNewsDocument::SetRowStamp(std::size_t row, std::int64_t stamp,
                                                    const RegionalSettings& settings) {
     return RecordRowEdit(row, [&] { return SetArticleStamp(items_, row, stamp, settings); });
+}
+
+TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> rows, const NewStamp& newStamp,
+                                                     const RegionalSettings& settings) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    BatchEdit edit;
+    edit.check = CheckNewStamps(items_, rows, newStamp);
+    if (edit.check.withoutStamp > 0) edit.result = DateEditResult::Unordered;
+    if (edit.check.outOfRange > 0) edit.result = DateEditResult::OutOfRange;
+    if (edit.result != DateEditResult::Done || rows.empty()) return edit;
+
+    const OrderWatch order(items_);
+    std::vector<RowTexts> was;
+    std::vector<std::uint32_t> ids;
+    was.reserve(rows.size());
+    ids.reserve(rows.size());
+    std::string caption;
+    for (const std::size_t row : rows) {
+        was.push_back(items_.Texts(row));
+        ids.push_back(items_[row].Id());
+        const std::int64_t stamp = newStamp(items_[row].Stamp());
+        items_.SetStamp(row, stamp);
+        caption.clear();
+        AppendDateTimeText(caption, StampToDateTime(stamp), settings);
+        items_.SetCaption(row, caption);
+    }
+    try {
+        SortNewestFirst(items_);
+    } catch (const EStringListError&) {
+        edit.result = DateEditResult::Unordered;  // another row stops the ordering; the new dates stay
+    }
+    EditRecord record;
+    order.Finish(items_, record);
+    const std::vector<std::size_t> after = items_.IndexesOfIds(ids);
+    record.rows.reserve(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) record.rows.push_back({rows[k], after[k], was[k], items_.Texts(after[k])});
+    edit.record = std::move(record);
+    return edit;
 }
 
 std::optional<EditRecord> TNewsDocument::Sort() {

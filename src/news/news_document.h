@@ -12,6 +12,7 @@
 #include "news/list_items.h"
 #include "news/news_lines.h"
 #include "news/news_writer.h"
+#include "news/stamp_changes.h"
 #include "time/regional_settings.h"
 
 namespace stampwright {
@@ -43,6 +44,16 @@ public:
     // See ChangeArticleDate and SetArticleStamp.
     DateEdit SetRowDate(std::size_t row, std::string_view entered, const RegionalSettings& settings, int currentYear);
     DateEdit SetRowStamp(std::size_t row, std::int64_t stamp, const RegionalSettings& settings);
+    // Gives each of the rows (indexes in any order) the stamp newStamp makes of
+    // its old one, shown as its date text, and then orders all rows once: one
+    // change, one record. Nothing changes when any new stamp lies outside what
+    // a news file holds (OutOfRange) or a row has no stamp text (Unordered).
+    struct BatchEdit {
+        DateEditResult result = DateEditResult::Done;
+        StampChangeCheck check;
+        std::optional<EditRecord> record;
+    };
+    BatchEdit SetRowStamps(std::vector<std::size_t> rows, const NewStamp& newStamp, const RegionalSettings& settings);
     // Orders the rows newest first; throws EStringListError for a row without a stamp.
     std::optional<EditRecord> Sort();
 

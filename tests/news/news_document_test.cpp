@@ -167,3 +167,46 @@ TEST_F(NewsDocument, RowsAreFoundByIdAfterTheyMoved) {
         }
     }
 }
+
+TEST_F(NewsDocument, ManyRowsTakeNewStampsAsOneChange) {
+    // Hex and padded stamp texts, which undo must give back as they were.
+    Put(Path("news.txt"), "500|e\n$190|d\n  +300|c\n200|b\n100|a\n");
+    TNewsDocument doc;
+    doc.Load(Path("news.txt"), RegionalSettings{});
+    const Snapshot before = Take(doc);
+    // b, c and e move on by 250 s: c passes d, b passes c's old place, e stays first.
+    const TNewsDocument::BatchEdit edit =
+        doc.SetRowStamps({3, 2, 0}, [](std::int64_t s) { return s + 250; }, RegionalSettings{});
+    EXPECT_EQ(edit.result, DateEditResult::Done);
+    EXPECT_EQ(edit.check.count, 3u);
+    EXPECT_EQ(edit.check.earliest, 450);
+    EXPECT_EQ(edit.check.latest, 750);
+    ASSERT_TRUE(edit.record);
+    const Snapshot after = Take(doc);
+    EXPECT_EQ(after.saved, "750|e\r\n550|c\r\n450|b\r\n$190|d\r\n100|a\r\n");
+    EXPECT_EQ(doc.Items()[2].Caption(), "1/1/70 12:07:30 am");
+    doc.Revert(*edit.record);
+    EXPECT_EQ(Take(doc), before);
+    doc.Reapply(*edit.record);
+    EXPECT_EQ(Take(doc), after);
+}
+
+TEST_F(NewsDocument, ANewStampOutsideTheFilesRangeChangesNothing) {
+    Put(Path("news.txt"), "2147483000|c\n2147480000|b\n-2147483000|a\n");
+    TNewsDocument doc;
+    doc.Load(Path("news.txt"), RegionalSettings{});
+    const Snapshot before = Take(doc);
+    struct Case {
+        std::int64_t offset;
+        std::size_t outOfRange, first;
+    } const cases[] = {{+4000, 2, 0}, {-3600, 1, 2}};
+    for (const auto& c : cases) {
+        const TNewsDocument::BatchEdit edit =
+            doc.SetRowStamps({0, 1, 2}, [&](std::int64_t s) { return s + c.offset; }, RegionalSettings{});
+        EXPECT_EQ(edit.result, DateEditResult::OutOfRange);
+        EXPECT_EQ(edit.check.outOfRange, c.outOfRange);
+        EXPECT_EQ(edit.check.firstOutOfRange, c.first);
+        EXPECT_FALSE(edit.record);
+        EXPECT_EQ(Take(doc), before);
+    }
+}
