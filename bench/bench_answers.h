@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +14,7 @@ class BenchAnswers : public stampwright::TDialogs {
 public:
     QString file;
     std::optional<QString> date;
+    std::optional<std::int64_t> shift;  // seconds
     std::optional<QString> OpenFile(QWidget*, const QString&) override { return file; }
     std::optional<QString> InputQuery(QWidget*, const QString&, const QString&, const QString&) override {
         return date;
@@ -26,4 +28,5 @@ public:
     }
     bool AskOverwrite(QWidget*, const QString&, bool) override { return false; }
     std::optional<QString> SaveFile(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<std::int64_t> AskShift(QWidget*, int, const ShiftPreview&) override { return shift; }
 };

@@ -15,6 +15,7 @@
 #include "time/date_parse.h"
 #include "time/date_text.h"
 #include "time/local_clock.h"
+#include "time/stamp_conversion.h"
 #include "time/stamp_text.h"
 #include "ui/app_icon.h"
 #include "ui/credits.h"
@@ -31,6 +32,33 @@ namespace {
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 std::string ToUtf8(const QString& s) { return s.toStdString(); }
+
+void ShowUnorderedMessage(TDialogs& dialogs, QWidget* parent) {
+    dialogs.ShowMessage(parent, QStringLiteral("The date/time format you have entered is not valid."),
+                        QStringLiteral("A line of the file could not be read, so the list cannot be put "
+                                       "in order. Correct the file and load it again."));
+}
+
+NewStamp ShiftedBy(std::int64_t offset) {
+    return [offset](std::int64_t stamp) { return stamp + offset; };
+}
+
+QString ArticlesText(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 article") : QStringLiteral("%1 articles").arg(count);
+}
+
+// What a shift would do, shown in the dialog while the offset is typed.
+QString ShiftPreviewText(const StampChangeCheck& check, const RegionalSettings& settings) {
+    if (check.outOfRange > 0)
+        return ArticlesText(check.outOfRange) +
+               QStringLiteral(" would get a date outside the range that a news file can hold, the first at row %1.")
+                   .arg(check.firstOutOfRange + 1);
+    if (check.count == 0) return QString();
+    const auto text = [&](std::int64_t stamp) { return FromUtf8(DateTimeText(StampToDateTime(stamp), settings)); };
+    if (check.count == 1) return QStringLiteral("Changes 1 article: its new date is %1.").arg(text(check.earliest));
+    return QStringLiteral("Changes %1: the new dates run from %2 to %3.")
+        .arg(ArticlesText(check.count), text(check.earliest), text(check.latest));
+}
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -99,6 +127,9 @@ void TForm1::BuildActions() {
     addActions({actUndo, actRedo});
     actChangeDate = new QAction(QStringLiteral("&Change date\u2026"), this);
     actSetNow = new QAction(QStringLiteral("Set to &now"), this);
+    actShiftDates = new QAction(QStringLiteral("S&hift dates\u2026"), this);
+    actShiftDates->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    addAction(actShiftDates);
     actCopy = new QAction(QStringLiteral("&Copy"), this);
     actCopy->setShortcut(QKeySequence::Copy);
     actCopy->setShortcutContext(Qt::WidgetWithChildrenShortcut);  // the list's own; the edits copy their text
@@ -112,9 +143,9 @@ void TForm1::BuildMenus() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addActions({actUndo, actRedo});
     edit->addSeparator();
-    edit->addActions({actChangeDate, actSetNow, actCopy});
+    edit->addActions({actChangeDate, actSetNow, actShiftDates, actCopy});
     PopupMenu1 = new QMenu(this);
-    PopupMenu1->addActions({actChangeDate, actSetNow, actCopy});
+    PopupMenu1->addActions({actChangeDate, actSetNow, actShiftDates, actCopy});
 }
 
 void TForm1::BuildStatusBar() {
@@ -223,6 +254,7 @@ void TForm1::ConnectEvents() {
     Bind(ListView1, &TListView::ContextMenu, &TForm1::ListView1ContextMenu);
     Bind(actChangeDate, &QAction::triggered, &TForm1::ListView1DblClick);
     Bind(actSetNow, &QAction::triggered, &TForm1::SetNowClick);
+    Bind(actShiftDates, &QAction::triggered, &TForm1::ShiftDatesClick);
     Bind(actCopy, &QAction::triggered, &TForm1::CopyClick);
     Bind(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, &TForm1::ListView1ColumnClick);
     // The count follows every change of the list, emptying it included.
@@ -276,9 +308,7 @@ void TForm1::ListView1DblClick() {
                                                  "2038-01-19 03:14:07."));
             break;
         case DateEditResult::Unordered:
-            dialogs_->ShowMessage(this, QStringLiteral("The date/time format you have entered is not valid."),
-                                  QStringLiteral("A line of the file could not be read, so the list cannot be put "
-                                                 "in order. Correct the file and load it again."));
+            ShowUnorderedMessage(*dialogs_, this);
             return;
         }
         proposal = *entered;  // asked again, with the text to correct
@@ -286,6 +316,11 @@ void TForm1::ListView1DblClick() {
 }
 
 void TForm1::SetNowClick() {
+    const std::vector<std::size_t> rows = ListView1->SelectedRows();
+    if (rows.size() > 1) {
+        const std::int64_t now = UnixNow();
+        return ChangeStamps(rows, [now](std::int64_t) { return now; }, QStringLiteral("Set to now"));
+    }
     const int row = ListView1->SelectedRow();
     if (row < 0) return;
     TNewsDocument::DateEdit edit = ListView1->Model().Rearrange([&](TNewsDocument& document) {
@@ -293,32 +328,76 @@ void TForm1::SetNowClick() {
     });
     const DateEditResult result = edit.result;
     Done(std::move(edit), QStringLiteral("Set to now"));
-    if (result == DateEditResult::Unordered)
-        dialogs_->ShowMessage(this, QStringLiteral("The date/time format you have entered is not valid."),
-                              QStringLiteral("A line of the file could not be read, so the list cannot be put "
-                                             "in order. Correct the file and load it again."));
+    if (result == DateEditResult::Unordered) ShowUnorderedMessage(*dialogs_, this);
+}
+
+void TForm1::ShiftDatesClick() {
+    const std::vector<std::size_t> rows = ListView1->SelectedRows();
+    if (rows.empty()) return;
+    const TListItems& items = ListView1->Items();
+    const RegionalSettings settings = CurrentRegionalSettings();
+    const auto preview = [&](std::int64_t offset) {
+        return ShiftPreviewText(CheckNewStamps(items, rows, ShiftedBy(offset)), settings);
+    };
+    const std::optional<std::int64_t> offset = dialogs_->AskShift(this, static_cast<int>(rows.size()), preview);
+    if (!offset || *offset == 0) return;
+    ChangeStamps(rows, ShiftedBy(*offset), QStringLiteral("Shift dates"));
+}
+
+void TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what) {
+    TNewsDocument::BatchEdit edit;
+    {
+        WaitCursor wait;
+        edit = ListView1->Model().Rearrange([&](TNewsDocument& document) {
+            return document.SetRowStamps(rows, newStamp, CurrentRegionalSettings());
+        });
+    }
+    if (edit.record) {
+        Push(std::move(*edit.record), what);
+        ListView1->scrollTo(ListView1->currentIndex());  // the selection followed its rows
+    }
+    if (edit.result == DateEditResult::OutOfRange) {
+        const StampChangeCheck& c = edit.check;
+        const QString first = FromUtf8(DateTimeText(StampToDateTime(c.firstOutOfRangeStamp), CurrentRegionalSettings()));
+        dialogs_->ShowMessage(this,
+                              ArticlesText(c.outOfRange) +
+                                  QStringLiteral(" would get a date outside the range that a news file can hold."),
+                              QStringLiteral("The first is row %1, which would be dated %2. A news file holds dates "
+                                             "from 1901-12-13 20:45:52 to 2038-01-19 03:14:07. Nothing was changed.")
+                                  .arg(c.firstOutOfRange + 1)
+                                  .arg(first));
+    } else if (edit.result == DateEditResult::Unordered) {
+        ShowUnorderedMessage(*dialogs_, this);
+    }
 }
 
 void TForm1::Done(TNewsDocument::DateEdit&& edit, const QString& what) {
     if (!edit.record) return;
     const int after = static_cast<int>(edit.record->rows.front().after);
-    UndoStack1->push(new TEditCommand(ListView1->Model(), std::move(*edit.record), what,
-                                      [this](std::size_t shown) { ListView1->ShowRow(static_cast<int>(shown)); }));
+    Push(std::move(*edit.record), what);
     ListView1->ShowRow(after);
 }
 
+void TForm1::Push(EditRecord&& record, const QString& what) {
+    UndoStack1->push(new TEditCommand(ListView1->Model(), std::move(record), what,
+                                      [this](const std::vector<std::size_t>& rows) { ListView1->ShowRows(rows); }));
+}
+
 void TForm1::CopyClick() {
-    const int row = ListView1->SelectedRow();
-    if (row < 0) return;
-    const TListItem& item = ListView1->Items()[static_cast<std::size_t>(row)];
-    std::string line;
-    if (item.SubItemCount() > 0) line = std::string(item.SubItems(0)) + std::string(item.SubItems(1));
-    QGuiApplication::clipboard()->setText(DisplayText(line));
+    const std::vector<std::size_t> rows = ListView1->SelectedRows();
+    if (rows.empty()) return;
+    std::string lines;
+    for (const std::size_t row : rows) {
+        const TListItem& item = ListView1->Items()[row];
+        if (row != rows.front()) lines += '\n';
+        if (item.SubItemCount() > 0) lines.append(item.SubItems(0)).append(item.SubItems(1));
+    }
+    QGuiApplication::clipboard()->setText(DisplayText(lines));
 }
 
 void TForm1::ListView1ContextMenu(const QPoint& globalPos) {
     const bool onRow = ListView1->SelectedRow() >= 0;
-    for (QAction* a : {actChangeDate, actSetNow, actCopy}) a->setEnabled(onRow);
+    for (QAction* a : {actChangeDate, actSetNow, actShiftDates, actCopy}) a->setEnabled(onRow);
     PopupMenu1->popup(globalPos);
 }
 

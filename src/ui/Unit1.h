@@ -61,8 +61,9 @@ public:
     QAction* actUndo;
     QAction* actRedo;
     QAction* actChangeDate;  // the selected row's date, as a double-click
-    QAction* actSetNow;      // the selected row's date becomes the present moment
-    QAction* actCopy;        // the selected row's line, as a save writes it
+    QAction* actSetNow;      // the selected rows' dates become the present moment
+    QAction* actShiftDates;  // the selected rows' dates move by an offset
+    QAction* actCopy;        // the selected rows' lines, as a save writes them
     QMenu* PopupMenu1;       // the list's context menu
 
 public slots:
@@ -78,6 +79,7 @@ public slots:
     void Button2Click();
     void SaveAsClick();
     void SetNowClick();
+    void ShiftDatesClick();
     void CopyClick();
 
 protected:
@@ -118,6 +120,9 @@ private:
     void ShowBackupNote(const QString& path, const BackupResult& backup);
     // Puts an edit on the undo stack, and shows the row it moved.
     void Done(TNewsDocument::DateEdit&& edit, const QString& what);
+    // Gives the rows new stamps as one undo step; says why when nothing changed.
+    void ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what);
+    void Push(EditRecord&& record, const QString& what);
     void RestoreSettings();
     void StoreSettings() const;
 

@@ -58,7 +58,8 @@ void TArticleModel::Load(const QString& path, const RegionalSettings& settings,
 }
 
 TArticleModel::LayoutScope::LayoutScope(TArticleModel& model) : model_(model) {
-    emit model_.layoutAboutToBeChanged();
+    // Rows move, columns do not: the selection then keeps one index per row, not one per cell.
+    emit model_.layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     before_ = model_.persistentIndexList();
     ids_.reserve(static_cast<std::size_t>(before_.size()));
     for (const QModelIndex& i : before_) ids_.push_back(model_.Items()[static_cast<std::size_t>(i.row())].Id());
@@ -71,7 +72,7 @@ TArticleModel::LayoutScope::~LayoutScope() {
     for (qsizetype k = 0; k < before_.size(); ++k)
         after.push_back(model_.index(static_cast<int>(rows[static_cast<std::size_t>(k)]), before_[k].column()));
     model_.changePersistentIndexList(before_, after);
-    emit model_.layoutChanged();
+    emit model_.layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 }  // namespace stampwright

@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace stampwright {
 
 TOpenDialog::TOpenDialog(TDialogs& dialogs, QWidget* owner) : QObject(owner), dialogs_(dialogs), owner_(owner) {}
@@ -78,7 +80,7 @@ TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
     setItemDelegate(new TElidingDelegate(this));
     setTabKeyNavigation(false);  // Tab leaves the list
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     setShowGrid(true);
@@ -101,8 +103,38 @@ TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
 }
 
 int TListView::SelectedRow() const {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.constFirst().row();
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row(), {})) return current.row();
+    const std::vector<std::size_t> rows = SelectedRows();
+    return rows.empty() ? -1 : static_cast<int>(rows.front());
+}
+
+std::vector<std::size_t> TListView::SelectedRows() const {
+    // From the selection's ranges: a million selected rows are a handful of ranges, not a million indexes.
+    std::vector<std::size_t> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(static_cast<std::size_t>(row));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void TListView::ShowRows(const std::vector<std::size_t>& rows) {
+    if (rows.size() == 1) return ShowRow(static_cast<int>(rows.front()));
+    std::vector<std::size_t> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    QItemSelection selection;
+    for (std::size_t k = 0; k < sorted.size();) {
+        std::size_t end = k + 1;
+        while (end < sorted.size() && sorted[end] == sorted[end - 1] + 1) ++end;
+        selection.select(model_.index(static_cast<int>(sorted[k]), 0), model_.index(static_cast<int>(sorted[end - 1]), 0));
+        k = end;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (rows.empty()) return;
+    const QModelIndex first = model_.index(static_cast<int>(rows.front()), 0);
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    scrollTo(first);
 }
 
 void TListView::ShowRow(int row) {
@@ -172,6 +204,18 @@ QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
         break;
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+QItemSelectionModel::SelectionFlags TListView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    // Ctrl with an arrow moves the current row alone, for Ctrl+Space to pick
+    // rows; Ctrl+Home and Ctrl+End go to the first and last row like Home and End.
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return QTableView::selectionCommand(index, event);
 }
 
 TPathLabel::TPathLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {

@@ -3,6 +3,8 @@
 #include <QStatusBar>
 #include <QTableView>
 
+#include <vector>
+
 #include "ui/article_model.h"
 #include "ui/dialogs.h"
 
@@ -40,9 +42,15 @@ public:
     explicit TListView(QWidget* parent);
     TArticleModel& Model() { return model_; }
     const TListItems& Items() const { return model_.Items(); }
-    int SelectedRow() const;  // -1 when no row is selected
+    // The one row an edit of a single row works on: the current row when it is
+    // selected, else the first selected; -1 when no row is selected.
+    int SelectedRow() const;
+    // Every selected row, in list order.
+    std::vector<std::size_t> SelectedRows() const;
     // Makes a row the selected and current one and scrolls it into view.
     void ShowRow(int row);
+    // Selects exactly these rows (any order), makes the first current and shows it.
+    void ShowRows(const std::vector<std::size_t>& rows);
 
 signals:
     void DblClick();
@@ -54,6 +62,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
 private:
     TArticleModel model_;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/credits.h"
+#include "ui/shift_dialog.h"
 
 namespace stampwright {
 
@@ -122,6 +123,13 @@ std::optional<QString> TQtDialogs::SaveFile(QWidget* parent, const QString& prop
     dialog.selectFile(proposal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<std::int64_t> TQtDialogs::AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview) {
+    TShiftDialog dialog(parent, rowCount, preview);
+    CentreOnScreen(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Seconds();
 }
 
 }  // namespace stampwright

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -32,6 +34,11 @@ public:
     virtual bool AskOverwrite(QWidget* parent, const QString& path, bool removed) = 0;
     // The save dialog: returns the chosen full path, or nothing when cancelled.
     virtual std::optional<QString> SaveFile(QWidget* parent, const QString& proposal) = 0;
+    // Asks by how much to move the dates of rowCount articles; preview says
+    // what an offset (in seconds) would do. Returns the offset in seconds, or
+    // nothing when cancelled.
+    using ShiftPreview = std::function<QString(std::int64_t seconds)>;
+    virtual std::optional<std::int64_t> AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview) = 0;
 };
 
 // The real dialogs.
@@ -44,6 +51,7 @@ public:
     TUnsavedAnswer AskSaveChanges(QWidget* parent, const QString& fileName) override;
     bool AskOverwrite(QWidget* parent, const QString& path, bool removed) override;
     std::optional<QString> SaveFile(QWidget* parent, const QString& proposal) override;
+    std::optional<std::int64_t> AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview) override;
 };
 
 }  // namespace stampwright

@@ -2,20 +2,28 @@
 
 namespace stampwright {
 
-TEditCommand::TEditCommand(TArticleModel& model, EditRecord record, const QString& text, ShowRow show)
+TEditCommand::TEditCommand(TArticleModel& model, EditRecord record, const QString& text, ShowRows show)
     : QUndoCommand(text), model_(model), record_(std::move(record)), show_(std::move(show)) {}
 
 void TEditCommand::undo() {
     model_.Rearrange([&](TNewsDocument& document) { document.Revert(record_); });
     done_ = false;
-    if (show_ && !record_.rows.empty()) show_(record_.rows.front().before);
+    Show(true);
 }
 
 void TEditCommand::redo() {
     if (done_) return;  // pushing a command redoes it, and this one is done already
     model_.Rearrange([&](TNewsDocument& document) { document.Reapply(record_); });
     done_ = true;
-    if (show_ && !record_.rows.empty()) show_(record_.rows.front().after);
+    Show(false);
+}
+
+void TEditCommand::Show(bool undone) const {
+    if (!show_ || record_.rows.empty()) return;
+    std::vector<std::size_t> rows;
+    rows.reserve(record_.rows.size());
+    for (const RowChange& row : record_.rows) rows.push_back(undone ? row.before : row.after);
+    show_(rows);
 }
 
 }  // namespace stampwright

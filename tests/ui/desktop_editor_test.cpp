@@ -85,7 +85,7 @@ TEST_F(DesktopEditor, TheContextMenuChangesSetsToNowAndCopies) {
         ASSERT_TRUE(form->PopupMenu1->isVisible());
         QStringList texts;
         for (QAction* a : form->PopupMenu1->actions()) texts << a->text().remove('&');
-        EXPECT_EQ(texts, (QStringList{"Change date\u2026", "Set to now", "Copy"}));
+        EXPECT_EQ(texts, (QStringList{"Change date\u2026", "Set to now", "Shift dates\u2026", "Copy"}));
         form->PopupMenu1->close();
     }
 

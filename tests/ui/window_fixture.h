@@ -26,7 +26,8 @@ public:
     std::deque<std::optional<QString>> files, inputs, saveFiles;
     std::deque<stampwright::TUnsavedAnswer> unsavedAnswers;
     std::deque<bool> overwriteAnswers;
-    QStringList messages, details, prompts, proposals, questions;
+    std::deque<std::optional<std::int64_t>> shifts;  // offsets in seconds
+    QStringList messages, details, prompts, proposals, questions, previews;
 
     std::optional<QString> OpenFile(QWidget*, const QString& proposal) override {
         proposals << proposal;
@@ -52,6 +53,12 @@ public:
     std::optional<QString> SaveFile(QWidget*, const QString& proposal) override {
         proposals << proposal;
         return Next(saveFiles);
+    }
+    // The preview is asked for the offset that is then given.
+    std::optional<std::int64_t> AskShift(QWidget*, int rowCount, const ShiftPreview& preview) override {
+        std::optional<std::int64_t> offset = Next(shifts, std::optional<std::int64_t>{});
+        previews << QString::number(rowCount) + ": " + (offset ? preview(*offset) : QString());
+        return offset;
     }
 
 private:
