@@ -1,0 +1,81 @@
+#include "news/row_search.h"
+
+#include <algorithm>
+
+#include "news/text_finder.h"
+#include "news/utf8_check.h"
+
+namespace stampwright {
+
+std::optional<std::size_t> NextHit(const TListItems& items, const SearchHits& hits, std::size_t from, bool forward) {
+    const std::size_t n = items.Count();
+    if (hits.count == 0 || n == 0) return std::nullopt;
+    for (std::size_t step = 1; step <= n; ++step) {
+        const std::size_t row = forward ? (from + step) % n : (from + n - step % n) % n;
+        if (hits.Has(items[row])) return row;
+    }
+    return std::nullopt;
+}
+
+std::size_t HitsUpTo(const TListItems& items, const SearchHits& hits, std::size_t row) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i <= row && i < items.Count(); ++i) count += hits.Has(items[i]) ? 1 : 0;
+    return count;
+}
+
+RowSearch::~RowSearch() { Stop(); }
+
+void RowSearch::Stop() {
+    stop_ = true;
+    if (worker_.joinable()) worker_.join();
+    stop_ = false;
+}
+
+void RowSearch::Forget() {
+    Stop();
+    texts_ = {};
+    generation_ = ~std::uint64_t{0};
+}
+
+void RowSearch::Start(const TListItems& items, std::uint64_t generation, const QString& text, Done done) {
+    Stop();
+    if (generation != generation_ || texts_.captions.size() != items.Count()) {
+        const bool sameRows = texts_.tails.size() == items.Count();
+        texts_.captions.assign(items.Count(), {});
+        if (!sameRows) {  // tails never change, and what is known of them stays
+            texts_.tails.assign(items.Count(), {});
+            texts_.tailUtf8.assign(items.Count(), 0);
+        }
+        for (const TListItem& row : items) {
+            if (row.Id() >= items.Count()) continue;
+            texts_.captions[row.Id()] = row.Caption();
+            if (!sameRows && row.SubItemCount() > 1) texts_.tails[row.Id()] = row.SubItems(1);
+        }
+        generation_ = generation;
+    }
+    worker_ = std::thread([this, finder = TextFinder(text), done = std::move(done)] {
+        auto hits = std::make_shared<SearchHits>();
+        const std::size_t n = texts_.captions.size();
+        hits->byId.assign(n, 0);
+        if (finder.IsEmpty()) return done(hits);
+        // Two halves side by side; each writes only its own ids.
+        const auto search = [&](std::size_t first, std::size_t end) {
+            for (std::size_t id = first; id < end; ++id) {
+                if ((id & 1023) == 0 && stop_) return;
+                std::uint8_t& utf8 = texts_.tailUtf8[id];
+                const std::string_view tail = texts_.tails[id];
+                if (utf8 == 0) utf8 = IsValidUtf8(tail) ? 2 : 1;
+                const std::string_view caption = texts_.captions[id];
+                hits->byId[id] = finder.FoundIn(caption, IsValidUtf8(caption)) || finder.FoundIn(tail, utf8 == 2);
+            }
+        };
+        std::thread other(search, n / 2, n);
+        search(0, n / 2);
+        other.join();
+        if (stop_) return;
+        hits->count = static_cast<std::size_t>(std::count(hits->byId.begin(), hits->byId.end(), 1));
+        done(hits);
+    });
+}
+
+}  // namespace stampwright

@@ -1,0 +1,60 @@
+#pragma once
+#include <QString>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "news/list_items.h"
+
+namespace stampwright {
+
+// Which rows hold a text in their date text or tail, by row id.
+struct SearchHits {
+    std::vector<std::uint8_t> byId;
+    std::size_t count = 0;
+    bool Has(const TListItem& row) const { return row.Id() < byId.size() && byId[row.Id()] != 0; }
+};
+
+// The row from `from` on (backwards when !forward) that is a hit, wrapping
+// round the list; `from` itself counts last. Nothing when no row is a hit.
+std::optional<std::size_t> NextHit(const TListItems& items, const SearchHits& hits, std::size_t from, bool forward);
+// How many hits there are in rows [0, row].
+std::size_t HitsUpTo(const TListItems& items, const SearchHits& hits, std::size_t row);
+
+// Searches the rows on threads of its own, so that typing never waits for it.
+// A search reads the rows' texts through a copy of their views taken when it
+// starts: the bytes themselves stay where they are until the list is cleared,
+// and Forget() must be called before that.
+class RowSearch {
+public:
+    using Done = std::function<void(std::shared_ptr<const SearchHits>)>;
+    ~RowSearch();
+
+    // Stops a running search and starts one for text; done is called on the
+    // search's own thread unless it is stopped first. `generation` tells
+    // whether the rows' texts changed since the last start.
+    void Start(const TListItems& items, std::uint64_t generation, const QString& text, Done done);
+    // Stops a running search and waits until it has.
+    void Stop();
+    // Stops, and drops everything taken from the list.
+    void Forget();
+
+private:
+    struct Texts {
+        std::vector<std::string_view> captions, tails;  // by id
+        std::vector<std::uint8_t> tailUtf8;              // by id: 0 unknown, 1 no, 2 yes
+    };
+    std::thread worker_;
+    std::atomic<bool> stop_{false};
+    Texts texts_;
+    std::uint64_t generation_ = ~std::uint64_t{0};
+};
+
+}  // namespace stampwright
