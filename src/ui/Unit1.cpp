@@ -130,6 +130,9 @@ void TForm1::BuildActions() {
     actShiftDates = new QAction(QStringLiteral("S&hift dates\u2026"), this);
     actShiftDates->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     addAction(actShiftDates);
+    actFind = action(QStringLiteral("&Find\u2026"), {QKeySequence::Find});
+    actFindNext = action(QStringLiteral("Find &Next"), {QKeySequence::FindNext});
+    actFindPrevious = action(QStringLiteral("Find Pre&vious"), {QKeySequence::FindPrevious});
     actCopy = new QAction(QStringLiteral("&Copy"), this);
     actCopy->setShortcut(QKeySequence::Copy);
     actCopy->setShortcutContext(Qt::WidgetWithChildrenShortcut);  // the list's own; the edits copy their text
@@ -144,8 +147,12 @@ void TForm1::BuildMenus() {
     edit->addActions({actUndo, actRedo});
     edit->addSeparator();
     edit->addActions({actChangeDate, actSetNow, actShiftDates, actCopy});
+    edit->addSeparator();
+    edit->addActions({actFind, actFindNext, actFindPrevious});
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addActions({actChangeDate, actSetNow, actShiftDates, actCopy});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(actFind);
 }
 
 void TForm1::BuildStatusBar() {
@@ -158,7 +165,9 @@ void TForm1::BuildMainTab() {
     TabSheet1 = new QWidget;
     BuildPanel();
     BuildListView();
+    BuildFindBar();
     StackFilling(TabSheet1, Panel1, ListView1);
+    static_cast<QVBoxLayout*>(TabSheet1->layout())->insertWidget(1, FindBar1);
     PageControl1->addTab(TabSheet1, QStringLiteral("Main"));
 }
 
@@ -178,6 +187,10 @@ void TForm1::BuildPanel() {
 void TForm1::BuildListView() {
     ListView1 = new TListView(TabSheet1);
     ListView1->addAction(actCopy);
+}
+
+void TForm1::BuildFindBar() {
+    FindBar1 = new TFindBar(ListView1, TabSheet1);
 }
 
 void TForm1::BuildHelpTab() {
@@ -256,6 +269,9 @@ void TForm1::ConnectEvents() {
     Bind(actSetNow, &QAction::triggered, &TForm1::SetNowClick);
     Bind(actShiftDates, &QAction::triggered, &TForm1::ShiftDatesClick);
     Bind(actCopy, &QAction::triggered, &TForm1::CopyClick);
+    connect(actFind, &QAction::triggered, FindBar1, &TFindBar::Open);
+    connect(actFindNext, &QAction::triggered, FindBar1, &TFindBar::FindNext);
+    connect(actFindPrevious, &QAction::triggered, FindBar1, &TFindBar::FindPrevious);
     Bind(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, &TForm1::ListView1ColumnClick);
     // The count follows every change of the list, emptying it included.
     TArticleModel* model = &ListView1->Model();

@@ -16,6 +16,7 @@
 #include "news/news_document.h"
 #include "ui/components.h"
 #include "ui/dialogs.h"
+#include "ui/find_bar.h"
 
 namespace stampwright {
 
@@ -40,6 +41,7 @@ public:
     QPushButton* btnLoad;        // "Load news.txt"
     QPushButton* btnSave;        // "Save"
     TListView* ListView1;        // the articles: date text, stamp text, rest of the line
+    TFindBar* FindBar1;          // above the list while finding
     QGroupBox* GroupBox1;        // the converter
     QLabel* Label4;              // "Datetime", the caption of Edit2
     QLabel* Label2;              // "Unix time", the caption of Edit1
@@ -64,6 +66,9 @@ public:
     QAction* actSetNow;      // the selected rows' dates become the present moment
     QAction* actShiftDates;  // the selected rows' dates move by an offset
     QAction* actCopy;        // the selected rows' lines, as a save writes them
+    QAction* actFind;        // opens the find bar
+    QAction* actFindNext;
+    QAction* actFindPrevious;
     QMenu* PopupMenu1;       // the list's context menu
 
 public slots:
@@ -96,6 +101,7 @@ private:
     void BuildMainTab();
     void BuildPanel();
     void BuildListView();
+    void BuildFindBar();
     void BuildHelpTab();
     void BuildConverterGroup();
     void BuildMemo();

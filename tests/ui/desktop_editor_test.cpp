@@ -85,13 +85,14 @@ TEST_F(DesktopEditor, TheContextMenuChangesSetsToNowAndCopies) {
         ASSERT_TRUE(form->PopupMenu1->isVisible());
         QStringList texts;
         for (QAction* a : form->PopupMenu1->actions()) texts << a->text().remove('&');
-        EXPECT_EQ(texts, (QStringList{"Change date\u2026", "Set to now", "Shift dates\u2026", "Copy"}));
+        EXPECT_EQ(texts, (QStringList{"Change date\u2026", "Set to now", "Shift dates\u2026", "Copy", "", "Find\u2026"}));
         form->PopupMenu1->close();
     }
 
     // Copy: the row's line as a save writes it, without the line break.
     KeyOnList(Qt::Key_Menu);
-    QTest::keyClick(form->PopupMenu1, Qt::Key_Up);  // the last entry
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Up);  // Find..., the last entry
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Up);  // Copy, above the separator
     QTest::keyClick(form->PopupMenu1, Qt::Key_Return);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "99990|article 1");
 

@@ -1,0 +1,159 @@
+#include "ui/find_bar.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+
+namespace stampwright {
+
+TFindBar::TFindBar(TListView* list, QWidget* parent) : QWidget(parent), list_(list) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 2, 6, 2);
+    auto* label = new QLabel(QStringLiteral("F&ind:"), this);
+    FindEdit = new QLineEdit(this);
+    FindEdit->setAccessibleName(QStringLiteral("Find"));
+    FindEdit->setClearButtonEnabled(true);
+    label->setBuddy(FindEdit);
+    btnPrevious = new QPushButton(QStringLiteral("&Previous"), this);
+    btnNext = new QPushButton(QStringLiteral("&Next"), this);
+    CountLabel = new QLabel(this);
+    CountLabel->setTextFormat(Qt::PlainText);
+    CountLabel->setMinimumWidth(90);
+    btnClose = new QToolButton(this);
+    btnClose->setText(QStringLiteral("\u00D7"));
+    btnClose->setAccessibleName(QStringLiteral("Close the find bar"));
+    btnClose->setAutoRaise(true);
+    layout->addWidget(label);
+    layout->addWidget(FindEdit, 1);
+    layout->addWidget(btnPrevious);
+    layout->addWidget(btnNext);
+    layout->addWidget(CountLabel);
+    layout->addWidget(btnClose);
+    for (QPushButton* b : {btnPrevious, btnNext}) b->setAutoDefault(false);
+
+    FindEdit->installEventFilter(this);
+    connect(FindEdit, &QLineEdit::textChanged, this, [this] { StartSearch(true); });
+    connect(btnNext, &QPushButton::clicked, this, &TFindBar::FindNext);
+    connect(btnPrevious, &QPushButton::clicked, this, &TFindBar::FindPrevious);
+    connect(btnClose, &QToolButton::clicked, this, &TFindBar::Close);
+    TArticleModel* model = &list_->Model();
+    // The search reads the rows' bytes: it stops before the list lets them go.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        search_.Forget();
+        hits_.reset();
+        searching_ = false;
+        ++generation_;
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, &TFindBar::RowsChanged);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &TFindBar::RowsChanged);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TFindBar::RowsChanged);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, &TFindBar::ShowCount);
+    hide();
+}
+
+TFindBar::~TFindBar() { search_.Stop(); }
+
+void TFindBar::Open() {
+    const bool wasHidden = isHidden();
+    show();
+    FindEdit->setFocus(Qt::ShortcutFocusReason);
+    FindEdit->selectAll();
+    if (wasHidden && !hits_ && !FindEdit->text().isEmpty()) StartSearch(false);
+}
+
+void TFindBar::Close() {
+    hide();
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFindBar::RowsChanged() {
+    ++generation_;
+    hits_.reset();
+    // A closed bar counts again only when asked to find.
+    if (isVisible() && !FindEdit->text().isEmpty()) StartSearch(false);
+    else ShowCount();
+}
+
+void TFindBar::StartSearch(bool followTyping) {
+    const std::uint64_t serial = ++serial_;
+    hits_.reset();
+    followTyping_ = followTyping;
+    if (FindEdit->text().isEmpty()) {
+        search_.Stop();
+        searching_ = false;
+        pendingMove_.reset();
+        ShowCount();
+        return;
+    }
+    searching_ = true;
+    ShowCount();
+    search_.Start(list_->Items(), generation_, FindEdit->text(), [this, serial](std::shared_ptr<const SearchHits> hits) {
+        QMetaObject::invokeMethod(this, [this, serial, hits] { ShowHits(serial, hits); }, Qt::QueuedConnection);
+    });
+}
+
+void TFindBar::ShowHits(std::uint64_t serial, std::shared_ptr<const SearchHits> hits) {
+    if (serial != serial_) return;  // a later keystroke started another search
+    searching_ = false;
+    hits_ = std::move(hits);
+    if (pendingMove_) {
+        const bool forward = *pendingMove_;
+        pendingMove_.reset();
+        Move(forward);
+    } else if (followTyping_) {
+        // As the text is typed, the list goes to the first match from where it is.
+        const QModelIndex current = list_->currentIndex();
+        const std::size_t from = current.isValid() ? static_cast<std::size_t>(current.row()) : list_->Items().Count() - 1;
+        if (!current.isValid() || !hits_->Has(list_->Items()[from]))
+            if (const auto row = NextHit(list_->Items(), *hits_, from, true)) list_->ShowRow(static_cast<int>(*row));
+    }
+    ShowCount();
+    emit Counted();
+}
+
+void TFindBar::ShowCount() {
+    if (FindEdit->text().isEmpty()) return CountLabel->clear();
+    if (!hits_) return CountLabel->setText(searching_ ? QStringLiteral("Searching\u2026") : QString());
+    if (hits_->count == 0) return CountLabel->setText(QStringLiteral("No matches"));
+    const QModelIndex current = list_->currentIndex();
+    const TListItems& items = list_->Items();
+    if (current.isValid() && hits_->Has(items[static_cast<std::size_t>(current.row())]))
+        CountLabel->setText(QStringLiteral("%1 of %2").arg(HitsUpTo(items, *hits_, static_cast<std::size_t>(current.row())))
+                                .arg(hits_->count));
+    else
+        CountLabel->setText(hits_->count == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(hits_->count));
+}
+
+void TFindBar::Move(bool forward) {
+    if (FindEdit->text().isEmpty()) return Open();
+    if (!hits_) {
+        pendingMove_ = forward;
+        if (!searching_) StartSearch(false);
+        return;
+    }
+    const TListItems& items = list_->Items();
+    const QModelIndex current = list_->currentIndex();
+    // Without a current row, Next starts at the top and Previous at the bottom.
+    const std::size_t from = current.isValid() ? static_cast<std::size_t>(current.row())
+                             : forward           ? items.Count() - 1
+                                                 : 0;
+    if (const auto row = NextHit(items, *hits_, from, forward)) list_->ShowRow(static_cast<int>(*row));
+    ShowCount();
+}
+
+bool TFindBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FindEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Move(!(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFindBar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return Close();
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace stampwright

@@ -1,0 +1,65 @@
+#pragma once
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "news/row_search.h"
+#include "ui/components.h"
+
+namespace stampwright {
+
+// The bar above the list that finds articles by their date text or tail:
+// the count of matching rows follows every keystroke, worked out on other
+// threads, and Next and Previous move the list to a match, wrapping round.
+class TFindBar : public QWidget {
+    Q_OBJECT
+public:
+    TFindBar(TListView* list, QWidget* parent);
+    ~TFindBar() override;
+
+    QLineEdit* FindEdit;
+    QPushButton* btnPrevious;
+    QPushButton* btnNext;
+    QLabel* CountLabel;  // "3 of 41"
+    QToolButton* btnClose;
+
+    // Shows the bar with its text selected for typing over.
+    void Open();
+    // Hides the bar and gives the list the keyboard.
+    void Close();
+    void FindNext() { Move(true); }
+    void FindPrevious() { Move(false); }
+    // Whether a count is being worked out.
+    bool Searching() const { return searching_; }
+
+signals:
+    void Counted();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void StartSearch(bool followTyping);
+    void ShowHits(std::uint64_t serial, std::shared_ptr<const SearchHits> hits);
+    void ShowCount();
+    void Move(bool forward);
+    void RowsChanged();
+
+    TListView* list_;
+    RowSearch search_;
+    std::shared_ptr<const SearchHits> hits_;
+    std::uint64_t serial_ = 0;      // of the latest search started
+    std::uint64_t generation_ = 0;  // counts changes of the rows' texts
+    bool searching_ = false;
+    bool followTyping_ = false;
+    std::optional<bool> pendingMove_;  // Next (true) or Previous asked before the count was there
+};
+
+}  // namespace stampwright
