@@ -1,7 +1,8 @@
 // The real window, on the offscreen platform unless QT_QPA_PLATFORM names
 // another (xcb under Xvfb, as a user sees it): "Load news.txt" with a scripted
 // file answer, one date edit through the double-click with its re-sort, its
-// undo and redo, "Save".
+// undo and redo, finding a word, shifting every row's date and taking that
+// back, "Save".
 //   bench_window <news file>   (the file is rewritten; its .bak is removed first)
 #include <QFile>
 #include <QTest>
@@ -65,6 +66,43 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Find: Ctrl+F, then the time from a keystroke until the count is shown;
+    // the first search also learns which lines are UTF-8.
+    const auto waitForCount = [&] {
+        while (form.FindBar1->Searching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents();
+    };
+    QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
+    clock.Lap();
+    QTest::keyClicks(form.FindBar1->FindEdit, QString::fromUtf8("\u00dc"));
+    waitForCount();
+    const double findFirst = clock.Lap();
+    QTest::keyClicks(form.FindBar1->FindEdit, QStringLiteral("ber"));  // each keystroke starts afresh
+    waitForCount();
+    const double findCount = clock.Lap();
+    QTest::keyClick(form.FindBar1->FindEdit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const double findNext = clock.Lap();
+    const QString counted = form.FindBar1->CountLabel->text();
+    QTest::keyClick(form.FindBar1->FindEdit, Qt::Key_Escape);
+
+    // Every row selected and shifted back by two hours, then the shift taken back.
+    form.ListView1->setFocus();
+    QTest::keyClick(form.ListView1, Qt::Key_A, Qt::ControlModifier);
+    answers->shift = -2 * 3600;
+    QCoreApplication::processEvents();
+    clock.Lap();
+    QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const double shift = clock.Lap();
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const double shiftUndo = clock.Lap();
+    if (form.UndoStack1->index() != 1 || form.ListView1->SelectedRows().size() != static_cast<std::size_t>(rows)) {
+        std::fprintf(stderr, "the shift was not one step over every row\n");
+        return 1;
+    }
+
     clock.Lap();
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
     const double save = clock.Lap();
@@ -72,7 +110,13 @@ int main(int argc, char** argv) {
     Report("window_edit", edit);
     Report("window_undo", undo);
     Report("window_redo", redo);
+    Report("window_find_first", findFirst);
+    Report("window_find_count", findCount);
+    Report("window_find_next", findNext);
+    Report("window_shift_all", shift);
+    Report("window_shift_undo", shiftUndo);
     Report("window_save", save);
+    std::printf("window_find_says %s\n", qPrintable(counted));
     std::printf("window_rows %d\nwindow_peak_kib %ld\n", rows, PeakMemoryKiB());
     return 0;
 }

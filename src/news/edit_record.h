@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "news/large_memory.h"
 #include "news/list_items.h"
 
 namespace stampwright {
@@ -19,7 +20,8 @@ struct RowChange {
 // again exactly: the rows whose texts changed, and how the order changed,
 // never as a copy of the list.
 struct EditRecord {
-    std::vector<RowChange> rows;
+    // On huge pages where the system has them: a shift of a million rows records a million.
+    std::vector<RowChange, HugePageAllocator<RowChange>> rows;
     // The usual edit: the one changed row moved from its place before to its
     // place after, and every other row kept its place relative to the rest.
     bool oneRowMoved = false;

@@ -83,8 +83,18 @@ void TListItems::Arrange(std::size_t first, const std::vector<std::uint32_t>& id
 
 std::vector<std::size_t> TListItems::IndexesOfIds(const std::vector<std::uint32_t>& ids) const {
     std::vector<std::size_t> rows(ids.size(), rows_.size());
-    // The wanted ids sorted, each with where it was asked for: every row is
-    // then looked up once, however many ids are wanted.
+    // Ids are line numbers, below the row count: a table from id to row, made
+    // in one pass, answers each of them at once.
+    if (std::all_of(ids.begin(), ids.end(), [&](std::uint32_t id) { return id < rows_.size(); })) {
+        std::vector<std::uint32_t> rowOfId(rows_.size(), static_cast<std::uint32_t>(-1));
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (rows_[i].id_ < rows_.size()) rowOfId[rows_[i].id_] = static_cast<std::uint32_t>(i);
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            if (rowOfId[ids[k]] != static_cast<std::uint32_t>(-1)) rows[k] = rowOfId[ids[k]];
+        return rows;
+    }
+    // Otherwise the wanted ids sorted, each with where it was asked for: every
+    // row is then looked up once, however many ids are wanted.
     std::vector<std::pair<std::uint32_t, std::size_t>> wanted(ids.size());
     for (std::size_t k = 0; k < ids.size(); ++k) wanted[k] = {ids[k], k};
     std::sort(wanted.begin(), wanted.end());

@@ -117,30 +117,34 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> ro
     if (edit.result != DateEditResult::Done || rows.empty()) return edit;
 
     const OrderWatch order(items_);
-    std::vector<RowTexts> was;
-    std::vector<std::uint32_t> ids;
-    was.reserve(rows.size());
-    ids.reserve(rows.size());
+    EditRecord record;
+    record.rows.resize(rows.size());
     std::string caption;
-    for (const std::size_t row : rows) {
-        was.push_back(items_.Texts(row));
-        ids.push_back(items_[row].Id());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const std::size_t row = rows[k];
+        record.rows[k].before = row;
+        record.rows[k].was = items_.Texts(row);
         const std::int64_t stamp = newStamp(items_[row].Stamp());
         items_.SetStamp(row, stamp);
         caption.clear();
         AppendDateTimeText(caption, StampToDateTime(stamp), settings);
         items_.SetCaption(row, caption);
     }
+    // Where each changed row went, found by id in one pass over the list.
+    std::vector<std::uint32_t> ids(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) ids[k] = items_[rows[k]].Id();
     try {
         SortNewestFirst(items_);
     } catch (const EStringListError&) {
         edit.result = DateEditResult::Unordered;  // another row stops the ordering; the new dates stay
     }
-    EditRecord record;
     order.Finish(items_, record);
     const std::vector<std::size_t> after = items_.IndexesOfIds(ids);
-    record.rows.reserve(rows.size());
-    for (std::size_t k = 0; k < rows.size(); ++k) record.rows.push_back({rows[k], after[k], was[k], items_.Texts(after[k])});
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        RowChange& change = record.rows[k];
+        change.after = after[k];
+        change.now = items_.Texts(change.after);
+    }
     edit.record = std::move(record);
     return edit;
 }

@@ -37,29 +37,51 @@ void RowSearch::Forget() {
     generation_ = ~std::uint64_t{0};
 }
 
+void RowSearch::TakeTexts(const TListItems& items, std::uint64_t generation) {
+    if (generation == generation_ && texts_.captions.size() == items.Count()) return;
+    const bool sameRows = texts_.tails.size() == items.Count();
+    texts_.captions.assign(items.Count(), {});
+    if (!sameRows) {  // tails never change, and what is known of them stays
+        texts_.tails.assign(items.Count(), {});
+        texts_.tailUtf8.assign(items.Count(), 0);
+    }
+    for (const TListItem& row : items) {
+        if (row.Id() >= items.Count()) continue;
+        texts_.captions[row.Id()] = row.Caption();
+        if (!sameRows && row.SubItemCount() > 1) texts_.tails[row.Id()] = row.SubItems(1);
+    }
+    generation_ = generation;
+}
+
+template <typename Work>
+void RowSearch::InHalves(Work work) {
+    const std::size_t n = texts_.captions.size();
+    std::thread other(work, n / 2, n);
+    work(0, n / 2);
+    other.join();
+}
+
+void RowSearch::Prepare(const TListItems& items, std::uint64_t generation) {
+    Stop();
+    TakeTexts(items, generation);
+    worker_ = std::thread([this] {
+        InHalves([this](std::size_t first, std::size_t end) {
+            for (std::size_t id = first; id < end; ++id) {
+                if ((id & 1023) == 0 && stop_) return;
+                if (texts_.tailUtf8[id] == 0) texts_.tailUtf8[id] = IsValidUtf8(texts_.tails[id]) ? 2 : 1;
+            }
+        });
+    });
+}
+
 void RowSearch::Start(const TListItems& items, std::uint64_t generation, const QString& text, Done done) {
     Stop();
-    if (generation != generation_ || texts_.captions.size() != items.Count()) {
-        const bool sameRows = texts_.tails.size() == items.Count();
-        texts_.captions.assign(items.Count(), {});
-        if (!sameRows) {  // tails never change, and what is known of them stays
-            texts_.tails.assign(items.Count(), {});
-            texts_.tailUtf8.assign(items.Count(), 0);
-        }
-        for (const TListItem& row : items) {
-            if (row.Id() >= items.Count()) continue;
-            texts_.captions[row.Id()] = row.Caption();
-            if (!sameRows && row.SubItemCount() > 1) texts_.tails[row.Id()] = row.SubItems(1);
-        }
-        generation_ = generation;
-    }
+    TakeTexts(items, generation);
     worker_ = std::thread([this, finder = TextFinder(text), done = std::move(done)] {
         auto hits = std::make_shared<SearchHits>();
-        const std::size_t n = texts_.captions.size();
-        hits->byId.assign(n, 0);
+        hits->byId.assign(texts_.captions.size(), 0);
         if (finder.IsEmpty()) return done(hits);
-        // Two halves side by side; each writes only its own ids.
-        const auto search = [&](std::size_t first, std::size_t end) {
+        InHalves([&](std::size_t first, std::size_t end) {
             for (std::size_t id = first; id < end; ++id) {
                 if ((id & 1023) == 0 && stop_) return;
                 std::uint8_t& utf8 = texts_.tailUtf8[id];
@@ -68,10 +90,7 @@ void RowSearch::Start(const TListItems& items, std::uint64_t generation, const Q
                 const std::string_view caption = texts_.captions[id];
                 hits->byId[id] = finder.FoundIn(caption, IsValidUtf8(caption)) || finder.FoundIn(tail, utf8 == 2);
             }
-        };
-        std::thread other(search, n / 2, n);
-        search(0, n / 2);
-        other.join();
+        });
         if (stop_) return;
         hits->count = static_cast<std::size_t>(std::count(hits->byId.begin(), hits->byId.end(), 1));
         done(hits);

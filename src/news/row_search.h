@@ -41,6 +41,9 @@ public:
     // search's own thread unless it is stopped first. `generation` tells
     // whether the rows' texts changed since the last start.
     void Start(const TListItems& items, std::uint64_t generation, const QString& text, Done done);
+    // Starts learning which tails are UTF-8, the part of a first search that
+    // later ones skip, while the user has yet to type.
+    void Prepare(const TListItems& items, std::uint64_t generation);
     // Stops a running search and waits until it has.
     void Stop();
     // Stops, and drops everything taken from the list.
@@ -51,6 +54,12 @@ private:
         std::vector<std::string_view> captions, tails;  // by id
         std::vector<std::uint8_t> tailUtf8;              // by id: 0 unknown, 1 no, 2 yes
     };
+    void TakeTexts(const TListItems& items, std::uint64_t generation);
+    // Runs work(first, end) over two halves of the ids side by side; each half
+    // writes only its own ids.
+    template <typename Work>
+    void InHalves(Work work);
+
     std::thread worker_;
     std::atomic<bool> stop_{false};
     Texts texts_;

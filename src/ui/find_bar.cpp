@@ -57,7 +57,11 @@ void TFindBar::Open() {
     show();
     FindEdit->setFocus(Qt::ShortcutFocusReason);
     FindEdit->selectAll();
-    if (wasHidden && !hits_ && !FindEdit->text().isEmpty()) StartSearch(false);
+    if (!wasHidden || hits_) return;
+    if (FindEdit->text().isEmpty())
+        search_.Prepare(list_->Items(), generation_);
+    else
+        StartSearch(false);
 }
 
 void TFindBar::Close() {
