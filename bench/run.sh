@@ -74,11 +74,15 @@ report() {  # label, column (2 = best, 3 = median), figures file, articles, byte
         wl = f["window_load"]; we = f["window_edit"]; ws = f["window_save"]; wp = f["window_peak_kib"]
         wu = f["window_undo"]; wr = f["window_redo"]
         xl = f["x11_load"]; xe = f["x11_edit"]; xs = f["x11_save"]
+        wf1 = f["window_find_first"]; wfc = f["window_find_count"]; wsh = f["window_shift_all"]; wsu = f["window_shift_undo"]
+        xf1 = f["x11_find_first"]; xfc = f["x11_find_count"]; xsh = f["x11_shift_all"]; wsp = f["window_shift_peak_kib"]
         printf "\n%d articles, %.0f MiB, %s of five runs\n", n, bytes / 1048576, label
         printf "  cp %.3f s   cp + sync %.3f s   gawk %.3f s\n", cp, cpsync, gawk
         printf "  core: read %.3f s  save %.3f s  total %.3f s\n", cr, cs, ct
         printf "  window: load %.3f s  edit+re-sort %.3f s  undo %.3f s  redo %.3f s  save %.3f s  peak %.0f MiB\n", wl, we, wu, wr, ws, wp / 1024
         printf "  X11 window: load %.3f s  edit+re-sort %.3f s  save %.3f s\n", xl, xe, xs
+        printf "  find: first count %.3f s  count after a keystroke %.3f s   X11: %.3f s  %.3f s\n", wf1, wfc, xf1, xfc
+        printf "  shift every row: %.3f s  its undo %.3f s  peak then %.0f MiB   X11: %.3f s\n", wsh, wsu, wsp / 1024, xsh
         printf "  core total / gawk        %.2f  (at most 0.20)\n", ct / gawk
         printf "  core total / cp          %.2f  (at most 4)\n", ct / cp
         printf "  core total / (cp + sync) %.2f  (for comparison)\n", ct / cpsync

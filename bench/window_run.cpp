@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const long editPeak = PeakMemoryKiB();
+
     // Find: Ctrl+F, then the time from a keystroke until the count is shown;
     // the first search also learns which lines are UTF-8.
     const auto waitForCount = [&] {
@@ -117,6 +119,6 @@ int main(int argc, char** argv) {
     Report("window_shift_undo", shiftUndo);
     Report("window_save", save);
     std::printf("window_find_says %s\n", qPrintable(counted));
-    std::printf("window_rows %d\nwindow_peak_kib %ld\n", rows, PeakMemoryKiB());
+    std::printf("window_rows %d\nwindow_peak_kib %ld\nwindow_shift_peak_kib %ld\n", rows, editPeak, PeakMemoryKiB());
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <functional>
@@ -131,4 +132,34 @@ TEST_F(RealDialogs, TheErrorBox) {
     EXPECT_EQ(title, "Quorvel Stampwright");
     EXPECT_EQ(text, "'12 ' is not a valid integer value.");
     EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST_F(RealDialogs, TheShiftDialogPreviewsAndGivesItsOffset) {
+    Put(Path("news.txt"), "200000|b\n100000|a\n");
+    form->LoadFile(Path("news.txt"));
+    form->ListView1->selectAll();
+    QStringList previews;
+    QString title;
+    WhenOpen<QDialog>([&](QDialog* d) {
+        title = d->windowTitle();
+        const QList<QSpinBox*> boxes = d->findChildren<QSpinBox*>();  // days, hours, minutes, seconds
+        ASSERT_EQ(boxes.size(), 4);
+        const auto labels = d->findChildren<QLabel*>();
+        const auto previewText = [&] { return labels.last()->text(); };  // the last label, under the fields
+        previews << previewText();
+        boxes[1]->setFocus();
+        boxes[1]->selectAll();
+        QTest::keyClicks(boxes[1], "-3");  // hours
+        previews << previewText();
+        boxes[0]->selectAll();
+        QTest::keyClicks(boxes[0], "-1");  // and back a day
+        previews << previewText();
+        QTest::keyClick(boxes[0], Qt::Key_Return);  // OK is the default button
+    });
+    form->actShiftDates->trigger();
+    EXPECT_EQ(title, "Shift dates");
+    EXPECT_EQ(previews, (QStringList{"Changes 2 articles: the new dates run from 1/2/70 3:46:40 am to 1/3/70 7:33:20 am.",
+                                     "Changes 2 articles: the new dates run from 1/2/70 12:46:40 am to 1/3/70 4:33:20 am.",
+                                     "Changes 2 articles: the new dates run from 1/1/70 12:46:40 am to 1/2/70 4:33:20 am."}));
+    EXPECT_EQ(Column(1), (QStringList{"102800", "2800"}));
 }

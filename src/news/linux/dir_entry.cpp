@@ -24,8 +24,9 @@ UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
 
 int DirEntry::Open(const std::string& path, DirEntry& out) {
     const std::size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-    if (folder.empty()) folder = "/";
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0                ? std::string("/")
+                                                           : path.substr(0, slash);
     out.name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (out.name.empty() || out.name == "." || out.name == "..") return EISDIR;
     // A folder we may search but not list can still take new names; it only
