@@ -39,6 +39,7 @@ TFindBar::TFindBar(TListView* list, QWidget* parent) : QWidget(parent), list_(li
     // The search reads the rows' bytes: it stops before the list lets them go.
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         search_.Forget();
+        ++serial_;  // a result already on its way is of the old rows
         hits_.reset();
         searching_ = false;
         ++generation_;
@@ -71,10 +72,13 @@ void TFindBar::Close() {
 
 void TFindBar::RowsChanged() {
     ++generation_;
+    // A closed bar counts again only when asked to find, or when it was asked already.
+    if (!FindEdit->text().isEmpty() && (isVisible() || searching_)) return StartSearch(false);
+    ++serial_;  // a result already on its way is of the rows before the change
+    search_.Stop();
+    searching_ = false;
     hits_.reset();
-    // A closed bar counts again only when asked to find.
-    if (isVisible() && !FindEdit->text().isEmpty()) StartSearch(false);
-    else ShowCount();
+    ShowCount();
 }
 
 void TFindBar::StartSearch(bool followTyping) {

@@ -88,4 +88,13 @@ TEST_F(FindBar, TheCountFollowsEditsAndTheDateTexts) {
     EXPECT_EQ(form->ListView1->Items().Count(), 7u);
     Key(Qt::Key_F3);
     EXPECT_EQ(CountText(), "1 of 7");
+    // With the bar closed, F3 counts the rows as they are after an edit.
+    Key(Qt::Key_Escape);
+    dialogs->unsavedAnswers.clear();
+    dialogs->inputs.push_back(QString("1/3/1970 12:00:07 am"));
+    form->ListView1->ShowRow(0);
+    form->actChangeDate->trigger();
+    Key(Qt::Key_F3);
+    EXPECT_EQ(Current(), 1);
+    EXPECT_EQ(CountText(), "1 of 6");
 }
