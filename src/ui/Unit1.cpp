@@ -66,13 +66,13 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-// A strip of fixed height at the top of a tab and, below it, a widget that
+// Strips of fixed height at the top of a tab and, below them, a widget that
 // takes all the space left when the window is resized.
-void StackFilling(QWidget* tab, QWidget* top, QWidget* fill) {
+void StackFilling(QWidget* tab, std::initializer_list<QWidget*> top, QWidget* fill) {
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(top);
+    for (QWidget* strip : top) layout->addWidget(strip);
     layout->addWidget(fill, 1);
 }
 
@@ -153,6 +153,11 @@ void TForm1::BuildMenus() {
     PopupMenu1->addActions({actChangeDate, actSetNow, actShiftDates, actCopy});
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(actFind);
+    // The menu greys out what needs a row; their shortcuts and the Edit menu
+    // work again once it closes, and do nothing without a selected row.
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        for (QAction* a : {actChangeDate, actSetNow, actShiftDates, actCopy}) a->setEnabled(true);
+    });
 }
 
 void TForm1::BuildStatusBar() {
@@ -166,8 +171,7 @@ void TForm1::BuildMainTab() {
     BuildPanel();
     BuildListView();
     BuildFindBar();
-    StackFilling(TabSheet1, Panel1, ListView1);
-    static_cast<QVBoxLayout*>(TabSheet1->layout())->insertWidget(1, FindBar1);
+    StackFilling(TabSheet1, {Panel1, FindBar1}, ListView1);
     PageControl1->addTab(TabSheet1, QStringLiteral("Main"));
 }
 
@@ -197,7 +201,7 @@ void TForm1::BuildHelpTab() {
     TabSheet2 = new QWidget;
     BuildConverterGroup();
     BuildMemo();
-    StackFilling(TabSheet2, GroupBox1, Memo1);
+    StackFilling(TabSheet2, {GroupBox1}, Memo1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Help, etc"));
     PageControl1->setCurrentWidget(TabSheet1);
 }

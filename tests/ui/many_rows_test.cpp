@@ -126,3 +126,16 @@ TEST_F(ManyRows, SetToNowGivesEverySelectedRowTheSameMomentInOneStep) {
     form->actUndo->trigger();
     EXPECT_EQ(Column(1), (QStringList{"500000", "$61A80", "300000", "200000", "100000"}));
 }
+
+TEST_F(ManyRows, ShortcutsWorkAgainOnceTheMenuThatGreyedThemOutCloses) {
+    LoadNews();
+    form->ListView1->clearSelection();
+    form->ListView1ContextMenu(form->ListView1->viewport()->mapToGlobal(QPoint(5, 5)));
+    ASSERT_TRUE(form->PopupMenu1->isVisible());
+    EXPECT_FALSE(form->actShiftDates->isEnabled());  // no row to work on
+    form->PopupMenu1->close();
+    Keys(Qt::Key_Down);
+    dialogs->shifts.push_back(std::nullopt);
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(dialogs->previews.size(), 1);
+}
