@@ -54,13 +54,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A Ctrl shortcut on the window, timed until its repaints are done.
+    const auto timedShortcut = [&](Qt::Key key) {
+        QTest::keyClick(&form, key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        return clock.Lap();
+    };
     // Ctrl+Z and Ctrl+Y: the row and the order go back and come again.
-    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    const double undo = clock.Lap();
-    QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    const double redo = clock.Lap();
+    const double undo = timedShortcut(Qt::Key_Z);
+    const double redo = timedShortcut(Qt::Key_Y);
     if (form.UndoStack1->index() != 1 || !form.isWindowModified()) {
         std::fprintf(stderr, "undo and redo did not take the edit back and again\n");
         return 1;
@@ -94,12 +96,8 @@ int main(int argc, char** argv) {
     answers->shift = -2 * 3600;
     QCoreApplication::processEvents();
     clock.Lap();
-    QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    const double shift = clock.Lap();
-    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    const double shiftUndo = clock.Lap();
+    const double shift = timedShortcut(Qt::Key_T);
+    const double shiftUndo = timedShortcut(Qt::Key_Z);
     if (form.UndoStack1->index() != 1 || form.ListView1->SelectedRows().size() != static_cast<std::size_t>(rows)) {
         std::fprintf(stderr, "the shift was not one step over every row\n");
         return 1;

@@ -119,20 +119,19 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> ro
     const OrderWatch order(items_);
     EditRecord record;
     record.rows.resize(rows.size());
+    std::vector<std::uint32_t> ids(rows.size());  // to find where each row went, in one pass over the list
     std::string caption;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const std::size_t row = rows[k];
         record.rows[k].before = row;
         record.rows[k].was = items_.Texts(row);
+        ids[k] = items_[row].Id();
         const std::int64_t stamp = newStamp(items_[row].Stamp());
         items_.SetStamp(row, stamp);
         caption.clear();
         AppendDateTimeText(caption, StampToDateTime(stamp), settings);
         items_.SetCaption(row, caption);
     }
-    // Where each changed row went, found by id in one pass over the list.
-    std::vector<std::uint32_t> ids(rows.size());
-    for (std::size_t k = 0; k < rows.size(); ++k) ids[k] = items_[rows[k]].Id();
     try {
         SortNewestFirst(items_);
     } catch (const EStringListError&) {

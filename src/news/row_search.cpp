@@ -53,6 +53,12 @@ void RowSearch::TakeTexts(const TListItems& items, std::uint64_t generation) {
     generation_ = generation;
 }
 
+bool RowSearch::TailIsUtf8(std::size_t id) {
+    std::uint8_t& known = texts_.tailUtf8[id];
+    if (known == 0) known = IsValidUtf8(texts_.tails[id]) ? 2 : 1;
+    return known == 2;
+}
+
 template <typename Work>
 void RowSearch::InHalves(Work work) {
     const std::size_t n = texts_.captions.size();
@@ -68,7 +74,7 @@ void RowSearch::Prepare(const TListItems& items, std::uint64_t generation) {
         InHalves([this](std::size_t first, std::size_t end) {
             for (std::size_t id = first; id < end; ++id) {
                 if ((id & 1023) == 0 && stop_) return;
-                if (texts_.tailUtf8[id] == 0) texts_.tailUtf8[id] = IsValidUtf8(texts_.tails[id]) ? 2 : 1;
+                (void)TailIsUtf8(id);
             }
         });
     });
@@ -84,11 +90,9 @@ void RowSearch::Start(const TListItems& items, std::uint64_t generation, const Q
         InHalves([&](std::size_t first, std::size_t end) {
             for (std::size_t id = first; id < end; ++id) {
                 if ((id & 1023) == 0 && stop_) return;
-                std::uint8_t& utf8 = texts_.tailUtf8[id];
-                const std::string_view tail = texts_.tails[id];
-                if (utf8 == 0) utf8 = IsValidUtf8(tail) ? 2 : 1;
                 const std::string_view caption = texts_.captions[id];
-                hits->byId[id] = finder.FoundIn(caption, IsValidUtf8(caption)) || finder.FoundIn(tail, utf8 == 2);
+                hits->byId[id] = finder.FoundIn(caption, IsValidUtf8(caption)) ||
+                                 finder.FoundIn(texts_.tails[id], TailIsUtf8(id));
             }
         });
         if (stop_) return;

@@ -55,6 +55,8 @@ private:
         std::vector<std::uint8_t> tailUtf8;              // by id: 0 unknown, 1 no, 2 yes
     };
     void TakeTexts(const TListItems& items, std::uint64_t generation);
+    // Whether a row's tail is UTF-8, learnt the first time it is asked.
+    bool TailIsUtf8(std::size_t id);
     // Runs work(first, end) over two halves of the ids side by side; each half
     // writes only its own ids.
     template <typename Work>

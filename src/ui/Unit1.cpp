@@ -146,19 +146,21 @@ void TForm1::BuildMenus() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addActions({actUndo, actRedo});
     edit->addSeparator();
-    edit->addActions({actChangeDate, actSetNow, actShiftDates, actCopy});
+    edit->addActions(RowActions());
     edit->addSeparator();
     edit->addActions({actFind, actFindNext, actFindPrevious});
     PopupMenu1 = new QMenu(this);
-    PopupMenu1->addActions({actChangeDate, actSetNow, actShiftDates, actCopy});
+    PopupMenu1->addActions(RowActions());
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(actFind);
     // The menu greys out what needs a row; their shortcuts and the Edit menu
     // work again once it closes, and do nothing without a selected row.
     connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
-        for (QAction* a : {actChangeDate, actSetNow, actShiftDates, actCopy}) a->setEnabled(true);
+        for (QAction* a : RowActions()) a->setEnabled(true);
     });
 }
+
+QList<QAction*> TForm1::RowActions() const { return {actChangeDate, actSetNow, actShiftDates, actCopy}; }
 
 void TForm1::BuildStatusBar() {
     StatusBar1 = new TStatusBar(this);
@@ -417,7 +419,7 @@ void TForm1::CopyClick() {
 
 void TForm1::ListView1ContextMenu(const QPoint& globalPos) {
     const bool onRow = ListView1->SelectedRow() >= 0;
-    for (QAction* a : {actChangeDate, actSetNow, actShiftDates, actCopy}) a->setEnabled(onRow);
+    for (QAction* a : RowActions()) a->setEnabled(onRow);
     PopupMenu1->popup(globalPos);
 }
 

@@ -129,6 +129,8 @@ private:
     // Gives the rows new stamps as one undo step; says why when nothing changed.
     void ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what);
     void Push(EditRecord&& record, const QString& what);
+    // The commands that work on the selected rows.
+    QList<QAction*> RowActions() const;
     void RestoreSettings();
     void StoreSettings() const;
 

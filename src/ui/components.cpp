@@ -156,12 +156,8 @@ void TListView::keyPressEvent(QKeyEvent* event) {
         emit EditKey();
         return;
     }
-    if ((key == Qt::Key_F10 && mods == Qt::ShiftModifier) || (key == Qt::Key_Menu && mods == Qt::NoModifier)) {
-        const int row = SelectedRow();
-        const QRect at = row >= 0 ? visualRect(model_.index(row, 0)) : QRect();
-        emit ContextMenu(viewport()->mapToGlobal(row >= 0 ? at.bottomLeft() : QPoint(0, 0)));
-        return;
-    }
+    if ((key == Qt::Key_F10 && mods == Qt::ShiftModifier) || (key == Qt::Key_Menu && mods == Qt::NoModifier))
+        return ContextMenuAtSelectedRow();
     // Focus makes the first row current without selecting it; the first key
     // that moves then selects that row instead of skipping it.
     const bool moves = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown || key == Qt::Key_PageUp;
@@ -177,7 +173,11 @@ void TListView::contextMenuEvent(QContextMenuEvent* event) {
         emit ContextMenu(event->globalPos());
         return;
     }
-    const int row = SelectedRow();  // the Menu key: at the selected row
+    ContextMenuAtSelectedRow();  // the Menu key
+}
+
+void TListView::ContextMenuAtSelectedRow() {
+    const int row = SelectedRow();
     const QRect at = row >= 0 ? visualRect(model_.index(row, 0)) : QRect();
     emit ContextMenu(viewport()->mapToGlobal(row >= 0 ? at.bottomLeft() : QPoint(0, 0)));
 }

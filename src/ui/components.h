@@ -65,6 +65,9 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
 private:
+    // The context menu asked for from the keyboard: under the selected row.
+    void ContextMenuAtSelectedRow();
+
     TArticleModel model_;
 };
 

@@ -93,23 +93,21 @@ void RemoveBackup(const QString& backup, const BackupResult& result) {
 }
 
 void WriteLines(QSaveFile& file, const TListItems& items) {
+    const auto put = [&](std::string_view bytes) {
+        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+            throw EWriteError();
+    };
     std::string chunk;
     chunk.reserve(kChunk);
-    auto flush = [&] {
-        if (file.write(chunk.data(), static_cast<qint64>(chunk.size())) != static_cast<qint64>(chunk.size()))
-            throw EWriteError();
-        chunk.clear();
-    };
     ForEachSavedPiece(items, [&](std::string_view bytes) {
-        if (chunk.size() + bytes.size() > chunk.capacity() && !chunk.empty()) flush();
-        if (bytes.size() >= static_cast<std::size_t>(kChunk)) {
-            if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-                throw EWriteError();
-            return;
+        if (chunk.size() + bytes.size() > chunk.capacity() && !chunk.empty()) {
+            put(chunk);
+            chunk.clear();
         }
+        if (bytes.size() >= static_cast<std::size_t>(kChunk)) return put(bytes);  // a long line goes as it is
         chunk.append(bytes);
     });
-    flush();
+    put(chunk);
 }
 
 }  // namespace
