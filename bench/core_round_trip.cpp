@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     QFile::remove(path + ".bak");
     Stopwatch clock;
     TListItems items;
-    AppendArticleRows(items, ReadNewsLines(path), RegionalSettings{});
+    AppendArticleRows(items, ReadNewsLines(path), RegionalSettings{}, 2026);
     const double read = clock.Lap();
     SaveNewsFile(path, items);
     const double save = clock.Lap();

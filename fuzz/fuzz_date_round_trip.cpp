@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto shownSecond = static_cast<std::int64_t>(std::floor(ms / 1000.0L));
     const std::int64_t expected = shownSecond - UnixEpochDay * SecondsPerDay;
 
-    const std::string text = DateTimeText(value, settings);
+    const std::string text = DateTimeText(value, settings, 2026);
     const std::int64_t got = DateTimeToStamp(ParseDateTimeText(text, settings, 2026));
     if (got != expected) {
         std::fprintf(stderr, "%.17g shown as '%s' reads back as %lld, not %lld\n", value, text.c_str(),

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lines.size = size;
     TListItems items;
     try {
-        AppendArticleRows(items, std::move(lines), RegionalSettings{});
+        AppendArticleRows(items, std::move(lines), RegionalSettings{}, 2026);
     } catch (const EConvertError&) {
         return 0;
     }

@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double last = static_cast<double>(DaysFromCivil(9999, 12, 31) + UnixEpochDay + 1);
     const bool timeAlone = value >= 0 && value < 1;
     if (!std::isfinite(value) || (!timeAlone && (value < first || value >= last))) std::abort();
-    (void)DateTimeText(value, settings);
+    (void)DateTimeText(value, settings, 2026);
     return 0;
 }

@@ -6,7 +6,7 @@
 
 namespace stampwright {
 
-void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings,
+void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings, int currentYear,
                        const RowProgress& progress) {
     const std::string_view text = lines.Text();
     items.AdoptBuffer(std::move(lines.bytes));
@@ -21,7 +21,7 @@ void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSetti
         if (row % 65536 == 0 && progress) progress(row);
         const std::int64_t stamp = ParseStampText(stampText);
         caption.clear();
-        AppendDateTimeText(caption, StampToDateTime(stamp), settings);
+        AppendDateTimeText(caption, StampToDateTime(stamp), settings, currentYear);
         items.SetCaption(row, caption);
         items.AddSubItemsInBuffer(row, stampText, tail, stamp);
     });

@@ -13,7 +13,7 @@ namespace stampwright {
 // EConvertError. The list takes over the lines' bytes either way.
 // progress, when given, hears now and then how many rows there are.
 using RowProgress = std::function<void(std::size_t rows)>;
-void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings,
+void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings, int currentYear,
                        const RowProgress& progress = {});
 
 }  // namespace stampwright

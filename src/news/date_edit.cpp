@@ -49,9 +49,9 @@ DateEditResult ChangeArticleDate(TListItems& items, std::size_t row, std::string
 }
 
 DateEditResult SetArticleStamp(TListItems& items, std::size_t row, std::int64_t stamp,
-                               const RegionalSettings& settings) {
+                               const RegionalSettings& settings, int currentYear) {
     if (stamp < kFirstStamp || stamp > kLastStamp) return DateEditResult::OutOfRange;
-    return SetDate(items, row, DateTimeText(StampToDateTime(stamp), settings), stamp);
+    return SetDate(items, row, DateTimeText(StampToDateTime(stamp), settings, currentYear), stamp);
 }
 
 }  // namespace stampwright

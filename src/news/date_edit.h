@@ -13,6 +13,7 @@ enum class DateEditResult {
     NotADate,    // the text does not read as a date; nothing changed
     OutOfRange,  // the file cannot hold the date's stamp (outside 32 bits); nothing changed
     Unordered,   // a row without a stamp text stops the ordering; the new date stays
+    Incomplete,  // the list lacks lines that could not be read; nothing changed
 };
 
 // The moments a news file can hold: its stamps are 32-bit.
@@ -28,6 +29,6 @@ DateEditResult ChangeArticleDate(TListItems& items, std::size_t row, std::string
 
 // Gives a row a stamp, shown as its date text; then orders the rows.
 DateEditResult SetArticleStamp(TListItems& items, std::size_t row, std::int64_t stamp,
-                               const RegionalSettings& settings);
+                               const RegionalSettings& settings, int currentYear);
 
 }  // namespace stampwright

@@ -50,7 +50,7 @@ RowTexts TListItems::Texts(std::size_t row) const {
     return {r.caption_, r.stampText_, r.stamp_, r.subItemCount_};
 }
 
-void TListItems::SetTexts(std::size_t row, const RowTexts& texts) {
+void TListItems::SetTexts(std::size_t row, const RowTexts& texts) noexcept {
     TListItem& r = rows_[row];
     r.caption_ = texts.caption;
     r.stampText_ = texts.stampText;
@@ -58,7 +58,7 @@ void TListItems::SetTexts(std::size_t row, const RowTexts& texts) {
     r.subItemCount_ = texts.subItemCount;
 }
 
-void TListItems::MoveRow(std::size_t from, std::size_t to) {
+void TListItems::MoveRow(std::size_t from, std::size_t to) noexcept {
     const auto at = [&](std::size_t i) { return rows_.begin() + static_cast<std::ptrdiff_t>(i); };
     if (from < to)
         std::rotate(at(from), at(from + 1), at(to + 1));

@@ -67,14 +67,14 @@ public:
     void SetStamp(std::size_t row, std::int64_t stamp);
 
     RowTexts Texts(std::size_t row) const;
-    void SetTexts(std::size_t row, const RowTexts& texts);
+    void SetTexts(std::size_t row, const RowTexts& texts) noexcept;
 
     // Moves one row to another index; the rows between shift by one.
-    void MoveRow(std::size_t from, std::size_t to);
+    void MoveRow(std::size_t from, std::size_t to) noexcept;
     // The ids of rows [first, first + count) in their order.
     std::vector<std::uint32_t> IdsInOrder(std::size_t first, std::size_t count) const;
     // Puts the rows of [first, first + ids.size()), which hold exactly these
-    // ids, in the order the ids give.
+    // ids, in the order the ids give. Throws only before it changes anything.
     void Arrange(std::size_t first, const std::vector<std::uint32_t>& ids);
 
     // The rows that hold the given ids now, in one pass; Count() for an absent id.

@@ -7,6 +7,7 @@
 #include "news/news_lines.h"
 #include "news/newest_first.h"
 #include "news/news_errors.h"
+#include "time/convert_error.h"
 #include "time/date_text.h"
 #include "time/stamp_conversion.h"
 
@@ -49,19 +50,33 @@ bool SameText(std::string_view a, std::string_view b) { return a.data() == b.dat
 
 }  // namespace
 
-void TNewsDocument::Clear() { items_.Clear(); }
+void TNewsDocument::Clear() {
+    items_.Clear();
+    unreadLine_.reset();
+}
 
-void TNewsDocument::Load(const QString& path, const RegionalSettings& settings, const LoadProgress& progress) {
+void TNewsDocument::Load(const QString& path, const RegionalSettings& settings, int currentYear,
+                         const LoadProgress& progress) {
     NewsLines lines = ReadNewsLines(path, progress.bytes);
     path_ = path;
     onDisk_ = lines.identity;
     items_.Clear();
-    AppendArticleRows(items_, std::move(lines), settings, progress.rows);
+    unreadLine_.reset();
+    try {
+        AppendArticleRows(items_, std::move(lines), settings, currentYear, progress.rows);
+    } catch (const EConvertError&) {
+        unreadLine_ = items_.Count();  // the last row is that line's, left empty
+        throw;
+    }
 }
 
 template <typename Change>
 TNewsDocument::DateEdit TNewsDocument::RecordRowEdit(std::size_t row, Change change) {
     DateEdit edit;
+    if (unreadLine_) {
+        edit.result = DateEditResult::Incomplete;
+        return edit;
+    }
     const RowTexts was = items_.Texts(row);
     EditRecord record;
     std::size_t after = row;
@@ -102,15 +117,19 @@ TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_v
 }
 
 TNewsDocument::DateEdit TNewsDocument::SetRowStamp(std::size_t row, std::int64_t stamp,
-                                                   const RegionalSettings& settings) {
-    return RecordRowEdit(row, [&] { return SetArticleStamp(items_, row, stamp, settings); });
+                                                   const RegionalSettings& settings, int currentYear) {
+    return RecordRowEdit(row, [&] { return SetArticleStamp(items_, row, stamp, settings, currentYear); });
 }
 
 TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> rows, const NewStamp& newStamp,
-                                                     const RegionalSettings& settings) {
+                                                     const RegionalSettings& settings, int currentYear) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     BatchEdit edit;
+    if (unreadLine_) {
+        edit.result = DateEditResult::Incomplete;
+        return edit;
+    }
     edit.check = CheckNewStamps(items_, rows, newStamp);
     if (edit.check.withoutStamp > 0) edit.result = DateEditResult::Unordered;
     if (edit.check.outOfRange > 0) edit.result = DateEditResult::OutOfRange;
@@ -129,7 +148,7 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> ro
         const std::int64_t stamp = newStamp(items_[row].Stamp());
         items_.SetStamp(row, stamp);
         caption.clear();
-        AppendDateTimeText(caption, StampToDateTime(stamp), settings);
+        AppendDateTimeText(caption, StampToDateTime(stamp), settings, currentYear);
         items_.SetCaption(row, caption);
     }
     try {
@@ -157,16 +176,19 @@ std::optional<EditRecord> TNewsDocument::Sort() {
     return record;
 }
 
+// The order goes back first: only it can fail (for want of memory), and it
+// does so before it changes anything; the texts then cannot fail. Every row
+// then stands where its record says.
 void TNewsDocument::Revert(const EditRecord& record) {
-    for (const RowChange& row : record.rows) items_.SetTexts(row.after, row.was);
-    if (record.oneRowMoved) items_.MoveRow(record.rows[0].after, record.rows[0].before);
     if (!record.orderBefore.empty()) items_.Arrange(record.orderStart, record.orderBefore);
+    if (record.oneRowMoved) items_.MoveRow(record.rows[0].after, record.rows[0].before);
+    for (const RowChange& row : record.rows) items_.SetTexts(row.before, row.was);
 }
 
 void TNewsDocument::Reapply(const EditRecord& record) {
-    for (const RowChange& row : record.rows) items_.SetTexts(row.before, row.now);
-    if (record.oneRowMoved) items_.MoveRow(record.rows[0].before, record.rows[0].after);
     if (!record.orderAfter.empty()) items_.Arrange(record.orderStart, record.orderAfter);
+    if (record.oneRowMoved) items_.MoveRow(record.rows[0].before, record.rows[0].after);
+    for (const RowChange& row : record.rows) items_.SetTexts(row.after, row.now);
 }
 
 TNewsDocument::DiskChange TNewsDocument::ChangeOnDisk() const {

@@ -27,6 +27,9 @@ public:
 
     // Removes every row; the path stays.
     void Clear();
+    // The line at which the last load stopped, when it did: the list then
+    // holds only the lines before it, and no date of it may change.
+    std::optional<std::size_t> UnreadLine() const { return unreadLine_; }
     // Reads the file and appends a row per line. The path changes only once the
     // file was read; reading stops at a bad stamp, with the rows before it kept
     // (see AppendArticleRows).
@@ -35,7 +38,7 @@ public:
         ByteProgress bytes;
         RowProgress rows;
     };
-    void Load(const QString& path, const RegionalSettings& settings, const LoadProgress& progress = {});
+    void Load(const QString& path, const RegionalSettings& settings, int currentYear, const LoadProgress& progress = {});
 
     struct DateEdit {
         DateEditResult result = DateEditResult::NotADate;
@@ -43,7 +46,7 @@ public:
     };
     // See ChangeArticleDate and SetArticleStamp.
     DateEdit SetRowDate(std::size_t row, std::string_view entered, const RegionalSettings& settings, int currentYear);
-    DateEdit SetRowStamp(std::size_t row, std::int64_t stamp, const RegionalSettings& settings);
+    DateEdit SetRowStamp(std::size_t row, std::int64_t stamp, const RegionalSettings& settings, int currentYear);
     // Gives each of the rows (indexes in any order) the stamp newStamp makes of
     // its old one, shown as its date text, and then orders all rows once: one
     // change, one record. Nothing changes when any new stamp lies outside what
@@ -53,7 +56,8 @@ public:
         StampChangeCheck check;
         std::optional<EditRecord> record;
     };
-    BatchEdit SetRowStamps(std::vector<std::size_t> rows, const NewStamp& newStamp, const RegionalSettings& settings);
+    BatchEdit SetRowStamps(std::vector<std::size_t> rows, const NewStamp& newStamp, const RegionalSettings& settings,
+                           int currentYear);
     // Orders the rows newest first; throws EStringListError for a row without a stamp.
     std::optional<EditRecord> Sort();
 
@@ -77,6 +81,7 @@ private:
     TListItems items_;
     QString path_;
     FileIdentity onDisk_;
+    std::optional<std::size_t> unreadLine_;
 };
 
 }  // namespace stampwright

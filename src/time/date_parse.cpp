@@ -8,6 +8,7 @@
 #include "time/civil.h"
 #include "time/convert_error.h"
 #include "time/date_pattern.h"
+#include "time/year_window.h"
 #include "time/local_clock.h"
 
 namespace stampwright {
@@ -193,9 +194,9 @@ private:
 
 std::int64_t WindowedYear(const Number& year, int currentYear) {
     if (year.digits > 2) return year.value;
-    const int pivot = currentYear - 50;
-    std::int64_t y = year.value + (pivot / 100) * 100;
-    if (y < pivot) y += 100;
+    const std::int64_t start = TwoDigitYearWindowStart(currentYear);
+    std::int64_t y = year.value + (start / 100) * 100;
+    if (y < start) y += 100;
     return y;
 }
 

@@ -6,6 +6,8 @@
 #include "time/civil.h"
 #include "time/convert_error.h"
 #include "time/date_pattern.h"
+#include "time/local_clock.h"
+#include "time/year_window.h"
 
 namespace stampwright {
 
@@ -50,12 +52,14 @@ Moment Decompose(TDateTime value) {
             secondOfDay % 60};
 }
 
-void AppendDate(std::string& out, const Moment& m, const RegionalSettings& s) {
+void AppendDate(std::string& out, const Moment& m, const RegionalSettings& s, int currentYear) {
+    // A year that two digits would read back in another century is written whole.
+    const bool twoDigitYear = InTwoDigitYearWindow(m.date.year, currentYear);
     ForEachPatternPart(
         s.shortDatePattern, s.dateSeparator,
         [&](char field, std::size_t run) {
             if (field == 'y') {
-                if (run <= 2)
+                if (run <= 2 && twoDigitYear)
                     AppendNumber(out, (m.date.year % 100 + 100) % 100, 2);
                 else
                     AppendNumber(out, m.date.year, 4);
@@ -95,22 +99,22 @@ void AppendTime(std::string& out, const Moment& m, const RegionalSettings& s) {
 
 }  // namespace
 
-void AppendDateTimeText(std::string& out, TDateTime value, const RegionalSettings& settings) {
+void AppendDateTimeText(std::string& out, TDateTime value, const RegionalSettings& settings, int currentYear) {
     const Moment m = Decompose(value);
-    AppendDate(out, m, settings);
+    AppendDate(out, m, settings, currentYear);
     if (m.hour != 0 || m.minute != 0 || m.second != 0) {
         out += ' ';
         AppendTime(out, m, settings);
     }
 }
 
-std::string DateTimeText(TDateTime value, const RegionalSettings& settings) {
+std::string DateTimeText(TDateTime value, const RegionalSettings& settings, int currentYear) {
     std::string out;
     out.reserve(32);
-    AppendDateTimeText(out, value, settings);
+    AppendDateTimeText(out, value, settings, currentYear);
     return out;
 }
 
-std::string DateTimeText(TDateTime value) { return DateTimeText(value, CurrentRegionalSettings()); }
+std::string DateTimeText(TDateTime value) { return DateTimeText(value, CurrentRegionalSettings(), CurrentYear()); }
 
 }  // namespace stampwright

@@ -48,13 +48,13 @@ QString ArticlesText(std::size_t count) {
 }
 
 // What a shift would do, shown in the dialog while the offset is typed.
-QString ShiftPreviewText(const StampChangeCheck& check, const RegionalSettings& settings) {
+QString ShiftPreviewText(const StampChangeCheck& check, const RegionalSettings& settings, int currentYear) {
     if (check.outOfRange > 0)
         return ArticlesText(check.outOfRange) +
                QStringLiteral(" would get a date outside the range that a news file can hold, the first at row %1.")
                    .arg(check.firstOutOfRange + 1);
     if (check.count == 0) return QString();
-    const auto text = [&](std::int64_t stamp) { return FromUtf8(DateTimeText(StampToDateTime(stamp), settings)); };
+    const auto text = [&](std::int64_t stamp) { return FromUtf8(DateTimeText(StampToDateTime(stamp), settings, currentYear)); };
     if (check.count == 1) return QStringLiteral("Changes 1 article: its new date is %1.").arg(text(check.earliest));
     return QStringLiteral("Changes %1: the new dates run from %2 to %3.")
         .arg(ArticlesText(check.count), text(check.earliest), text(check.latest));
@@ -94,6 +94,10 @@ TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     FormCreate();
 }
 
+// The search threads read the rows' bytes, and the list that owns them goes
+// before the find bar among the children: the search ends first.
+TForm1::~TForm1() { FindBar1->StopSearch(); }
+
 void TForm1::BuildWindow() {
     setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
     setWindowIcon(AppIcon());
@@ -119,12 +123,16 @@ void TForm1::BuildActions() {
     actLoad = action(QStringLiteral("&Load news.txt"), {QKeySequence::Open});
     actSave = action(QStringLiteral("&Save"), {QKeySequence::Save});
     actSaveAs = action(QStringLiteral("Save &As\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    actReload = action(QStringLiteral("&Reload"), {QKeySequence(Qt::Key_F5)});
     actQuit = action(QStringLiteral("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     actUndo = UndoStack1->createUndoAction(this, QStringLiteral("&Undo"));
     actUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     actRedo = UndoStack1->createRedoAction(this, QStringLiteral("&Redo"));
     actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addActions({actUndo, actRedo});
+    // The window steps through the history itself, so that a step that fails is taken back whole.
+    disconnect(actUndo, &QAction::triggered, UndoStack1, &QUndoStack::undo);
+    disconnect(actRedo, &QAction::triggered, UndoStack1, &QUndoStack::redo);
     actChangeDate = new QAction(QStringLiteral("&Change date\u2026"), this);
     actSetNow = new QAction(QStringLiteral("Set to &now"), this);
     actShiftDates = new QAction(QStringLiteral("S&hift dates\u2026"), this);
@@ -140,7 +148,7 @@ void TForm1::BuildActions() {
 
 void TForm1::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addActions({actLoad, actSave, actSaveAs});
+    file->addActions({actLoad, actReload, actSave, actSaveAs});
     file->addSeparator();
     file->addAction(actQuit);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -173,7 +181,8 @@ void TForm1::BuildMainTab() {
     BuildPanel();
     BuildListView();
     BuildFindBar();
-    StackFilling(TabSheet1, {Panel1, FindBar1}, ListView1);
+    BuildIncompleteBar();
+    StackFilling(TabSheet1, {Panel1, IncompleteBar1, FindBar1}, ListView1);
     PageControl1->addTab(TabSheet1, QStringLiteral("Main"));
 }
 
@@ -197,6 +206,10 @@ void TForm1::BuildListView() {
 
 void TForm1::BuildFindBar() {
     FindBar1 = new TFindBar(ListView1, TabSheet1);
+}
+
+void TForm1::BuildIncompleteBar() {
+    IncompleteBar1 = new TIncompleteBar(TabSheet1);
 }
 
 void TForm1::BuildHelpTab() {
@@ -264,6 +277,11 @@ void TForm1::ConnectEvents() {
     Bind(actLoad, &QAction::triggered, &TForm1::btnLoadClick);
     Bind(actSave, &QAction::triggered, &TForm1::btnSaveClick);
     Bind(actSaveAs, &QAction::triggered, &TForm1::SaveAsClick);
+    Bind(actReload, &QAction::triggered, &TForm1::ReloadClick);
+    connect(IncompleteBar1->btnReload, &QPushButton::clicked, actReload, &QAction::trigger);
+    Bind(IncompleteBar1->btnOpenInEditor, &QPushButton::clicked, &TForm1::OpenInEditorClick);
+    Bind(actUndo, &QAction::triggered, &TForm1::UndoClick);
+    Bind(actRedo, &QAction::triggered, &TForm1::RedoClick);
     connect(actQuit, &QAction::triggered, this, &QWidget::close);
     connect(UndoStack1, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
@@ -295,7 +313,7 @@ void TForm1::FormCreate() {
 
 void TForm1::ListView1DblClick() {
     const int row = ListView1->SelectedRow();
-    if (row < 0) return;
+    if (row < 0 || RefuseIncompleteList()) return;
     TArticleModel& model = ListView1->Model();
     const QString caption = model.data(model.index(row, 0), Qt::DisplayRole).toString();
     // The row's own date text shows the form to type; a row without one gets today's.
@@ -332,6 +350,9 @@ void TForm1::ListView1DblClick() {
         case DateEditResult::Unordered:
             ShowUnorderedMessage(*dialogs_, this);
             return;
+        case DateEditResult::Incomplete:
+            RefuseIncompleteList();
+            return;
         }
         proposal = *entered;  // asked again, with the text to correct
     }
@@ -339,6 +360,7 @@ void TForm1::ListView1DblClick() {
 
 void TForm1::SetNowClick() {
     const std::vector<std::size_t> rows = ListView1->SelectedRows();
+    if (rows.empty() || RefuseIncompleteList()) return;
     if (rows.size() > 1) {
         const std::int64_t now = UnixNow();
         return ChangeStamps(rows, [now](std::int64_t) { return now; }, QStringLiteral("Set to now"));
@@ -346,20 +368,22 @@ void TForm1::SetNowClick() {
     const int row = ListView1->SelectedRow();
     if (row < 0) return;
     TNewsDocument::DateEdit edit = ListView1->Model().Rearrange([&](TNewsDocument& document) {
-        return document.SetRowStamp(static_cast<std::size_t>(row), UnixNow(), CurrentRegionalSettings());
+        return document.SetRowStamp(static_cast<std::size_t>(row), UnixNow(), CurrentRegionalSettings(), CurrentYear());
     });
     const DateEditResult result = edit.result;
     Done(std::move(edit), QStringLiteral("Set to now"));
     if (result == DateEditResult::Unordered) ShowUnorderedMessage(*dialogs_, this);
+    if (result == DateEditResult::Incomplete) RefuseIncompleteList();
 }
 
 void TForm1::ShiftDatesClick() {
     const std::vector<std::size_t> rows = ListView1->SelectedRows();
-    if (rows.empty()) return;
+    if (rows.empty() || RefuseIncompleteList()) return;
     const TListItems& items = ListView1->Items();
     const RegionalSettings settings = CurrentRegionalSettings();
+    const int year = CurrentYear();
     const auto preview = [&](std::int64_t offset) {
-        return ShiftPreviewText(CheckNewStamps(items, rows, ShiftedBy(offset)), settings);
+        return ShiftPreviewText(CheckNewStamps(items, rows, ShiftedBy(offset)), settings, year);
     };
     const std::optional<std::int64_t> offset = dialogs_->AskShift(this, static_cast<int>(rows.size()), preview);
     if (!offset || *offset == 0) return;
@@ -371,7 +395,7 @@ void TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& 
     {
         WaitCursor wait;
         edit = ListView1->Model().Rearrange([&](TNewsDocument& document) {
-            return document.SetRowStamps(rows, newStamp, CurrentRegionalSettings());
+            return document.SetRowStamps(rows, newStamp, CurrentRegionalSettings(), CurrentYear());
         });
     }
     if (edit.record) {
@@ -380,7 +404,7 @@ void TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& 
     }
     if (edit.result == DateEditResult::OutOfRange) {
         const StampChangeCheck& c = edit.check;
-        const QString first = FromUtf8(DateTimeText(StampToDateTime(c.firstOutOfRangeStamp), CurrentRegionalSettings()));
+        const QString first = FromUtf8(DateTimeText(StampToDateTime(c.firstOutOfRangeStamp)));
         dialogs_->ShowMessage(this,
                               ArticlesText(c.outOfRange) +
                                   QStringLiteral(" would get a date outside the range that a news file can hold."),
@@ -390,6 +414,8 @@ void TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& 
                                   .arg(first));
     } else if (edit.result == DateEditResult::Unordered) {
         ShowUnorderedMessage(*dialogs_, this);
+    } else if (edit.result == DateEditResult::Incomplete) {
+        RefuseIncompleteList();
     }
 }
 
@@ -408,13 +434,35 @@ void TForm1::Push(EditRecord&& record, const QString& what) {
 void TForm1::CopyClick() {
     const std::vector<std::size_t> rows = ListView1->SelectedRows();
     if (rows.empty()) return;
-    std::string lines;
+    // Each line decoded on its own, as the list shows it: one Latin-1 line
+    // must not turn the UTF-8 ones around it into mojibake.
+    QString lines;
+    std::string line;
     for (const std::size_t row : rows) {
         const TListItem& item = ListView1->Items()[row];
-        if (row != rows.front()) lines += '\n';
-        if (item.SubItemCount() > 0) lines.append(item.SubItems(0)).append(item.SubItems(1));
+        if (row != rows.front()) lines += u'\n';
+        line.clear();
+        if (item.SubItemCount() > 0) line.append(item.SubItems(0)).append(item.SubItems(1));
+        lines += DisplayText(line);
     }
-    QGuiApplication::clipboard()->setText(DisplayText(lines));
+    QGuiApplication::clipboard()->setText(lines);
+}
+
+void TForm1::UndoClick() { StepHistory(true); }
+
+void TForm1::RedoClick() { StepHistory(false); }
+
+void TForm1::StepHistory(bool back) {
+    const int at = UndoStack1->index();
+    if (back ? !UndoStack1->canUndo() : !UndoStack1->canRedo()) return;
+    back ? UndoStack1->undo() : UndoStack1->redo();
+    const auto* command = dynamic_cast<const TEditCommand*>(UndoStack1->command(back ? at - 1 : at));
+    if (const std::exception_ptr failure = command ? command->TakeFailure() : nullptr) {
+        // The command changed nothing; going back to where the history was
+        // asks it to do nothing again.
+        UndoStack1->setIndex(at);
+        std::rethrow_exception(failure);
+    }
 }
 
 void TForm1::ListView1ContextMenu(const QPoint& globalPos) {

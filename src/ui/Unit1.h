@@ -17,6 +17,7 @@
 #include "ui/components.h"
 #include "ui/dialogs.h"
 #include "ui/find_bar.h"
+#include "ui/incomplete_bar.h"
 
 namespace stampwright {
 
@@ -26,6 +27,7 @@ class TForm1 : public QMainWindow {
 public:
     // Without dialogs the real ones are used.
     explicit TForm1(std::shared_ptr<TDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Loads a file as if it had been chosen in the open dialog (the command
     // line, a dropped file); errors are shown, not thrown.
@@ -42,6 +44,7 @@ public:
     QPushButton* btnSave;        // "Save"
     TListView* ListView1;        // the articles: date text, stamp text, rest of the line
     TFindBar* FindBar1;          // above the list while finding
+    TIncompleteBar* IncompleteBar1;  // above the list while it lacks lines that could not be read
     QGroupBox* GroupBox1;        // the converter
     QLabel* Label4;              // "Datetime", the caption of Edit2
     QLabel* Label2;              // "Unix time", the caption of Edit1
@@ -59,6 +62,7 @@ public:
     QAction* actLoad;
     QAction* actSave;
     QAction* actSaveAs;
+    QAction* actReload;      // reads the loaded file again
     QAction* actQuit;
     QAction* actUndo;
     QAction* actRedo;
@@ -86,6 +90,10 @@ public slots:
     void SetNowClick();
     void ShiftDatesClick();
     void CopyClick();
+    void ReloadClick();
+    void OpenInEditorClick();
+    void UndoClick();
+    void RedoClick();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -102,6 +110,7 @@ private:
     void BuildPanel();
     void BuildListView();
     void BuildFindBar();
+    void BuildIncompleteBar();
     void BuildHelpTab();
     void BuildConverterGroup();
     void BuildMemo();
@@ -123,6 +132,17 @@ private:
     // whether to overwrite it; false when the user said no. Throws on failure.
     bool SaveTo(const QString& path);
     void ShowFileName();
+    // What the list lacks when its load stopped at a line; empty when it is whole.
+    QString IncompleteListText() const;
+    // Shows or hides the bar that says the list is incomplete.
+    void ShowListState();
+    // Says, and returns true, when the list is incomplete, so no date may change.
+    bool RefuseIncompleteList();
+    // Asked by a save whose backup cannot be made; asks once per loaded file.
+    bool AllowSaveWithoutBackup(const QString& path, const BackupResult& backup);
+    // Undo (back) or redo one step; a step that fails leaves the rows and the
+    // history where they were.
+    void StepHistory(bool back);
     void ShowBackupNote(const QString& path, const BackupResult& backup);
     // Puts an edit on the undo stack, and shows the row it moved.
     void Done(TNewsDocument::DateEdit&& edit, const QString& what);
@@ -136,6 +156,8 @@ private:
 
     std::shared_ptr<TDialogs> dialogs_;
     bool placed_ = false;
+    QString backupWaivedFor_;  // the loaded file the user agreed to save without a backup
+
 };
 
 }  // namespace stampwright

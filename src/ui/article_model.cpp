@@ -44,7 +44,7 @@ void TArticleModel::Clear() {
     endResetModel();
 }
 
-void TArticleModel::Load(const QString& path, const RegionalSettings& settings,
+void TArticleModel::Load(const QString& path, const RegionalSettings& settings, int currentYear,
                          const TNewsDocument::LoadProgress& progress) {
     // The reset ends also when reading stops at a bad stamp, so the view shows
     // the rows read so far.
@@ -54,7 +54,7 @@ void TArticleModel::Load(const QString& path, const RegionalSettings& settings,
     };
     beginResetModel();
     ResetGuard guard{*this};
-    document_.Load(path, settings, progress);
+    document_.Load(path, settings, currentYear, progress);
 }
 
 TArticleModel::LayoutScope::LayoutScope(TArticleModel& model) : model_(model) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <QAbstractTableModel>
 
+#include <functional>
+#include <optional>
+
 #include "news/news_document.h"
 #include "time/regional_settings.h"
 
@@ -23,7 +26,8 @@ public:
 
     void Clear();
     // Reads a file into the list; rows read before a failure stay (see TNewsDocument::Load).
-    void Load(const QString& path, const RegionalSettings& settings, const TNewsDocument::LoadProgress& progress = {});
+    void Load(const QString& path, const RegionalSettings& settings, int currentYear,
+              const TNewsDocument::LoadProgress& progress = {});
     // Runs a change of the document that may alter texts and the order of rows;
     // selections and the current row follow their rows.
     template <typename Change>
@@ -32,7 +36,11 @@ public:
         return change(document_);
     }
     // Writing the file leaves the rows as they are.
-    SaveReport SaveAs(const QString& path) { return document_.SaveAs(path); }
+    using AskSaveWithoutBackup = std::function<bool(const BackupResult&)>;  // MERGE: from news_writer.h
+    std::optional<SaveReport> SaveAs(const QString& path, const AskSaveWithoutBackup& ask) {
+        (void)ask;
+        return document_.SaveAs(path);
+    }
 
 private:
     class LayoutScope {

@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QDialog>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "ui/credits.h"
@@ -130,6 +132,26 @@ std::optional<std::int64_t> TQtDialogs::AskShift(QWidget* parent, int rowCount, 
     CentreOnScreen(dialog, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Seconds();
+}
+
+bool TQtDialogs::AskSaveWithoutBackup(QWidget* parent, const QString& path, const QString& backupPath,
+                                      const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
+                    QStringLiteral("The previous version of \"%1\" cannot be kept: its backup \"%2\" could not be "
+                                   "made.")
+                        .arg(path, backupPath),
+                    QMessageBox::Cancel, parent);
+    box.setInformativeText(reason + QStringLiteral("\n\nSave anyway? The previous version would be lost."));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* save = box.addButton(QStringLiteral("Save &Without Backup"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
+bool TQtDialogs::OpenInDefaultApplication(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 }  // namespace stampwright

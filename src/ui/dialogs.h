@@ -39,6 +39,13 @@ public:
     // nothing when cancelled.
     using ShiftPreview = std::function<QString(std::int64_t seconds)>;
     virtual std::optional<std::int64_t> AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview) = 0;
+    // Asks whether to save the file although its previous version cannot be
+    // kept as the backup, saying why not; Escape and closing mean no.
+    virtual bool AskSaveWithoutBackup(QWidget* parent, const QString& path, const QString& backupPath,
+                                      const QString& reason) = 0;
+    // Opens a file in the desktop's default application for it; false when
+    // none could be started.
+    virtual bool OpenInDefaultApplication(const QString& path) = 0;
 };
 
 // The real dialogs.
@@ -52,6 +59,9 @@ public:
     bool AskOverwrite(QWidget* parent, const QString& path, bool removed) override;
     std::optional<QString> SaveFile(QWidget* parent, const QString& proposal) override;
     std::optional<std::int64_t> AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview) override;
+    bool AskSaveWithoutBackup(QWidget* parent, const QString& path, const QString& backupPath,
+                              const QString& reason) override;
+    bool OpenInDefaultApplication(const QString& path) override;
 };
 
 }  // namespace stampwright

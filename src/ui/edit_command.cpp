@@ -6,14 +6,25 @@ TEditCommand::TEditCommand(TArticleModel& model, EditRecord record, const QStrin
     : QUndoCommand(text), model_(model), record_(std::move(record)), show_(std::move(show)) {}
 
 void TEditCommand::undo() {
-    model_.Rearrange([&](TNewsDocument& document) { document.Revert(record_); });
+    if (!done_) return;
+    try {
+        model_.Rearrange([&](TNewsDocument& document) { document.Revert(record_); });
+    } catch (...) {
+        failure_ = std::current_exception();
+        return;
+    }
     done_ = false;
     Show(true);
 }
 
 void TEditCommand::redo() {
     if (done_) return;  // pushing a command redoes it, and this one is done already
-    model_.Rearrange([&](TNewsDocument& document) { document.Reapply(record_); });
+    try {
+        model_.Rearrange([&](TNewsDocument& document) { document.Reapply(record_); });
+    } catch (...) {
+        failure_ = std::current_exception();
+        return;
+    }
     done_ = true;
     Show(false);
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <QUndoCommand>
 
+#include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "news/edit_record.h"
@@ -11,13 +13,17 @@ namespace stampwright {
 
 // One change of the document on the undo stack. The change has already been
 // made when the command is pushed; undo and redo replay its record and show
-// the rows it changed where they then stand.
+// the rows it changed where they then stand. A replay that fails changes
+// nothing and keeps its error for TakeFailure: the stack, which cannot be told
+// of a failure, has then stepped past a change still in force, and must be
+// set back, which asks this command to do nothing again.
 class TEditCommand : public QUndoCommand {
 public:
     using ShowRows = std::function<void(const std::vector<std::size_t>& rows)>;
     TEditCommand(TArticleModel& model, EditRecord record, const QString& text, ShowRows show);
     void undo() override;
     void redo() override;
+    std::exception_ptr TakeFailure() const { return std::exchange(failure_, nullptr); }
 
 private:
     TArticleModel& model_;
@@ -26,6 +32,7 @@ private:
 
     ShowRows show_;
     bool done_ = true;
+    mutable std::exception_ptr failure_;
 };
 
 }  // namespace stampwright

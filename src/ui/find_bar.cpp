@@ -37,13 +37,7 @@ TFindBar::TFindBar(TListView* list, QWidget* parent) : QWidget(parent), list_(li
     connect(btnClose, &QToolButton::clicked, this, &TFindBar::Close);
     TArticleModel* model = &list_->Model();
     // The search reads the rows' bytes: it stops before the list lets them go.
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        search_.Forget();
-        ++serial_;  // a result already on its way is of the old rows
-        hits_.reset();
-        searching_ = false;
-        ++generation_;
-    });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &TFindBar::StopSearch);
     connect(model, &QAbstractItemModel::modelReset, this, &TFindBar::RowsChanged);
     connect(model, &QAbstractItemModel::layoutChanged, this, &TFindBar::RowsChanged);
     connect(model, &QAbstractItemModel::dataChanged, this, &TFindBar::RowsChanged);
@@ -52,6 +46,14 @@ TFindBar::TFindBar(TListView* list, QWidget* parent) : QWidget(parent), list_(li
 }
 
 TFindBar::~TFindBar() { search_.Stop(); }
+
+void TFindBar::StopSearch() {
+    search_.Forget();
+    ++serial_;  // a result already on its way is of the old rows
+    hits_.reset();
+    searching_ = false;
+    ++generation_;
+}
 
 void TFindBar::Open() {
     const bool wasHidden = isHidden();

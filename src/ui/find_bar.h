@@ -37,6 +37,9 @@ public:
     void FindPrevious() { Move(false); }
     // Whether a count is being worked out.
     bool Searching() const { return searching_; }
+    // Stops the search and waits for it: it reads the rows' bytes, so this
+    // must come before they go.
+    void StopSearch();
 
 signals:
     void Counted();

@@ -14,6 +14,7 @@
 
 #include "news/news_errors.h"
 #include "time/convert_error.h"
+#include "time/local_clock.h"
 #include "ui/Unit1.h"
 #include "ui/credits.h"
 #include "ui/display_text.h"
@@ -32,6 +33,27 @@ QString LinesRead(std::size_t n) {
     if (n == 0) return QStringLiteral("No line before it was read");
     if (n == 1) return QStringLiteral("The 1 line before it was read");
     return QStringLiteral("The %1 lines before it were read").arg(n);
+}
+
+// Why the backup of path was not made, as a sentence; empty when it was, or
+// when an earlier one is kept. A name longer than nameLimit is shortened in
+// its middle, so that the reason after it still shows.
+QString BackupProblem(const QString& path, const BackupResult& backup, qsizetype nameLimit = -1) {
+    QString name = QFileInfo(BackupPath(path)).fileName();
+    if (nameLimit > 0 && name.size() > nameLimit)
+        name = name.left(nameLimit / 2) + u'\u2026' + name.right(nameLimit / 2);
+    switch (backup.kind) {
+    case BackupResult::TakenByFolder:
+        return name + QStringLiteral(" is a folder.");
+    case BackupResult::TakenByLink:
+        return name + QStringLiteral(" is a symbolic link.");
+    case BackupResult::TakenByOther:
+        return name + QStringLiteral(" is not a regular file.");
+    case BackupResult::Failed:
+        return name + QStringLiteral(" could not be made (") + QString::fromLocal8Bit(backup.reason) + QStringLiteral(").");
+    default:
+        return QString();
+    }
 }
 
 // One local file, the only thing the window takes when dropped.
@@ -69,8 +91,7 @@ private:
 
 void TForm1::btnLoadClick() {
     if (!MaybeSave()) return;
-    UndoStack1->clear();  // its records point into the rows about to go
-    ListView1->Model().Clear();
+    // A cancelled dialog leaves the list, its file and its history as they were.
     if (!OpenDialog1->Execute()) return;
     QSettings().setValue(kFolderKey, QFileInfo(OpenDialog1->FileName()).absolutePath());
     ReadFile(OpenDialog1->FileName());
@@ -79,14 +100,32 @@ void TForm1::btnLoadClick() {
 void TForm1::LoadFile(const QString& path) {
     RunHandler([&] {
         if (!MaybeSave()) return;
-        UndoStack1->clear();
-        ListView1->Model().Clear();
         OpenDialog1->SetFileName(path);
         ReadFile(path);
     });
 }
 
+void TForm1::ReloadClick() {
+    const QString path = ListView1->Model().Document().Path();
+    if (path.isEmpty() || !MaybeSave()) return;
+    ReadFile(path);
+}
+
+void TForm1::OpenInEditorClick() {
+    const QString path = ListView1->Model().Document().Path();
+    if (path.isEmpty() || dialogs_->OpenInDefaultApplication(path)) return;
+    dialogs_->ShowMessage(this, QStringLiteral("No application could be started to open \"%1\".").arg(path),
+                          QStringLiteral("Open the file in a text editor of your choice."));
+}
+
 void TForm1::ReadFile(const QString& path) {
+    UndoStack1->clear();  // its records point into the rows about to go
+    ListView1->Model().Clear();
+    backupWaivedFor_.clear();
+    struct ListState {  // shown however the load ends
+        TForm1& form;
+        ~ListState() { form.ShowListState(); }
+    } state{*this};
     WaitCursor wait;
     // The closed dialog and the emptied list are painted before the work
     // starts; at start-up, the window is first waited for (briefly).
@@ -99,7 +138,7 @@ void TForm1::ReadFile(const QString& path) {
         [&](std::size_t read, std::size_t size) { panel.Bytes(read, size); },
         [&](std::size_t rows) { panel.Rows(rows); }};
     try {
-        ListView1->Model().Load(path, CurrentRegionalSettings(), progress);
+        ListView1->Model().Load(path, CurrentRegionalSettings(), CurrentYear(), progress);
     } catch (const EConvertError& e) {
         ShowFileName();  // the file was read; reading its lines stopped
         const std::size_t line = ListView1->Items().Count();
@@ -110,6 +149,34 @@ void TForm1::ReadFile(const QString& path) {
                              .arg(QString::number(line), QFileInfo(path).fileName(), LinesRead(line - 1)));
     }
     ShowFileName();
+}
+
+QString TForm1::IncompleteListText() const {
+    const TNewsDocument& document = ListView1->Model().Document();
+    const std::optional<std::size_t> line = document.UnreadLine();
+    if (!line) return QString();
+    return QStringLiteral("This list is incomplete: line %1 of %2 could not be read. Correct that line and load the "
+                          "file again.")
+        .arg(*line)
+        .arg(QFileInfo(document.Path()).fileName());
+}
+
+void TForm1::ShowListState() { IncompleteBar1->Show(IncompleteListText()); }
+
+bool TForm1::RefuseIncompleteList() {
+    const QString text = IncompleteListText();
+    if (text.isEmpty()) return false;
+    dialogs_->ShowMessage(this, text, {});
+    return true;
+}
+
+bool TForm1::AllowSaveWithoutBackup(const QString& path, const BackupResult& backup) {
+    if (backupWaivedFor_ == path) return true;
+    QGuiApplication::restoreOverrideCursor();  // the question is no wait
+    const bool agreed = dialogs_->AskSaveWithoutBackup(this, path, BackupPath(path), BackupProblem(path, backup));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (agreed) backupWaivedFor_ = path;
+    return agreed;
 }
 
 bool TForm1::HasRowsToSave() {
@@ -138,17 +205,19 @@ bool TForm1::SaveTo(const QString& path) {
             return false;
     }
     WaitCursor wait;
-    SaveReport report;
+    std::optional<SaveReport> report;
     try {
-        report = ListView1->Model().SaveAs(path);
+        report = ListView1->Model().SaveAs(
+            path, [&](const BackupResult& backup) { return AllowSaveWithoutBackup(path, backup); });
     } catch (const EStringListError& e) {
         throw EExplained(QString::fromUtf8(e.what()),
                          QStringLiteral("A line of the file could not be read when it was loaded, so the list is "
                                         "incomplete and cannot be saved. Correct the file and load it again."));
     }
+    if (!report) return false;  // the user would not lose the previous version
     UndoStack1->setClean();
     ShowFileName();
-    ShowBackupNote(path, report.backup);
+    ShowBackupNote(path, report->backup);
     return true;
 }
 
@@ -177,27 +246,9 @@ void TForm1::ShowFileName() {
 }
 
 void TForm1::ShowBackupNote(const QString& path, const BackupResult& backup) {
-    const QString name = QFileInfo(BackupPath(path)).fileName();
-    QString why;
-    switch (backup.kind) {
-    case BackupResult::TakenByFolder:
-        why = name + QStringLiteral(" is a folder");
-        break;
-    case BackupResult::TakenByLink:
-        why = name + QStringLiteral(" is a symbolic link");
-        break;
-    case BackupResult::TakenByOther:
-        why = name + QStringLiteral(" is not a regular file");
-        break;
-    case BackupResult::Failed:
-        why = name + QStringLiteral(" could not be made (") +
-              QString::fromLocal8Bit(backup.reason) + u')';
-        break;
-    default:
-        StatusBar1->clearMessage();
-        return;
-    }
-    StatusBar1->showMessage(QStringLiteral("Saved; no backup: ") + why + u'.');
+    const QString why = BackupProblem(path, backup, 60);
+    if (why.isEmpty()) return StatusBar1->clearMessage();
+    StatusBar1->showMessage(QStringLiteral("Saved; no backup: ") + why);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

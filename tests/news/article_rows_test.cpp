@@ -15,9 +15,9 @@ TEST_F(ArticleRows, SplitsStampAndTailAtTheFirstBar) {
         const char *caption, *stamp, *tail;
     } const rows[] = {
         {"10/30/03 10:00:39 am", "1067508039", "|Title|Body|with|bars"},
-        {"1/1/70", "  +0", "|x"},
-        {"1/1/70 12:00:16 am", "$10", "|"},
-        {"12/31/69 11:59:55 pm", "-5", "|tail"},
+        {"1/1/1970", "  +0", "|x"},
+        {"1/1/1970 12:00:16 am", "$10", "|"},
+        {"12/31/1969 11:59:55 pm", "-5", "|tail"},
     };
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(items[i].Caption(), rows[i].caption);

@@ -60,7 +60,7 @@ TEST_F(DateEdit, EditsReorderAndRefuseWhatTheFileCannotHold) {
     EXPECT_EQ(Rows(items)[2], (Row{"12/13/1901 20:45:52", "-2147483648"}));
 
     // A stamp set directly, as "Set to now" does, shows its date text.
-    ASSERT_EQ(SetArticleStamp(items, 2, 1067508039, d), DateEditResult::Done);
+    ASSERT_EQ(SetArticleStamp(items, 2, 1067508039, d, 2026), DateEditResult::Done);
     EXPECT_EQ(Rows(items)[1], (Row{"10/30/03 10:00:39 am", "1067508039"}));
 }
 
@@ -73,7 +73,7 @@ TEST_F(DateEdit, AnIncompleteRowBlocksTheOrdering) {
 
     // Another row takes its new date and stamp, but the rows are not ordered.
     EXPECT_EQ(ChangeArticleDate(items, 0, "1/1/1970 0:00:01", d, 2026), DateEditResult::Unordered);
-    EXPECT_EQ(Rows(items), (std::vector<Row>{{"1/1/1970 0:00:01", "1"}, {"1/1/70 12:03:20 am", "200"}, {"", "<none>"}}));
+    EXPECT_EQ(Rows(items), (std::vector<Row>{{"1/1/1970 0:00:01", "1"}, {"1/1/1970 12:03:20 am", "200"}, {"", "<none>"}}));
 
     // The incomplete row itself cannot take a date: it has no stamp to hold it.
     EXPECT_EQ(ChangeArticleDate(items, 2, "1/1/1970", d, 2026), DateEditResult::Unordered);

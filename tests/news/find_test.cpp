@@ -77,7 +77,7 @@ TEST_F(FindRows, ASearchCountsTheRowsAndNextWrapsRound) {
     EXPECT_EQ(NextHit(items, *news, 2, false), 0u);
     EXPECT_EQ(HitsUpTo(items, *news, 3), 1u);
     EXPECT_EQ(run("über")->count, 2u);  // one UTF-8 row and one shown as Latin-1
-    EXPECT_EQ(run("1/1/70")->count, 5u);  // the date texts too
+    EXPECT_EQ(run("1/1/1970")->count, 5u);  // the date texts too
     const auto none = run("absent");
     EXPECT_EQ(none->count, 0u);
     EXPECT_EQ(NextHit(items, *none, 0, true), std::nullopt);

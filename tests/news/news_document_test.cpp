@@ -45,7 +45,7 @@ TEST_F(NewsDocument, UndoAndRedoGiveBackEveryStateExactly) {
     // is not newest first, so that the first edit re-orders every row.
     Put(Path("news.txt"), "$10|x\n  +0|y\n0x20|z\n-5|w\n" + Numbered(60, 1000, -7));
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{});
+    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
     const RegionalSettings settings;
     const char* const dates[] = {"1/1/1970 0:00:05", "12/31/1969 23:59:59", "1/1/1970", "6/15/2001 12:30:00",
                                  "1/1/1970 0:16:40", "1/1/1970 0:00:32"};
@@ -82,7 +82,7 @@ TEST_F(NewsDocument, UndoAndRedoGiveBackEveryStateExactly) {
 TEST_F(NewsDocument, ARecordHoldsOnlyWhatMoved) {
     Put(Path("news.txt"), Numbered(10000, 100000, -10));  // newest first, 10 s apart
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{});
+    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
     // Row 5000 (stamp 50000) moves up past five rows: one row moved, no list of ids.
     TNewsDocument::DateEdit edit = doc.SetRowDate(5000, "1/1/1970 13:54:15", RegionalSettings{}, 2026);
     ASSERT_EQ(edit.result, DateEditResult::Done);
@@ -98,7 +98,7 @@ TEST_F(NewsDocument, ARecordHoldsOnlyWhatMoved) {
     // order, and the record holds the stretch from the first row that moved to the last.
     Put(Path("news.txt"), Numbered(3000, 100000, -10) + Numbered(1, 69990, 0) + Numbered(1, 70000, 0) +
                               Numbered(6998, 69980, -10));
-    doc.Load(Path("news.txt"), RegionalSettings{});
+    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
     edit = doc.SetRowDate(5000, "1/1/1970 13:54:15", RegionalSettings{}, 2026);
     ASSERT_EQ(edit.result, DateEditResult::Done);
     ASSERT_TRUE(edit.record);
@@ -111,7 +111,7 @@ TEST_F(NewsDocument, ARecordHoldsOnlyWhatMoved) {
 TEST_F(NewsDocument, ATextThatDoesNotParseIsNoEdit) {
     Put(Path("news.txt"), "2|b\n1|a\n");
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{});
+    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
     const TNewsDocument::DateEdit edit = doc.SetRowDate(1, "next tuesday", RegionalSettings{}, 2026);
     EXPECT_EQ(edit.result, DateEditResult::NotADate);
     EXPECT_FALSE(edit.record);
@@ -141,7 +141,7 @@ TEST_F(NewsDocument, NoticesAnotherProgramsWrites) {
         SCOPED_TRACE(c.name);
         Put(news, "2|b\n1|a\n");
         TNewsDocument doc;
-        doc.Load(news, RegionalSettings{});
+        doc.Load(news, RegionalSettings{}, 2026);
         c.otherProgram();
         EXPECT_EQ(doc.ChangeOnDisk(), c.change);
         doc.SaveAs(news);  // what is on disk now is this document's own
@@ -154,7 +154,7 @@ TEST_F(NewsDocument, RowsAreFoundByIdAfterTheyMoved) {
     for (int i = 0; i < 1000; ++i) text += std::to_string(i) + "|x\n";
     Put(Path("news.txt"), text);
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{});
+    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
     ASSERT_TRUE(doc.Sort());
     // Asked twice, asked for the last and first line, and for a line that is not there.
     const std::vector<std::uint32_t> ids{5, 5, 999, 70000, 0, 500};
@@ -172,11 +172,11 @@ TEST_F(NewsDocument, ManyRowsTakeNewStampsAsOneChange) {
     // Hex and padded stamp texts, which undo must give back as they were.
     Put(Path("news.txt"), "500|e\n$190|d\n  +300|c\n200|b\n100|a\n");
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{});
+    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
     const Snapshot before = Take(doc);
     // b, c and e move on by 250 s: c passes d, b passes c's old place, e stays first.
     const TNewsDocument::BatchEdit edit =
-        doc.SetRowStamps({3, 2, 0}, [](std::int64_t s) { return s + 250; }, RegionalSettings{});
+        doc.SetRowStamps({3, 2, 0}, [](std::int64_t s) { return s + 250; }, RegionalSettings{}, 2026);
     EXPECT_EQ(edit.result, DateEditResult::Done);
     EXPECT_EQ(edit.check.count, 3u);
     EXPECT_EQ(edit.check.earliest, 450);
@@ -184,7 +184,7 @@ TEST_F(NewsDocument, ManyRowsTakeNewStampsAsOneChange) {
     ASSERT_TRUE(edit.record);
     const Snapshot after = Take(doc);
     EXPECT_EQ(after.saved, "750|e\r\n550|c\r\n450|b\r\n$190|d\r\n100|a\r\n");
-    EXPECT_EQ(doc.Items()[2].Caption(), "1/1/70 12:07:30 am");
+    EXPECT_EQ(doc.Items()[2].Caption(), "1/1/1970 12:07:30 am");
     doc.Revert(*edit.record);
     EXPECT_EQ(Take(doc), before);
     doc.Reapply(*edit.record);
@@ -194,7 +194,7 @@ TEST_F(NewsDocument, ManyRowsTakeNewStampsAsOneChange) {
 TEST_F(NewsDocument, ANewStampOutsideTheFilesRangeChangesNothing) {
     Put(Path("news.txt"), "2147483000|c\n2147480000|b\n-2147483000|a\n");
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{});
+    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
     const Snapshot before = Take(doc);
     struct Case {
         std::int64_t offset;
@@ -202,7 +202,7 @@ TEST_F(NewsDocument, ANewStampOutsideTheFilesRangeChangesNothing) {
     } const cases[] = {{+4000, 2, 0}, {-3600, 1, 2}};
     for (const auto& c : cases) {
         const TNewsDocument::BatchEdit edit =
-            doc.SetRowStamps({0, 1, 2}, [&](std::int64_t s) { return s + c.offset; }, RegionalSettings{});
+            doc.SetRowStamps({0, 1, 2}, [&](std::int64_t s) { return s + c.offset; }, RegionalSettings{}, 2026);
         EXPECT_EQ(edit.result, DateEditResult::OutOfRange);
         EXPECT_EQ(edit.check.outOfRange, c.outOfRange);
         EXPECT_EQ(edit.check.firstOutOfRange, c.first);

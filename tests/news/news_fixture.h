@@ -40,7 +40,7 @@ protected:
 
     static void Load(stampwright::TListItems& items, const QString& path) {
         items.Clear();
-        stampwright::AppendArticleRows(items, stampwright::ReadNewsLines(path), stampwright::RegionalSettings{});
+        stampwright::AppendArticleRows(items, stampwright::ReadNewsLines(path), stampwright::RegionalSettings{}, 2026);
     }
 
     QTemporaryDir dir_;

@@ -23,7 +23,7 @@ TEST(DateTimeText, DefaultSettings) {
         const char* text;
     } const cases[] = {
         {StampToDateTime(1067508039), "10/30/03 10:00:39 am"},
-        {StampToDateTime(0), "1/1/70"},
+        {StampToDateTime(0), "1/1/1970"},  // outside the hundred years a two-digit year reads into
         {Oct30(0), "10/30/03"},
         {Oct30(30 * M), "10/30/03 12:30:00 am"},
         {Oct30(12 * H), "10/30/03 12:00:00 pm"},
@@ -33,18 +33,18 @@ TEST(DateTimeText, DefaultSettings) {
         {Oct30(10 * H + 39 * S + 999), "10/30/03 10:00:39 am"},   // milliseconds dropped
         {Oct30(24 * H - 1) + 0.4 / 86400000.0, "10/30/03 11:59:59 pm"},
         {Oct30(24 * H) - 0.4 / 86400000.0, "10/31/03"},              // rounds to midnight
-        {StampToDateTime(-2147483648LL), "12/13/01 8:45:52 pm"},
-        {-1.25, "12/28/99 6:00:00 pm"},
+        {StampToDateTime(-2147483648LL), "12/13/1901 8:45:52 pm"},
+        {-1.25, "12/28/1899 6:00:00 pm"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DateTimeText(c.value, d), c.text);
+    for (const auto& c : cases) EXPECT_EQ(DateTimeText(c.value, d, 2026), c.text);
 }
 
 TEST(DateTimeText, FourDigitYearTwentyFourHour) {
     const RegionalSettings g = GermanStyleSettings();
-    EXPECT_EQ(DateTimeText(StampToDateTime(1067508039), g), "30.10.2003 10:00:39");
-    EXPECT_EQ(DateTimeText(Oct30(5 * M), g), "30.10.2003 00:05:00");
-    EXPECT_EQ(DateTimeText(Oct30(23 * H), g), "30.10.2003 23:00:00");
-    EXPECT_EQ(DateTimeText(EncodeDateTime(DaysFromCivil(99, 1, 1) + UnixEpochDay, 0), g), "01.01.0099");
+    EXPECT_EQ(DateTimeText(StampToDateTime(1067508039), g, 2026), "30.10.2003 10:00:39");
+    EXPECT_EQ(DateTimeText(Oct30(5 * M), g, 2026), "30.10.2003 00:05:00");
+    EXPECT_EQ(DateTimeText(Oct30(23 * H), g, 2026), "30.10.2003 23:00:00");
+    EXPECT_EQ(DateTimeText(EncodeDateTime(DaysFromCivil(99, 1, 1) + UnixEpochDay, 0), g, 2026), "01.01.0099");
 }
 
 TEST(DateTimeText, PatternsNamesAndDesignators) {
@@ -64,17 +64,17 @@ TEST(DateTimeText, PatternsNamesAndDesignators) {
         RegionalSettings s;
         s.shortDatePattern = c.pattern;
         s.dateSeparator = c.separator;
-        EXPECT_EQ(DateTimeText(Oct30(0), s), c.text) << c.pattern;
+        EXPECT_EQ(DateTimeText(Oct30(0), s, 2026), c.text) << c.pattern;
     }
     RegionalSettings first;
     first.designatorFirst = true;
     first.hourLeadingZero = true;
     first.amDesignator = "AM";
     first.timeSeparator = ".";
-    EXPECT_EQ(DateTimeText(Oct30(9 * H + 8 * M + 7 * S), first), "10/30/03 AM 09.08.07");
+    EXPECT_EQ(DateTimeText(Oct30(9 * H + 8 * M + 7 * S), first, 2026), "10/30/03 AM 09.08.07");
 }
 
 TEST(DateTimeText, RejectsValuesNoCalendarHolds) {
-    EXPECT_THROW(DateTimeText(1.0e300, RegionalSettings{}), EConvertError);
-    EXPECT_THROW(DateTimeText(std::numeric_limits<double>::quiet_NaN(), RegionalSettings{}), EConvertError);
+    EXPECT_THROW(DateTimeText(1.0e300, RegionalSettings{}, 2026), EConvertError);
+    EXPECT_THROW(DateTimeText(std::numeric_limits<double>::quiet_NaN(), RegionalSettings{}, 2026), EConvertError);
 }

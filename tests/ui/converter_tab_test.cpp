@@ -28,7 +28,7 @@ TEST_F(ConverterTab, ConvertsBothWays) {
 
     form->Edit1->setText("0");
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    EXPECT_EQ(form->Label3->text(), "1/1/70");
+    EXPECT_EQ(form->Label3->text(), "1/1/1970");
 
     form->Edit2->setText("1/2/1970");
     QTest::mouseClick(form->Button1, Qt::LeftButton);

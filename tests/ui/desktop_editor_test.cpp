@@ -137,7 +137,8 @@ TEST_F(DesktopEditor, ShortcutsLoadSaveAndQuit) {
     // Buttons answer Alt with their underlined letter.
     dialogs->files = {std::nullopt};
     QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);  // the button shows itself pressed first
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->ListView1->Model().rowCount() == 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs->files.empty(); }));
+    EXPECT_EQ(Column(1), (QStringList{"1", "2"}));
     QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
 }
@@ -319,4 +320,14 @@ TEST_F(DesktopEditor, ThePlaceAndTheLastFolderAreRemembered) {
     dialogs->files = {std::nullopt};
     QTest::mouseClick(next.btnLoad, Qt::LeftButton);
     EXPECT_EQ(dialogs->proposals.last(), QDir(Path("site")).filePath("news.txt"));
+}
+
+// Copy decodes each line as the list shows it: a Latin-1 line among UTF-8
+// ones leaves them readable.
+TEST_F(DesktopEditor, CopyDecodesEachLineOnItsOwn) {
+    Put(Path("news.txt"), "3|\xC3\xBC" "ber\n2|caf\xE9\n1|na\xC3\xAFve\n");
+    ClickLoad(Path("news.txt"));
+    form->ListView1->selectAll();
+    form->actCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("3|\xC3\xBC" "ber\n2|caf\xC3\xA9\n1|na\xC3\xAFve"));
 }

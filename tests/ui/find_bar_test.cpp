@@ -70,7 +70,7 @@ TEST_F(FindBar, FindsWithoutRegardToCaseAndWrapsRound) {
 TEST_F(FindBar, TheCountFollowsEditsAndTheDateTexts) {
     LoadNews();
     form->actFind->trigger();
-    Type("1/1/70 12:00:0");  // the date texts of the rows stamped 1 to 7
+    Type("1/1/1970 12:00:0");  // the date texts of the rows stamped 1 to 7
     EXPECT_EQ(CountText(), "1 of 7");
     // The first row's date moves on a day: one row fewer matches.
     dialogs->inputs.push_back(QString("1/2/1970 12:00:07 am"));
@@ -97,4 +97,17 @@ TEST_F(FindBar, TheCountFollowsEditsAndTheDateTexts) {
     Key(Qt::Key_F3);
     EXPECT_EQ(Current(), 1);
     EXPECT_EQ(CountText(), "1 of 6");
+}
+
+// The search threads read the rows' bytes: a window destroyed mid-search
+// joins them before the rows go (the sanitizer build sees any read after).
+TEST_F(FindBar, AWindowDestroyedMidSearchStopsItFirst) {
+    QByteArray text;
+    for (int i = 0; i < 300000; ++i) text += QByteArray::number(900000 - i) + "|an article about nothing much " + QByteArray::number(i) + "\n";
+    Put(Path("news.txt"), text);
+    ClickLoad(Path("news.txt"));
+    QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Bar()->FindEdit, "zz");
+    EXPECT_TRUE(Bar()->Searching());
+    form.reset();
 }

@@ -150,11 +150,33 @@ TEST_F(KeepWork, NothingIsAskedWithoutUnsavedEdits) {
     ClickLoad(Path("news.txt"));
     Edit(0, Cell(0, 0));  // OK on the shown text of a list in order: nothing changes
     EXPECT_FALSE(form->isWindowModified());
-    dialogs->files = {std::nullopt};
-    QTest::mouseClick(form->btnLoad, Qt::LeftButton);  // cancelled: the list is emptied, as ever
-    EXPECT_EQ(form->ListView1->Model().rowCount(), 0);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs->questions.isEmpty());
+}
+
+TEST_F(KeepWork, ACancelledOpenChangesNothing) {
+    Put(Path("news.txt"), "2|b\n1|a\n");
+    ClickLoad(Path("news.txt"));
+    dialogs->inputs.push_back(QString("1/1/1970 0:00:05"));
+    DoubleClickRow(1);
+    ASSERT_TRUE(form->UndoStack1->canUndo());
+    const QStringList rows = Column(1);
+    const QString title = form->windowTitle(), count = Count();
+    // The status bar is not touched while the dialog is open either.
+    form->StatusBar1->Panels(0)->setText("marker");
+    dialogs->unsavedAnswers = {stampwright::TUnsavedAnswer::Discard};
+    dialogs->files = {std::nullopt};
+    QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    EXPECT_TRUE(dialogs->files.empty());
+    EXPECT_EQ(Column(1), rows);
+    EXPECT_EQ(form->FNameLabel->text(), Path("news.txt"));
+    EXPECT_EQ(form->windowTitle(), title);
+    EXPECT_TRUE(form->isWindowModified());
+    EXPECT_EQ(Count(), "marker");
+    ASSERT_TRUE(form->UndoStack1->canUndo());
+    form->UndoStack1->undo();
+    EXPECT_EQ(Column(1), (QStringList{"2", "1"}));
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(KeepWork, AFileChangedElsewhereIsNotOverwrittenSilently) {

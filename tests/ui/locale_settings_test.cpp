@@ -38,7 +38,7 @@ TEST(RegionalSettingsFromLocale, MapsTheLocaleTable) {
         EXPECT_EQ(s.hourLeadingZero, c.leadingZero);
         EXPECT_EQ(s.designatorFirst, c.designatorFirst);
         if (c.shown) {
-            const std::string text = DateTimeText(StampToDateTime(1067508039), s);
+            const std::string text = DateTimeText(StampToDateTime(1067508039), s, 2026);
             EXPECT_EQ(text, c.shown);
             EXPECT_EQ(DateTimeToStamp(ParseDateTimeText(text, s, 2026)), 1067508039);
         }
@@ -63,7 +63,7 @@ bool HasInvisible(const QString& text) {
     return false;
 }
 QString Shown(const RegionalSettings& s, std::int64_t stamp) {
-    return QString::fromStdString(DateTimeText(StampToDateTime(stamp), s));
+    return QString::fromStdString(DateTimeText(StampToDateTime(stamp), s, 2026));
 }
 }  // namespace
 

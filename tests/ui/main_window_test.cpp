@@ -41,15 +41,15 @@ TEST_F(WindowTest, ATypicalRunEndToEnd) {
     EXPECT_EQ(dialogs->proposals, QStringList{"news.txt"});
     EXPECT_EQ(form->FNameLabel->text(), Path("news.txt"));
     EXPECT_EQ(Count(), "3 items in news.txt");
-    EXPECT_EQ(Column(0), (QStringList{"1/1/70 12:05:00 am", "1/1/70 12:03:20 am", "1/1/70 12:01:40 am"}));
+    EXPECT_EQ(Column(0), (QStringList{"1/1/1970 12:05:00 am", "1/1/1970 12:03:20 am", "1/1/1970 12:01:40 am"}));
     EXPECT_EQ(Column(1), (QStringList{"300", "200", "100"}));
     EXPECT_EQ(Column(2), (QStringList{"|<b>third</b>|x", "|second", "|first"}));
 
     ClickRow(2);
     dialogs->inputs.push_back(QString("1/1/1970 0:10:00"));
     DoubleClickRow(2);
-    EXPECT_EQ(dialogs->prompts, QStringList{"Change date|Edit date/time\nFor example: 1/1/70 12:01:40 am|1/1/70 12:01:40 am"});
-    EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/70 12:05:00 am", "1/1/70 12:03:20 am"}));
+    EXPECT_EQ(dialogs->prompts, QStringList{"Change date|Edit date/time\nFor example: 1/1/1970 12:01:40 am|1/1/1970 12:01:40 am"});
+    EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/1970 12:05:00 am", "1/1/1970 12:03:20 am"}));
     EXPECT_EQ(Column(1), (QStringList{"600", "300", "200"}));
     EXPECT_EQ(form->ListView1->SelectedRow(), 0);  // the edited row stays selected
     EXPECT_TRUE(dialogs->messages.isEmpty());
@@ -86,17 +86,17 @@ TEST_F(WindowTest, ARejectedDateKeepsTheRowAndIsAskedAgain) {
     DoubleClickRow(1);
     EXPECT_EQ(dialogs->messages, (QStringList{"The date/time format you have entered is not valid.",
                                               "The date is outside the range that a news file can hold."}));
-    EXPECT_EQ(dialogs->details, (QStringList{"Enter it like 1/1/70 12:01:40 am",
+    EXPECT_EQ(dialogs->details, (QStringList{"Enter it like 1/1/1970 12:01:40 am",
                                              "A news file holds dates from 1901-12-13 20:45:52 to 2038-01-19 03:14:07."}));
-    const QString prompt = "Change date|Edit date/time\nFor example: 1/1/70 12:01:40 am|";
-    EXPECT_EQ(dialogs->prompts, (QStringList{prompt + "1/1/70 12:01:40 am", prompt + "soon", prompt + "1/1/2040"}));
-    EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/70 12:05:00 am"}));
+    const QString prompt = "Change date|Edit date/time\nFor example: 1/1/1970 12:01:40 am|";
+    EXPECT_EQ(dialogs->prompts, (QStringList{prompt + "1/1/1970 12:01:40 am", prompt + "soon", prompt + "1/1/2040"}));
+    EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/1970 12:05:00 am"}));
     EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
 
     // Cancelling the second asking leaves the row as it was: it never shows a date it does not hold.
     dialogs->inputs = {QString("soon"), std::nullopt};
     DoubleClickRow(0);
-    EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/70 12:05:00 am"}));
+    EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/1970 12:05:00 am"}));
     EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
     EXPECT_TRUE(errors.isEmpty());
 }

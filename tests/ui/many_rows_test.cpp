@@ -62,8 +62,8 @@ TEST_F(ManyRows, ShiftingTheSelectionIsOneStepThatUndoTakesBack) {
 
     dialogs->shifts.push_back(2 * kHour);
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(Last(dialogs->previews), std::string("3: Changes 3 articles: the new dates run from 1/3/70 9:33:20 am "
-                                                "to 1/5/70 5:06:40 pm."));
+    EXPECT_EQ(Last(dialogs->previews), std::string("3: Changes 3 articles: the new dates run from 1/3/1970 9:33:20 am "
+                                                "to 1/5/1970 5:06:40 pm."));
     EXPECT_EQ(Saved(), "500000|e\r\n407200|d\r\n307200|c\r\n207200|b\r\n100000|a\r\n");
     EXPECT_EQ(Selected(), (std::vector<std::size_t>{1, 2, 3}));  // the selection stays with its rows
 

@@ -66,8 +66,8 @@ TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
     ClickRow(0);
     DoubleClickRow(0);
     EXPECT_EQ(title, "Change date");
-    EXPECT_EQ(prompt, "Edit date/time\nFor example: 1/1/70 12:01:40 am");
-    EXPECT_EQ(shown, "1/1/70 12:01:40 am");
+    EXPECT_EQ(prompt, "Edit date/time\nFor example: 1/1/1970 12:01:40 am");
+    EXPECT_EQ(shown, "1/1/1970 12:01:40 am");
     EXPECT_EQ(selected, shown);
     EXPECT_EQ(maxLength, 255);
     EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
@@ -95,14 +95,23 @@ TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
     EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
     EXPECT_TRUE(form->isWindowModified());
 
-    // Discard, then a cancelled file dialog: the list is emptied as before.
+    // Discard, then a cancelled file dialog: nothing was loaded, so the list keeps its edits.
     WhenOpen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
     WhenOpen<QFileDialog>([](QFileDialog* d) { d->reject(); });
     QTest::mouseClick(form->btnLoad, Qt::LeftButton);
-    ASSERT_EQ(form->ListView1->Model().rowCount(), 0);
+    EXPECT_EQ(Column(1), (QStringList{"600", "300"}));
+    EXPECT_TRUE(form->isWindowModified());
     EXPECT_EQ(Get(Path("my news.txt")), QByteArray("100|a\n300|b\n"));
 
     // The simple message dialog: title, text, one OK answering Esc.
+    Put(Path("empty.txt"), "");
+    WhenOpen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
+    WhenOpen<QFileDialog>([this](QFileDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(Path("empty.txt"));
+        static_cast<QDialog*>(d)->accept();
+    });
+    QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    ASSERT_EQ(form->ListView1->Model().rowCount(), 0);
 
     QString messageTitle, messageText;
     int buttons = 0;
@@ -158,8 +167,8 @@ TEST_F(RealDialogs, TheShiftDialogPreviewsAndGivesItsOffset) {
     });
     form->actShiftDates->trigger();
     EXPECT_EQ(title, "Shift dates");
-    EXPECT_EQ(previews, (QStringList{"Changes 2 articles: the new dates run from 1/2/70 3:46:40 am to 1/3/70 7:33:20 am.",
-                                     "Changes 2 articles: the new dates run from 1/2/70 12:46:40 am to 1/3/70 4:33:20 am.",
-                                     "Changes 2 articles: the new dates run from 1/1/70 12:46:40 am to 1/2/70 4:33:20 am."}));
+    EXPECT_EQ(previews, (QStringList{"Changes 2 articles: the new dates run from 1/2/1970 3:46:40 am to 1/3/1970 7:33:20 am.",
+                                     "Changes 2 articles: the new dates run from 1/2/1970 12:46:40 am to 1/3/1970 4:33:20 am.",
+                                     "Changes 2 articles: the new dates run from 1/1/1970 12:46:40 am to 1/2/1970 4:33:20 am."}));
     EXPECT_EQ(Column(1), (QStringList{"102800", "2800"}));
 }

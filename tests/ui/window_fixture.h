@@ -27,7 +27,8 @@ public:
     std::deque<stampwright::TUnsavedAnswer> unsavedAnswers;
     std::deque<bool> overwriteAnswers;
     std::deque<std::optional<std::int64_t>> shifts;  // offsets in seconds
-    QStringList messages, details, prompts, proposals, questions, previews;
+    std::deque<bool> withoutBackupAnswers;
+    QStringList messages, details, prompts, proposals, questions, previews, opened;
 
     std::optional<QString> OpenFile(QWidget*, const QString& proposal) override {
         proposals << proposal;
@@ -59,6 +60,15 @@ public:
         std::optional<std::int64_t> offset = Next(shifts, std::optional<std::int64_t>{});
         previews << QString::number(rowCount) + ": " + (offset ? preview(*offset) : QString());
         return offset;
+    }
+    bool AskSaveWithoutBackup(QWidget*, const QString& path, const QString& backupPath, const QString& reason) override {
+        questions << "without backup " + QFileInfo(path).fileName() + " (" + QFileInfo(backupPath).fileName() + ": " +
+                         reason + ")";
+        return Next(withoutBackupAnswers, false);
+    }
+    bool OpenInDefaultApplication(const QString& path) override {
+        opened << path;
+        return true;
     }
 
 private:

@@ -1,0 +1,39 @@
+#include "ui/incomplete_bar.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+
+namespace stampwright {
+
+TIncompleteBar::TIncompleteBar(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette warning = palette();
+    // A pale amber, as desktops mark a notice that needs the user's hand.
+    warning.setColor(QPalette::Window, QColor(0xff, 0xf1, 0xc9));
+    warning.setColor(QPalette::WindowText, Qt::black);
+    setPalette(warning);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    auto* icon = new QLabel(this);
+    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(size, size));
+    MessageLabel = new QLabel(this);
+    MessageLabel->setTextFormat(Qt::PlainText);
+    MessageLabel->setWordWrap(true);
+    btnOpenInEditor = new QPushButton(QStringLiteral("Open in &Text Editor"), this);
+    btnReload = new QPushButton(QStringLiteral("&Reload"), this);
+    for (QPushButton* b : {btnOpenInEditor, btnReload}) b->setAutoDefault(false);
+    layout->addWidget(icon);
+    layout->addWidget(MessageLabel, 1);
+    layout->addWidget(btnOpenInEditor);
+    layout->addWidget(btnReload);
+    hide();
+}
+
+void TIncompleteBar::Show(const QString& text) {
+    MessageLabel->setText(text);
+    MessageLabel->setAccessibleName(text);
+    setVisible(!text.isEmpty());
+}
+
+}  // namespace stampwright
