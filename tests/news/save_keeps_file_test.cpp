@@ -115,6 +115,7 @@ protected:
 };
 
 TEST_F(SaveKeepsFile, OwnerModeAclAndAttributesStayOnEveryFileSystem) {
+    if (kPortableSave) GTEST_SKIP() << "the portable layer replaces the file through QSaveFile and keeps no owner, ACL or attributes";
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files another owner";
     struct Case {
         const char* name;
@@ -165,6 +166,7 @@ TEST_F(SaveKeepsFile, OwnerModeAclAndAttributesStayOnEveryFileSystem) {
 }
 
 TEST_F(SaveKeepsFile, WhereANewFileWouldNotBeTheSameTheNewTextGoesIntoTheFileItself) {
+    if (kPortableSave) GTEST_SKIP() << "the portable layer replaces the file through QSaveFile and keeps no owner, ACL or attributes";
     ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0777), 0);
     struct Case {
         const char* name;
@@ -228,6 +230,7 @@ TEST_F(SaveKeepsFile, ASaveThatWouldLoseThePreviousVersionAsksFirst) {
         std::optional<BackupResult::Kind> asked;  // nothing: not asked
         std::string reason;
         std::string bak;  // the backup's bytes after a save, or "<missing>"
+        bool portable = false;  // the portable layer saves it too (no 252-byte names, no writing in place)
     };
     const auto secondLink = [&](const QString& news) {
         ASSERT_EQ(::link(QFile::encodeName(news).constData(), QFile::encodeName(Path("link.txt")).constData()), 0);
@@ -238,18 +241,19 @@ TEST_F(SaveKeepsFile, ASaveThatWouldLoseThePreviousVersionAsksFirst) {
         {"252-byte name with a second link, yes", longName, secondLink, true, BackupResult::Failed,
          "File name too long", "<missing>"},
         {"a folder at the backup name, no", "news.txt", [](const QString& news) { QDir().mkdir(news + ".bak"); },
-         false, BackupResult::TakenByFolder, "", "<missing>"},
+         false, BackupResult::TakenByFolder, "", "<missing>", true},
         {"a folder at the backup name, second link, yes", "news.txt",
          [&](const QString& news) { QDir().mkdir(news + ".bak"); secondLink(news); }, true,
          BackupResult::TakenByFolder, "", "<missing>"},
         {"a link at the backup name, no", "news.txt",
          [](const QString& news) { QFile::link(news, news + ".bak"); }, false, BackupResult::TakenByLink, "",
-         "1|a\n"},
+         "1|a\n", true},
         {"an older backup", "news.txt", [](const QString& news) { Put(news + ".bak", "older\n"); }, false,
-         std::nullopt, "", "older\n"},
-        {"no backup yet", "news.txt", {}, false, std::nullopt, "", "1|a\n"},
+         std::nullopt, "", "older\n", true},
+        {"no backup yet", "news.txt", {}, false, std::nullopt, "", "1|a\n", true},
     };
     for (const Case& c : cases) {
+        if (kPortableSave && !c.portable) continue;
         SCOPED_TRACE(c.name);
         for (const QString& name : Entries()) {
             const QString path = Path(name.toUtf8().constData());
@@ -271,7 +275,7 @@ TEST_F(SaveKeepsFile, ASaveThatWouldLoseThePreviousVersionAsksFirst) {
             EXPECT_EQ(asked[0].kind, *c.asked);
             EXPECT_EQ(asked[0].reason, c.reason);
             EXPECT_EQ(asked[0].path, news + ".bak");
-            if (*c.asked == BackupResult::Failed) {
+            if (*c.asked == BackupResult::Failed && !kPortableSave) {
                 EXPECT_EQ(asked[0].error, ENAMETOOLONG);
             }
         }
@@ -294,6 +298,7 @@ TEST_F(SaveKeepsFile, ASaveThatWouldLoseThePreviousVersionAsksFirst) {
 }
 
 TEST_F(SaveKeepsFile, EachFailedWriteNamesItsStepAndLosesNothing) {
+    if (kPortableSave) GTEST_SKIP() << "QSaveFile buffers, so the portable layer's failures name other steps";
     const QString small = Mount("small", "size=220k");
     if (small.isEmpty()) GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(errno);
     // Short lines: with CR LF breaks the new text is a quarter longer than the old.

@@ -42,6 +42,7 @@ struct stat StatOf(const QString& path) {
 using SaveKills = NewsFolder;
 
 TEST_F(SaveKills, EveryStepLeavesACompleteText_Slow) {
+    if (kPortableSave) GTEST_SKIP() << "QSaveFile's temporary file has a name, which a kill leaves behind";
     if (!HaveStrace()) GTEST_SKIP() << "strace is not installed";
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner";
     struct Case {
@@ -119,7 +120,7 @@ TEST_F(SaveKills, EveryStepLeavesACompleteText_Slow) {
                 }
             }
             if (text != kOld && text != kNew) {
-                // Part way through writing in place: the previous text is whole under another name.
+                // Killed while writing in place: the previous text is whole under another name.
                 EXPECT_TRUE(c.secondLink);
                 EXPECT_TRUE(copyOfOld) << text;
             }

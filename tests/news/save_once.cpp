@@ -1,5 +1,5 @@
 // Loads a news file, gives its first row another date and saves it: one save
-// in a process of its own, for tests that kill it part way.
+// in a process of its own, for tests that kill it before it is done.
 //   save_once <news file> [yes|no]   (the answer when asked to save without a backup)
 #include <unistd.h>
 
