@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <string>
 
 namespace stampwright {
@@ -16,6 +18,11 @@ struct BackupResult {
     } kind = NothingToKeep;
     std::string reason{};  // the system's own text, for Failed
     bool copied = false;  // made as a copy of the bytes where no hard link could be
+    int error = 0;         // the system's error number, for Failed (ENAMETOOLONG, ENOSPC, ...)
+    QString path{};        // the backup's name, or the name it would have had
+
+    // The previous file would be gone once saved: the save asks first.
+    bool LosesPrevious() const { return kind != Made && kind != KeptExisting && kind != NothingToKeep; }
 };
 
 }  // namespace stampwright

@@ -198,10 +198,11 @@ TNewsDocument::DiskChange TNewsDocument::ChangeOnDisk() const {
     return now->exists ? DiskChange::Changed : DiskChange::Removed;
 }
 
-SaveReport TNewsDocument::SaveAs(const QString& path) {
-    SaveReport report = SaveNewsFile(path, items_);
+std::optional<SaveReport> TNewsDocument::SaveAs(const QString& path, const AskSaveWithoutBackup& ask) {
+    std::optional<SaveReport> report = SaveNewsFile(path, items_, ask);
+    if (!report) return report;
     path_ = path;
-    onDisk_ = report.written;
+    onDisk_ = report->written;
     return report;
 }
 

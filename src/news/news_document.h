@@ -71,8 +71,8 @@ public:
     enum class DiskChange { None, Changed, Removed };
     DiskChange ChangeOnDisk() const;
     // Saves to path (the document's own or another, which then becomes its
-    // own); see SaveNewsFile.
-    SaveReport SaveAs(const QString& path);
+    // own); see SaveNewsFile. Nothing changes when ask said no.
+    std::optional<SaveReport> SaveAs(const QString& path, const AskSaveWithoutBackup& ask = {});
 
 private:
     template <typename Change>

@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace stampwright {
 
@@ -14,9 +15,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The message stays the same for every write failure; the reason names the
+// step that failed and the system's own text, for the explanation under it.
 class EWriteError : public std::runtime_error {
 public:
-    EWriteError() : std::runtime_error("Stream write error") {}
+    explicit EWriteError(std::string reason) : std::runtime_error("Stream write error"), reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 class EStringListError : public std::runtime_error {

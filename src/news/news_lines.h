@@ -15,7 +15,7 @@ namespace stampwright {
 struct NewsLines {
     ByteBuffer bytes;
     std::size_t size = 0;
-    FileIdentity identity;  // the file as it was read
+    FileIdentity identity;  // the file as it was when reading began
     std::string_view Text() const { return {bytes.data(), size}; }
 };
 
@@ -48,7 +48,7 @@ void ForEachLine(std::string_view text, Visit visit) {
 // Told now and then how many of the file's bytes have been read.
 using ByteProgress = std::function<void(std::size_t read, std::size_t size)>;
 
-// Reads the file whole; throws EFOpenError "Cannot open file "<path>". <reason>".
+// Reads the file whole, to its end even where that moved on while reading; throws EFOpenError "Cannot open file "<path>". <reason>".
 NewsLines ReadNewsLines(const QString& path, const ByteProgress& progress = {});
 
 }  // namespace stampwright

@@ -22,9 +22,9 @@ void CheckEveryRow(const TListItems& items) {
 
 QString BackupPath(const QString& path) { return path + QStringLiteral(".bak"); }
 
-SaveReport SaveNewsFile(const QString& path, const TListItems& items) {
+std::optional<SaveReport> SaveNewsFile(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask) {
     CheckEveryRow(items);
-    return WriteReplacing(path, items);
+    return WriteReplacing(path, items, ask);
 }
 
 }  // namespace stampwright

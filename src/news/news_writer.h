@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "news/backup_result.h"
@@ -12,18 +14,33 @@ namespace stampwright {
 struct SaveReport {
     BackupResult backup;
     FileIdentity written;  // the file on disk right after the save
+    // The new text went into the existing file rather than a new one, since a
+    // new file could not have kept its owner and group, or the file has other
+    // names (hard links) that must show the new text too.
+    bool inPlace = false;
 };
 
-// Writes every row as its stamp text and tail followed by CR LF, replacing the
-// file in one atomic step once the new text is complete and on the disk. Just
-// before that, the previous file is kept under "<path>.bak" unless that name is
-// already taken; the report says how that went.
+// Asked before anything is written when the previous file cannot be kept
+// under the backup name; true to save without a backup.
+using AskSaveWithoutBackup = std::function<bool(const BackupResult&)>;
+
+// Writes every row as its stamp text and tail followed by CR LF. The first
+// save keeps the previous file under "<path>.bak" before writing anything
+// (an existing file there stays as it is); when that is not possible, ask
+// decides whether to go on without it (no ask: go on).
+// The new text normally goes into a new file that takes the old one's place in
+// one atomic step once complete and on the disk, with the old one's owner,
+// group, permissions, ACL and extended attributes. Where those cannot all be
+// kept, or the file has other hard links, it is written into the file itself,
+// but only once a synced copy of the previous text exists under a visible name.
 // Every row is checked first: a row without sub-items throws EStringListError,
 // a stamp text outside 32 bits EConvertError, and then nothing is touched.
-// Throws EFCreateError when the new file cannot be created and EWriteError when
-// writing or replacing fails; the previous contents stay whole either way, and
-// no backup or temporary file is left behind.
-SaveReport SaveNewsFile(const QString& path, const TListItems& items);
+// Throws EFCreateError when the new file cannot be created and EWriteError
+// (Reason() names the step) when writing or replacing fails; the previous
+// contents stay whole either way, and no backup or temporary file is left behind.
+// Returns nothing, with no file touched, when ask said no.
+std::optional<SaveReport> SaveNewsFile(const QString& path, const TListItems& items,
+                                       const AskSaveWithoutBackup& ask = {});
 
 QString BackupPath(const QString& path);
 

@@ -7,10 +7,9 @@
 
 namespace stampwright {
 
-// Writes the rows' bytes (ForEachSavedPiece) as a new file that takes path's
-// place in one step once it is complete and on the disk; just before that, the
-// previous file is kept under BackupPath(path) unless that name is taken.
+// Writes the rows' bytes (ForEachSavedPiece) in path's place, as SaveNewsFile
+// describes: the backup first, asking when there can be none, then the new text.
 // Throws EFCreateError or EWriteError with nothing changed and nothing left behind.
-SaveReport WriteReplacing(const QString& path, const TListItems& items);
+std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask);
 
 }  // namespace stampwright

@@ -1,7 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
 
-#include <functional>
 #include <optional>
 
 #include "news/news_document.h"
@@ -36,10 +35,8 @@ public:
         return change(document_);
     }
     // Writing the file leaves the rows as they are.
-    using AskSaveWithoutBackup = std::function<bool(const BackupResult&)>;  // MERGE: from news_writer.h
     std::optional<SaveReport> SaveAs(const QString& path, const AskSaveWithoutBackup& ask) {
-        (void)ask;
-        return document_.SaveAs(path);
+        return document_.SaveAs(path, ask);
     }
 
 private:

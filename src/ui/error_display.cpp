@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "news/news_errors.h"
 #include "time/convert_error.h"
 #include "ui/credits.h"
 #include "ui/display_text.h"
@@ -51,6 +52,8 @@ void ShowCurrentException() {
         ShowErrorBox(VisibleControls(e.Message()), e.Detail());
     } catch (const EConvertError& e) {
         ShowErrorBox(VisibleControls(DisplayText(e.Message())));
+    } catch (const EWriteError& e) {
+        ShowErrorBox(QString::fromUtf8(e.what()), VisibleControls(QString::fromLocal8Bit(e.Reason())));
     } catch (const std::exception& e) {
         ShowErrorBox(VisibleControls(DisplayText(e.what())));
     } catch (...) {

@@ -69,7 +69,7 @@ TEST_F(SaveSafety, ALinkToAnotherFileSystemKeepsTheOldBytesUnderTheBackupName) {
     TListItems items;
     LoadAndEdit(items, Path("news.txt"));
 
-    const SaveReport first = SaveNewsFile(Path("news.txt"), items);
+    const SaveReport first = SaveNewsFile(Path("news.txt"), items).value();
     EXPECT_EQ(first.backup.kind, BackupResult::Made);
     EXPECT_TRUE(first.backup.copied);
     EXPECT_TRUE(IsLink(Path("news.txt")));  // the link itself is never renamed
@@ -77,7 +77,7 @@ TEST_F(SaveSafety, ALinkToAnotherFileSystemKeepsTheOldBytesUnderTheBackupName) {
     EXPECT_FALSE(IsLink(Path("news.txt.bak")));
     EXPECT_EQ(Get(Path("news.txt.bak")), "1|a\n");
 
-    const SaveReport second = SaveNewsFile(Path("news.txt"), items);
+    const SaveReport second = SaveNewsFile(Path("news.txt"), items).value();
     EXPECT_EQ(second.backup.kind, BackupResult::KeptExisting);
     EXPECT_EQ(Get(Path("news.txt.bak")), "1|a\n");
     EXPECT_EQ(EntriesOf(dir_.path()), QStringList({"news.txt", "news.txt.bak", "other"}));
@@ -94,7 +94,7 @@ TEST_F(SaveSafety, ABackupThatCannotBeCopiedWhollyIsNotLeftHalfMade) {
     TListItems items;
     LoadAndEdit(items, Path("small/news.txt"));
 
-    const SaveReport report = SaveNewsFile(Path("small/news.txt"), items);
+    const SaveReport report = SaveNewsFile(Path("small/news.txt"), items).value();
     EXPECT_EQ(report.backup.kind, BackupResult::Failed);
     EXPECT_EQ(report.backup.reason, "No space left on device");
     EXPECT_EQ(EntriesOf(Path("small")), QStringList{"news.txt"});
@@ -144,7 +144,7 @@ TEST_F(SaveSafety, ABackupNameTakenByAnythingIsNeverReplaced) {
         c.take(news + ".bak");
         TListItems items;
         LoadAndEdit(items, news);
-        const SaveReport report = SaveNewsFile(news, items);
+        const SaveReport report = SaveNewsFile(news, items).value();
         EXPECT_EQ(report.backup.kind, c.kind);
         EXPECT_EQ(Get(news), "9|a\r\n");
     }
@@ -192,9 +192,9 @@ TEST_F(SaveSafety, NamesNearTheSystemsLimitsSaveLikeAnyOther) {
             EXPECT_EQ(left, QStringList({QString::fromStdString(c.file)}));
             continue;
         }
-        const BackupResult first = SaveNewsFile(path, items).backup;
+        const BackupResult first = SaveNewsFile(path, items).value().backup;
         EXPECT_EQ(first.kind, BackupResult::Made) << first.reason;
-        EXPECT_EQ(SaveNewsFile(path, items).backup.kind, BackupResult::KeptExisting);
+        EXPECT_EQ(SaveNewsFile(path, items).value().backup.kind, BackupResult::KeptExisting);
         EXPECT_EQ(ReadAt(c.folder, c.file), "9|a\r\n");
         EXPECT_EQ(ReadAt(c.folder, c.file + ".bak"), "1|a\n");
         leftInFolder();

@@ -248,16 +248,62 @@ TEST_F(KeepWork, SaveAsWritesAnotherFileWhichBecomesTheLoadedOne) {
     EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST_F(KeepWork, TheStatusBarSaysWhenNoBackupCouldBeMade) {
+// A save that would give up the previous version asks first: Cancel touches
+// no file, and once the user agreed, later saves of that file only say so.
+TEST_F(KeepWork, ASaveWithoutBackupIsAskedFirstAndOnlyOnce) {
     ASSERT_TRUE(QDir().mkdir(Path("news.txt.bak")));
     LoadAndEdit();
+    const QString question = "without backup news.txt (news.txt.bak: news.txt.bak is a folder.)";
+    dialogs->withoutBackupAnswers = {false};
     QTest::mouseClick(form->btnSave, Qt::LeftButton);
-    EXPECT_EQ(form->StatusBar1->currentMessage(), "Saved; no backup: news.txt.bak is a folder.");
+    EXPECT_EQ(dialogs->questions, QStringList{question});
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray("2|b\n1|a\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"news.txt", "news.txt.bak"}));
+    EXPECT_TRUE(form->isWindowModified());
+
+    dialogs->withoutBackupAnswers = {true};
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(dialogs->questions, QStringList(2, question));
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("3|a\r\n2|b\r\n"));
     EXPECT_TRUE(QFileInfo(Path("news.txt.bak")).isDir());
+    EXPECT_FALSE(form->isWindowModified());
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "Saved; no backup: news.txt.bak is a folder.");
+
+    Edit(1, "1/1/1970 0:00:04");
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);  // agreed already for this file
+    EXPECT_EQ(dialogs->questions.size(), 2);
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray("4|b\r\n3|a\r\n"));
+
+    ClickLoad(Path("news.txt"));  // loaded anew: asked anew
+    Edit(1, "1/1/1970 0:00:05");
+    dialogs->withoutBackupAnswers = {false};
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(dialogs->questions, QStringList(3, question));
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray("4|b\r\n3|a\r\n"));
 
     ASSERT_TRUE(QDir().rmdir(Path("news.txt.bak")));
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);  // a backup again: nothing to say
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);  // a backup can be made: nothing to ask or say
+    EXPECT_EQ(dialogs->questions.size(), 3);
     EXPECT_EQ(form->StatusBar1->currentMessage(), "");
-    EXPECT_EQ(Get(Path("news.txt.bak")), QByteArray("3|a\r\n2|b\r\n"));
+    EXPECT_EQ(Get(Path("news.txt.bak")), QByteArray("4|b\r\n3|a\r\n"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// A file name of 252 bytes leaves no room for ".bak": the question gives the
+// system's reason, and the note after the save still shows it.
+TEST_F(KeepWork, ABackupNameTooLongIsAskedAboutWithTheSystemsReason) {
+    const QString name(252, u'n');
+    Put(Path(name), "2|b\n1|a\n");
+    ClickLoad(Path(name));
+    Edit(1, "1/1/1970 0:00:03");
+    dialogs->withoutBackupAnswers = {true};
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ASSERT_EQ(dialogs->questions.size(), 1);
+    EXPECT_TRUE(dialogs->questions[0].endsWith(" could not be made (File name too long).)")) << dialogs->questions[0].toStdString();
+    EXPECT_EQ(Get(Path(name)), QByteArray("3|a\r\n2|b\r\n"));
+    const QString note = form->StatusBar1->currentMessage();
+    EXPECT_TRUE(note.startsWith("Saved; no backup: nnn") && note.endsWith(" could not be made (File name too long)."));
+    EXPECT_LT(note.size(), 120);
+    EXPECT_TRUE(errors.isEmpty());
 }

@@ -172,3 +172,44 @@ TEST_F(RealDialogs, TheShiftDialogPreviewsAndGivesItsOffset) {
                                      "Changes 2 articles: the new dates run from 1/1/1970 12:46:40 am to 1/2/1970 4:33:20 am."}));
     EXPECT_EQ(Column(1), (QStringList{"102800", "2800"}));
 }
+
+// The question before a save without backup: Escape is Cancel and touches no
+// file; "Save Without Backup" saves.
+TEST_F(RealDialogs, TheQuestionBeforeASaveWithoutBackup) {
+    Put(Path("news.txt"), "200|b\n100|a\n");
+    ASSERT_TRUE(QDir().mkdir(Path("news.txt.bak")));
+    form->LoadFile(Path("news.txt"));
+    form->ListView1->ShowRow(1);
+    WhenOpen<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue("1/1/1970 0:10:00");
+        d->accept();
+    });
+    form->actChangeDate->trigger();
+    ASSERT_TRUE(form->isWindowModified());
+
+    QString text, detail, escapeText;
+    QStringList buttons;
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        detail = box->informativeText();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text().remove('&');
+        escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_TRUE(text.contains(Path("news.txt"))) << text.toStdString();
+    EXPECT_TRUE(detail.startsWith("news.txt.bak is a folder.")) << detail.toStdString();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "Save Without Backup"}));
+    EXPECT_EQ(escapeText.remove('&'), "Cancel");
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray("200|b\n100|a\n"));
+    EXPECT_TRUE(form->isWindowModified());
+
+    WhenOpen<QMessageBox>([](QMessageBox* box) {
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove('&') == "Save Without Backup") b->click();
+    });
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray("600|a\r\n200|b\r\n"));
+    EXPECT_FALSE(form->isWindowModified());
+}

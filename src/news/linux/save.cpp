@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "news/linux/backup_file.h"
-#include "news/linux/replace_file.h"
+#include "news/linux/descriptor_identity.h"
+#include "news/linux/file_attributes.h"
+#include "news/linux/new_file.h"
 #include "news/news_errors.h"
 
 namespace stampwright {
@@ -24,12 +27,21 @@ namespace {
 constexpr std::size_t kPiecesPerWrite = IOV_MAX;
 constexpr off_t kWriteBackStep = off_t{8} << 20;
 
+[[noreturn]] void ThrowCreateError(const std::string& path, int error) {
+    throw EFCreateError("Cannot create file \"" + path + "\". " + SystemErrorText(std::strerror(error)));
+}
+
+[[noreturn]] void ThrowWriteError(const std::string& step, int error) {
+    throw EWriteError(step + ": " + SystemErrorText(std::strerror(error)));
+}
+
 // Hands the rows' own bytes to the system in batches of pieces, so that
 // saving neither copies the text nor holds a second copy of the file.
-void WriteLines(int fd, const TListItems& items) {
-    // The commit waits until the file is on the disk. Sending each finished
+// Writes from the descriptor's position; returns the bytes written.
+off_t WriteLines(int fd, const TListItems& items) {
+    // The save waits until the file is on the disk. Sending each finished
     // stretch on its way now lets the disk work while the rest is written;
-    // this is only a head start, and a failure shows in the commit's own sync.
+    // this is only a head start, and a failure shows in the save's own sync.
     off_t written = 0, sent = 0;
     auto startWriteBack = [&] {
         if (written - sent < kWriteBackStep) return;
@@ -45,7 +57,7 @@ void WriteLines(int fd, const TListItems& items) {
             const ssize_t done = ::writev(fd, pieces.data() + first, count);
             if (done < 0) {
                 if (errno == EINTR) continue;
-                throw EWriteError();
+                ThrowWriteError("Writing the new text failed", errno);
             }
             written += done;
             // Skip what was written; a short write resumes inside a piece.
@@ -72,27 +84,166 @@ void WriteLines(int fd, const TListItems& items) {
         if (pieces.size() == kPiecesPerWrite) writeAll();
     });
     writeAll();
+    return written;
+}
+
+// Takes a backup that this save made back when the save fails, unless told to keep it.
+class BackupGuard {
+public:
+    BackupGuard(const DirEntry& backup, const BackupResult& result) : backup_(backup), result_(result) {}
+    ~BackupGuard() {
+        if (!kept_) RemoveBackup(backup_, result_);
+    }
+    BackupGuard(const BackupGuard&) = delete;
+    BackupGuard& operator=(const BackupGuard&) = delete;
+    void Keep() { kept_ = true; }
+
+private:
+    const DirEntry& backup_;
+    const BackupResult& result_;
+    bool kept_ = false;
+};
+
+// The previous file, open for reading and writing, with its status.
+struct PreviousFile {
+    UniqueFd fd;
+    struct stat st {};
+};
+
+// The new text in a new file, which then takes the previous one's name.
+FileIdentity WriteReplacement(NewFile& fresh, const DirEntry& target, const PreviousFile& old, const TListItems& items,
+                              const std::string& path, BackupGuard& guard) {
+    if (!fresh.Valid()) {
+        const mode_t mode = old.fd.valid() ? old.st.st_mode & 07777 : 0666;
+        if (const int error = fresh.Create(target, mode)) ThrowCreateError(path, error);
+        if (old.fd.valid()) {
+            if (const int error = KeepAttributes(old.fd.get(), old.st, fresh.Handle()))
+                ThrowWriteError("Giving the new file the owner and attributes of the previous one failed", error);
+        }
+    }
+    WriteLines(fresh.Handle(), items);
+    // The whole file, not only its data: its owner and attributes are new too.
+    if (::fsync(fresh.Handle()) != 0) ThrowWriteError("Syncing the new text to the disk failed", errno);
+    const FileIdentity written = IdentityOfDescriptor(fresh.Handle());
+    if (const int error = fresh.Replace(target.name))
+        ThrowWriteError("Putting the new file in place of " + target.name + " failed", error);
+    guard.Keep();
+    // The new name is on the disk only once its folder is.
+    if (target.syncable && ::fsync(target.dir.get()) != 0)
+        ThrowWriteError("Syncing the folder after putting the new file in place failed", errno);
+    return written;
+}
+
+// Puts the previous bytes and times back into a file whose writing in place failed.
+bool PutBack(const PreviousFile& old, int copy) {
+    const timespec times[2] = {old.st.st_atim, old.st.st_mtim};
+    return ::ftruncate(old.fd.get(), 0) == 0 && CopyBytes(copy, old.fd.get()) &&
+           ::ftruncate(old.fd.get(), old.st.st_size) == 0 && ::fdatasync(old.fd.get()) == 0 &&
+           ::futimens(old.fd.get(), times) == 0;
+}
+
+// The new text written into the previous file itself, once a complete copy of
+// the previous text is on the disk under a name: the backup just made, or else
+// a temporary copy beside the file that goes once the new text is on the disk.
+FileIdentity WriteInPlace(const DirEntry& target, const PreviousFile& old, const TListItems& items,
+                          const DirEntry& backup, const BackupResult& backupResult, NewFile& backupCopy,
+                          BackupGuard& guard) {
+    NewFile spare;
+    std::string spareName;
+    const bool backedUp = backupResult.kind == BackupResult::Made && backupCopy.Valid();
+    if (!backedUp) {
+        int error = MakeCopy(old.fd.get(), old.st, target, spare);
+        if (error == 0) error = spare.LinkTemporary(target.name, spareName);
+        if (error != 0) ThrowWriteError("Keeping a copy of the previous text failed", error);
+    }
+    const auto dropSpare = [&] {
+        if (!spareName.empty()) ::unlinkat(target.dir.get(), spareName.c_str(), 0);
+    };
+    const DirEntry& copyFolder = backedUp ? backup : target;
+    const int copy = backedUp ? backupCopy.Handle() : spare.Handle();
+    if (copyFolder.syncable && ::fsync(copyFolder.dir.get()) != 0) {
+        const int error = errno;
+        dropSpare();
+        ThrowWriteError("Syncing the folder failed", error);
+    }
+    try {
+        if (::lseek(old.fd.get(), 0, SEEK_SET) != 0) ThrowWriteError("Writing the new text failed", errno);
+        const off_t length = WriteLines(old.fd.get(), items);
+        if (::ftruncate(old.fd.get(), length) != 0)
+            ThrowWriteError("Cutting the file to the new text's length failed", errno);
+        if (::fdatasync(old.fd.get()) != 0) ThrowWriteError("Syncing the new text to the disk failed", errno);
+    } catch (const EWriteError& e) {
+        if (PutBack(old, copy)) {
+            dropSpare();
+            throw;
+        }
+        guard.Keep();
+        throw EWriteError(e.Reason() + "; the previous text is kept in " +
+                          (backedUp ? backup.name : spareName));
+    }
+    const FileIdentity written = IdentityOfDescriptor(old.fd.get());
+    guard.Keep();
+    if (!spareName.empty()) {
+        dropSpare();
+        // Unchecked: should the removal not reach the disk, the copy only comes back as clutter.
+        if (target.syncable) (void)::fsync(target.dir.get());
+    }
+    return written;
 }
 
 }  // namespace
 
-SaveReport WriteReplacing(const QString& path, const TListItems& items) {
+std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask) {
     const std::string name = QFile::encodeName(path).toStdString();
-    ReplacementFile file(name);
-    WriteLines(file.Handle(), items);
-    file.Sync();
-    SaveReport report;
-    DirEntry backup;
-    if (const int error = DirEntry::Open(name + ".bak", backup))
-        report.backup = {BackupResult::Failed, SystemErrorText(std::strerror(error))};
-    else
-        report.backup = MakeBackup(file.Target(), backup);
-    try {
-        report.written = file.Replace();
-    } catch (...) {
-        RemoveBackup(backup, report.backup);
-        throw;
+    DirEntry target;
+    if (const int error = DirEntry::Open(ResolveLinks(name), target)) ThrowCreateError(name, error);
+    const int dir = target.dir.get();
+    PreviousFile old;
+    // A file that may not be written is not replaced behind the user's back.
+    if (::fstatat(dir, target.name.c_str(), &old.st, 0) == 0) {
+        if (S_ISDIR(old.st.st_mode)) ThrowCreateError(name, EISDIR);
+        if (::faccessat(dir, target.name.c_str(), W_OK, AT_EACCESS) != 0) ThrowCreateError(name, errno);
+        if (!S_ISREG(old.st.st_mode)) ThrowCreateError(name, EINVAL);
+        old.fd = UniqueFd(::openat(dir, target.name.c_str(), O_RDWR | O_CLOEXEC));
+        if (!old.fd.valid() && errno != ENOENT) ThrowCreateError(name, errno);
+        if (old.fd.valid() && ::fstat(old.fd.get(), &old.st) != 0) ThrowCreateError(name, errno);
+    } else if (errno != ENOENT) {
+        ThrowCreateError(name, errno);
     }
+    const bool exists = old.fd.valid();
+
+    // An unnamed new file is made first, since it leaves nothing behind; whether
+    // it takes the previous one's owner and attributes decides the way to save.
+    // Only a file with other names, or whose owner could not be kept, is
+    // written in place.
+    NewFile fresh;
+    bool inPlace = false;
+    const mode_t mode = exists ? old.st.st_mode & 07777 : 0666;
+    if (const int error = fresh.Create(target, mode, true); error == 0) {
+        if (exists) inPlace = old.st.st_nlink > 1 || KeepAttributes(old.fd.get(), old.st, fresh.Handle()) != 0;
+    } else if (error != EOPNOTSUPP) {
+        ThrowCreateError(name, error);
+    } else if (exists) {
+        inPlace = old.st.st_nlink > 1 || !MayGiveOwner(old.st);
+    }
+    if (inPlace) fresh.Discard();
+
+    SaveReport report;
+    report.inPlace = inPlace;
+    DirEntry backup;
+    NewFile backupCopy;  // a copy kept open to put the previous text back from
+    if (!exists)
+        report.backup = {BackupResult::NothingToKeep};
+    else if (const int error = DirEntry::Open(name + ".bak", backup))
+        report.backup = {BackupResult::Failed, SystemErrorText(std::strerror(error)), false, error};
+    else
+        report.backup = MakeBackup(target, old.fd.get(), old.st, backup, inPlace, backupCopy);
+    report.backup.path = BackupPath(path);
+    if (report.backup.LosesPrevious() && ask && !ask(report.backup)) return std::nullopt;
+
+    BackupGuard guard(backup, report.backup);
+    report.written = inPlace ? WriteInPlace(target, old, items, backup, report.backup, backupCopy, guard)
+                             : WriteReplacement(fresh, target, old, items, name, guard);
     return report;
 }
 

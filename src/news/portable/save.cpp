@@ -95,7 +95,7 @@ void RemoveBackup(const QString& backup, const BackupResult& result) {
 void WriteLines(QSaveFile& file, const TListItems& items) {
     const auto put = [&](std::string_view bytes) {
         if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-            throw EWriteError();
+            throw EWriteError("Writing the new text failed: " + Reason(file.errorString()));
     };
     std::string chunk;
     chunk.reserve(kChunk);
@@ -112,7 +112,7 @@ void WriteLines(QSaveFile& file, const TListItems& items) {
 
 }  // namespace
 
-SaveReport WriteReplacing(const QString& path, const TListItems& items) {
+std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask) {
     const QString target = ResolveLinks(path);
     // A folder, or a file that may not be written, is not replaced. QSaveFile
     // would refuse as well, but without the system's reason; opening the file
@@ -121,19 +121,31 @@ SaveReport WriteReplacing(const QString& path, const TListItems& items) {
     if (QFile probe(target); probe.exists() && !probe.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
         ThrowCreateError(path, Reason(probe.errorString()));
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) ThrowCreateError(path, Reason(file.errorString()));
-    WriteLines(file, items);
-
+    // The backup comes first, so that the question whether to go on without
+    // one is asked before anything is written.
     SaveReport report;
     const QString backup = BackupPath(path);
     report.backup = MakeBackup(target, backup);
+    report.backup.path = backup;
+    if (report.backup.LosesPrevious() && ask && !ask(report.backup)) return std::nullopt;
+    struct Guard {
+        const QString& backup;
+        const BackupResult& result;
+        bool kept = false;
+        ~Guard() {
+            if (!kept) RemoveBackup(backup, result);
+        }
+    } guard{backup, report.backup};
+
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) ThrowCreateError(path, Reason(file.errorString()));
+    WriteLines(file, items);
     // The commit writes the rest, waits until the file is on the disk and
     // only then gives it the old one's name.
-    if (!file.commit()) {
-        RemoveBackup(backup, report.backup);
-        throw EWriteError();
-    }
+    if (!file.commit())
+        throw EWriteError("Putting the new file in place of " + QFileInfo(target).fileName().toStdString() +
+                          " failed: " + Reason(file.errorString()));
+    guard.kept = true;
     report.written = FileIdentity::Of(target).value_or(FileIdentity{});
     return report;
 }

@@ -1,0 +1,130 @@
+// A save killed before any one of its system calls leaves the complete old or
+// the complete new text under a name the user can see, the file's owner and
+// mode as they were, and no temporary file, but for the one moment a renamed
+// file needs a name of its own. Each save runs in save_once under strace,
+// which kills it; the walk takes a few seconds.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <map>
+#include <vector>
+
+#include "news_fixture.h"
+
+namespace {
+
+const std::string kOld = "1000|b\n1|a\n";  // longer than the new text: a kill before the cut shows
+const std::string kNew = "9|b\r\n1|a\r\n";
+
+// Runs a program with its output dropped; its exit code, or -1 when it did not exit.
+int RunQuietly(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) return -1;
+    return process.exitCode();
+}
+
+bool HaveStrace() { return RunQuietly("strace", {"-V"}) == 0; }
+
+struct stat StatOf(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) st.st_ino = 0;
+    return st;
+}
+
+}  // namespace
+
+using SaveKills = NewsFolder;
+
+TEST_F(SaveKills, EveryStepLeavesACompleteText_Slow) {
+    if (kPortableSave) GTEST_SKIP() << "QSaveFile's temporary file has a name, which a kill leaves behind";
+    if (!HaveStrace()) GTEST_SKIP() << "strace is not installed";
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner";
+    struct Case {
+        const char* name;
+        bool secondLink;
+        const char* older;    // an older backup, or nullptr
+        const char* leftover; // the system call before which a kill may leave a named file, and what it holds
+        std::string leftoverText;
+    } const cases[] = {
+        {"nobody's file, replaced", false, nullptr, "rename", kNew},
+        {"a second hard link, written in place", true, nullptr, "", ""},
+        {"in place behind a temporary copy", true, "older\n", "*", kOld},
+    };
+    const QString news = Path("news.txt"), link = Path("link.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto prepare = [&] {
+            for (const QString& name : Entries()) QFile::remove(Path(name.toUtf8().constData()));
+            Put(news, kOld);
+            ASSERT_EQ(::chown(QFile::encodeName(news).constData(), 65534, 65534), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0640), 0);
+            if (c.secondLink) {
+                ASSERT_EQ(::link(QFile::encodeName(news).constData(), QFile::encodeName(link).constData()), 0);
+            }
+            if (c.older) Put(news + ".bak", c.older);
+        };
+        // One whole save, traced, to learn its system calls after the load.
+        prepare();
+        const QString log = Path("trace.log");
+        ASSERT_EQ(RunQuietly("strace", {"-f", "-qq", "-o", log, SAVE_ONCE_PATH, news}), 0);
+        ASSERT_EQ(Get(news), kNew);
+        std::map<std::string, int> seen;
+        std::vector<std::pair<std::string, int>> steps;  // each call after the load, and its count so far
+        bool saving = false;
+        const QRegularExpression call(QStringLiteral("^\\d+\\s+([a-z0-9_]+)\\("));
+        for (const QString& line : QString::fromStdString(Get(log)).split('\n')) {
+            const QRegularExpressionMatch m = call.match(line);
+            if (!m.hasMatch()) continue;
+            const std::string name = m.captured(1).toStdString();
+            const int count = ++seen[name];
+            if (saving) steps.emplace_back(name, count);
+            if (name == "getppid") saving = true;
+        }
+        QFile::remove(log);
+        ASSERT_GT(steps.size(), 10u);
+
+        int leftovers = 0;
+        for (const auto& [name, when] : steps) {
+            SCOPED_TRACE(name + " #" + std::to_string(when));
+            prepare();
+            const QString inject = QString::fromStdString("inject=" + name + ":signal=SIGKILL:when=" + std::to_string(when));
+            RunQuietly("strace", {"-f", "-qq", "-o", "/dev/null", "-e", inject, SAVE_ONCE_PATH, news});
+
+            const struct stat st = StatOf(news);
+            EXPECT_EQ(st.st_uid, 65534u);
+            EXPECT_EQ(st.st_gid, 65534u);
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
+            const std::string text = Get(news);
+            const std::string bak = Get(news + ".bak");
+            if (bak != "<missing>") {
+                EXPECT_EQ(bak, c.older ? c.older : kOld);
+            }
+            if (c.secondLink) {
+                EXPECT_EQ(StatOf(link).st_ino, st.st_ino);
+            }
+            bool copyOfOld = bak == kOld;
+            for (const QString& entry : Entries()) {
+                if (entry == "news.txt" || entry == "news.txt.bak" || entry == "link.txt") continue;
+                ++leftovers;
+                const std::string held = Get(Path(entry.toUtf8().constData()));
+                copyOfOld = copyOfOld || held == kOld;
+                EXPECT_EQ(held, c.leftoverText) << entry.toStdString();
+                if (std::string(c.leftover) != "*") {
+                    EXPECT_EQ(name.rfind(c.leftover, 0), 0u) << entry.toStdString();
+                }
+            }
+            if (text != kOld && text != kNew) {
+                // Killed while writing in place: the previous text is whole under another name.
+                EXPECT_TRUE(c.secondLink);
+                EXPECT_TRUE(copyOfOld) << text;
+            }
+        }
+        std::printf("[ kills    ] %s: %zu system calls, %d left a named complete copy\n", c.name, steps.size(), leftovers);
+    }
+}

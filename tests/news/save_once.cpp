@@ -1,0 +1,30 @@
+// Loads a news file, gives its first row another date and saves it: one save
+// in a process of its own, for tests that kill it before it is done.
+//   save_once <news file> [yes|no]   (the answer when asked to save without a backup)
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "news/news_document.h"
+#include "news/news_errors.h"
+
+using namespace stampwright;
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const bool answer = argc < 3 || std::strcmp(argv[2], "no") != 0;
+    try {
+        TNewsDocument doc;
+        doc.Load(path, RegionalSettings{}, 2026);
+        if (doc.SetRowDate(0, "1/1/1970 0:00:09", RegionalSettings{}, 2026).result != DateEditResult::Done) return 2;
+        (void)::getppid();  // marks where the save begins, for a trace of its system calls
+        return doc.SaveAs(path, [&](const BackupResult&) { return answer; }) ? 0 : 1;
+    } catch (const EWriteError& e) {
+        std::fprintf(stderr, "%s: %s\n", e.what(), e.Reason().c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 3;
+}
