@@ -7,7 +7,9 @@
 #  4. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #     but for the stamp sweep, which would take an hour there;
 #  5. a leak check of the window tests (LeakSanitizer);
-#  6. each fuzz target briefly, over its seed corpus and beyond.
+#  6. the news tests and the window's find tests, which run the search threads,
+#     under ThreadSanitizer;
+#  7. each fuzz target briefly, over its seed corpus and beyond.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
 export QT_QPA_PLATFORM=offscreen
@@ -30,5 +32,13 @@ BUILD="$ASAN_BUILD" build -DSTAMPWRIGHT_SANITIZE=ON
 ctest --test-dir "$ASAN_BUILD" --output-on-failure -j"$(nproc)" --label-exclude slow
 
 ASAN_OPTIONS=detect_leaks=1 "$ASAN_BUILD/tests/ui/ui_tests"
+
+TSAN_BUILD="$ROOT/build-tsan"
+cmake -S "$ROOT" -B "$TSAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPWRIGHT_TSAN=ON
+cmake --build "$TSAN_BUILD" -j"$(nproc)" --target news_tests ui_tests
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
+"$TSAN_BUILD/tests/news/news_tests"
+"$TSAN_BUILD/tests/ui/ui_tests" --gtest_filter='FindBar.*'
+unset TSAN_OPTIONS
 
 bash "$ROOT/fuzz/run.sh" "${FUZZ_SECONDS:-20}"

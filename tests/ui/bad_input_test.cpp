@@ -1,6 +1,7 @@
 // Bad files and failing saves through the window: a clear message, the previous
 // contents whole under the file's name or its backup name, nothing left behind,
 // and a program that goes on working.
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <random>
@@ -139,4 +140,31 @@ TEST_F(BadInput, TheFolderVanishes) {
     EXPECT_EQ(errors, QStringList{"Cannot create file \"" + news + "\". No such file or directory."});
     EXPECT_FALSE(QFileInfo::exists(Path("site")));
     ExpectStillWorks();
+}
+
+// A full disk: the error box says which step failed and the system's reason
+// under the message, and the file keeps its previous text.
+TEST_F(BadInput, AFullDiskSaysWhichStepFailedAndWhy) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("small"));
+    const QByteArray where = QFile::encodeName(Path("small"));
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=12k") != 0) GTEST_SKIP() << "no tmpfs mount allowed here";
+    struct Unmount {
+        std::unique_ptr<TForm1>& form;
+        QByteArray where;
+        ~Unmount() {
+            form.reset();  // lets the file go before the file system does
+            ::umount2(where.constData(), MNT_DETACH);
+        }
+    } unmount{form, where};
+    const QString news = Path("small/news.txt");
+    const QByteArray text = "2|" + QByteArray(6000, 'x') + "\n1|a\n";
+    Put(news, text);
+    ClickLoad(news);
+    dialogs->inputs.push_back(QString("1/1/1970 0:00:09"));
+    form->ListView1->ShowRow(1);
+    form->actChangeDate->trigger();
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(errors, QStringList{"Stream write error."});
+    EXPECT_EQ(errorDetails, QStringList{"Writing the new text failed: No space left on device"});
+    EXPECT_EQ(Get(news), text);
 }
