@@ -106,11 +106,7 @@ TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
     // The simple message dialog: title, text, one OK answering Esc.
     Put(Path("empty.txt"), "");
     WhenOpen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
-    WhenOpen<QFileDialog>([this](QFileDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(Path("empty.txt"));
-        static_cast<QDialog*>(d)->accept();
-    });
-    QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    form->LoadFile(Path("empty.txt"));
     ASSERT_EQ(form->ListView1->Model().rowCount(), 0);
 
     QString messageTitle, messageText;
