@@ -99,7 +99,7 @@ TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
-    setAccessibleName(QStringLiteral("Articles"));
+    setAccessibleName(tr("Articles"));
 }
 
 int TListView::SelectedRow() const {
