@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "news/date_edit.h"
 #include "time/date_parse.h"
 #include "time/date_text.h"
@@ -67,6 +69,30 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// Keeps the designed columns of a fixed layout where their texts fit; a
+// longer text (a translation's) widens its label or button, and pushes the
+// columns after it along in every row.
+void FitColumns(std::initializer_list<std::initializer_list<QWidget*>> rows, std::initializer_list<int> designed) {
+    int next = 0;
+    for (std::size_t column = 0; column < designed.size(); ++column) {
+        const int left = std::max(designed.begin()[column], next);
+        for (const auto& row : rows) {
+            QWidget* w = row.begin()[column];
+            int width = w->width(), needed = width + 4;
+            if (auto* label = qobject_cast<QLabel*>(w)) {  // a label's text may run up to the next column
+                needed = label->fontMetrics().horizontalAdvance(label->text());
+                width = std::max(width, needed);
+            } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+                const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+                if (text + 8 > width) width = std::max(width, button->sizeHint().width());
+                needed = width + 4;
+            }
+            w->setGeometry(left, w->y(), width, w->height());
+            next = std::max(next, left + needed);
+        }
+    }
 }
 
 // Strips of fixed height at the top of a tab and, below them, a widget that
@@ -247,6 +273,7 @@ void TForm1::BuildConverterGroup() {
     Label3 = PlainLabel(tr("Date / time"), GroupBox1);
     Label3->move(324, 58);
     for (QLabel* label : {Label4, Label2, Label3}) label->adjustSize();
+    FitColumns({{Label4, Edit2, Button1, Edit3}, {Label2, Edit1, Button2, Label3}}, {24, 80, 228, 320});
 }
 
 void TForm1::BuildMemo() {

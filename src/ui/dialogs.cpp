@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/bidi_text.h"
 #include "ui/credits.h"
 #include "ui/shift_dialog.h"
 
@@ -88,7 +89,7 @@ void TQtDialogs::ShowMessage(QWidget* parent, const QString& text, const QString
 
 TUnsavedAnswer TQtDialogs::AskSaveChanges(QWidget* parent, const QString& fileName) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    QCoreApplication::translate("stampwright::TQtDialogs", "Save the changes to %1?").arg(fileName),
+                    QCoreApplication::translate("stampwright::TQtDialogs", "Save the changes to %1?").arg(Isolated(fileName)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setInformativeText(QCoreApplication::translate("stampwright::TQtDialogs", "The changed dates are lost if you don't save them."));
     box.setTextFormat(Qt::PlainText);
@@ -107,9 +108,9 @@ TUnsavedAnswer TQtDialogs::AskSaveChanges(QWidget* parent, const QString& fileNa
 bool TQtDialogs::AskOverwrite(QWidget* parent, const QString& path, bool removed) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
                     removed ? QCoreApplication::translate("stampwright::TQtDialogs", "\"%1\" has been removed or renamed by another program since it was "
-                                             "loaded.").arg(path)
+                                             "loaded.").arg(Isolated(path))
                             : QCoreApplication::translate("stampwright::TQtDialogs", "\"%1\" has been changed by another program since it was "
-                                             "loaded.").arg(path),
+                                             "loaded.").arg(Isolated(path)),
                     QMessageBox::Cancel, parent);
     box.setInformativeText(QCoreApplication::translate("stampwright::TQtDialogs", "Overwrite it with the list shown here? The other program's changes "
                                           "would be lost."));
@@ -143,7 +144,7 @@ bool TQtDialogs::AskSaveWithoutBackup(QWidget* parent, const QString& path, cons
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
                     QCoreApplication::translate("stampwright::TQtDialogs", "The previous version of \"%1\" cannot be kept: its backup \"%2\" could not be "
                                    "made.")
-                        .arg(path, backupPath),
+                        .arg(Isolated(path), Isolated(backupPath)),
                     QMessageBox::Cancel, parent);
     box.setInformativeText(reason + u'\n' + u'\n' + QCoreApplication::translate("stampwright::TQtDialogs", "Save anyway? The previous version would be lost."));
     box.setTextFormat(Qt::PlainText);

@@ -10,6 +10,7 @@
 #include "news/news_errors.h"
 #include "time/convert_error.h"
 #include "ui/credits.h"
+#include "ui/bidi_text.h"
 #include "ui/display_text.h"
 
 namespace stampwright {
@@ -62,7 +63,7 @@ QString ConvertErrorText(const EConvertError& e) {
 }
 
 QString FileErrorText(const EFileError& e) {
-    const QString path = QFile::decodeName(e.Path().c_str()), reason = QString::fromLocal8Bit(e.SystemReason());
+    const QString path = Isolated(QFile::decodeName(e.Path().c_str())), reason = QString::fromLocal8Bit(e.SystemReason());
     if (dynamic_cast<const EFOpenError*>(&e))
         return QCoreApplication::translate("stampwright::ErrorDisplay", "Cannot open file \"%1\". %2").arg(path, reason);
     return QCoreApplication::translate("stampwright::ErrorDisplay", "Cannot create file \"%1\". %2").arg(path, reason);

@@ -16,6 +16,7 @@
 #include "time/convert_error.h"
 #include "time/local_clock.h"
 #include "ui/Unit1.h"
+#include "ui/bidi_text.h"
 #include "ui/credits.h"
 #include "ui/display_text.h"
 #include "ui/error_display.h"
@@ -119,7 +120,7 @@ void TForm1::ReloadClick() {
 void TForm1::OpenInEditorClick() {
     const QString path = ListView1->Model().Document().Path();
     if (path.isEmpty() || dialogs_->OpenInDefaultApplication(path)) return;
-    dialogs_->ShowMessage(this, tr("No application could be started to open \"%1\".").arg(path),
+    dialogs_->ShowMessage(this, tr("No application could be started to open \"%1\".").arg(Isolated(path)),
                           tr("Open the file in a text editor of your choice."));
 }
 
@@ -151,7 +152,7 @@ void TForm1::ReadFile(const QString& path) {
                          tr("Reading stopped at line %1 of %2: its stamp, the text before the first "
                             "\"|\", is not a whole number. %3; the rest of the file was not read. "
                             "Correct that line and load the file again.")
-                             .arg(QString::number(line), QFileInfo(path).fileName(), LinesRead(line - 1)));
+                             .arg(QString::number(line), Isolated(QFileInfo(path).fileName()), LinesRead(line - 1)));
     }
     ShowFileName();
 }
@@ -163,7 +164,7 @@ QString TForm1::IncompleteListText() const {
     return tr("This list is incomplete: line %1 of %2 could not be read. Correct that line and load the "
               "file again.")
         .arg(*line)
-        .arg(QFileInfo(document.Path()).fileName());
+        .arg(Isolated(QFileInfo(document.Path()).fileName()));
 }
 
 void TForm1::ShowListState() { IncompleteBar1->Show(IncompleteListText()); }
