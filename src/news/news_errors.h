@@ -5,14 +5,33 @@
 
 namespace stampwright {
 
-class EFOpenError : public std::runtime_error {
+// A file that cannot be opened or created: the path and the system's reason
+// are kept apart, so that the message can be given in the user's language.
+class EFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    const std::string& Path() const { return path_; }
+    const std::string& SystemReason() const { return reason_; }
+
+protected:
+    EFileError(const char* verb, std::string path, std::string reason)
+        : std::runtime_error(std::string("Cannot ") + verb + " file \"" + path + "\". " + reason),
+          path_(std::move(path)),
+          reason_(std::move(reason)) {}
+
+private:
+    std::string path_, reason_;
 };
 
-class EFCreateError : public std::runtime_error {
+// "Cannot open file "<path>". <reason>"
+class EFOpenError : public EFileError {
 public:
-    using std::runtime_error::runtime_error;
+    EFOpenError(std::string path, std::string reason) : EFileError("open", std::move(path), std::move(reason)) {}
+};
+
+// "Cannot create file "<path>". <reason>"
+class EFCreateError : public EFileError {
+public:
+    EFCreateError(std::string path, std::string reason) : EFileError("create", std::move(path), std::move(reason)) {}
 };
 
 // The message stays the same for every write failure; the reason names the
@@ -29,8 +48,17 @@ private:
 class EStringListError : public std::runtime_error {
 public:
     explicit EStringListError(long long index)
-        : std::runtime_error("List index out of bounds (" + std::to_string(index) + ")") {}
+        : std::runtime_error("List index out of bounds (" + std::to_string(index) + ")"), index_(index) {}
+    long long Index() const { return index_; }
+
+private:
+    long long index_;
 };
+
+// A step of a save, named in the user's language for a write error's reason:
+// step is marked with QT_TRANSLATE_NOOP("stampwright::SaveStep", ...), and a
+// name, when given, takes its %1.
+std::string SaveStep(const char* step, const std::string& name = {});
 
 // The system's text for an error, without trailing blanks, line breaks or periods,
 // since the error display ends the whole message with one period.

@@ -12,7 +12,7 @@ namespace stampwright {
 
 namespace {
 [[noreturn]] void ThrowOpenError(const QString& path, const QString& reason) {
-    throw EFOpenError("Cannot open file \"" + path.toStdString() + "\". " + SystemErrorText(reason.toStdString()));
+    throw EFOpenError(path.toStdString(), SystemErrorText(reason.toStdString()));
 }
 }  // namespace
 

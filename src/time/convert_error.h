@@ -7,11 +7,27 @@ namespace stampwright {
 // Raised when a date or stamp text cannot be read; the message is shown to the user.
 class EConvertError : public std::runtime_error {
 public:
-    explicit EConvertError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    enum class Kind {
+        NotADate,     // "'<text>' is not a valid date and time"
+        NotAnInteger, // "'<text>' is not a valid integer value"
+        Other,        // the message alone
+    };
+    explicit EConvertError(const std::string& message) : EConvertError(Kind::Other, message, message) {}
+    EConvertError(Kind kind, const std::string& text)
+        : EConvertError(kind, text,
+                        "'" + text + (kind == Kind::NotADate ? "' is not a valid date and time"
+                                                            : "' is not a valid integer value")) {}
     // The whole message: what() ends at the first NUL, which a quoted file text may hold.
     const std::string& Message() const { return message_; }
+    Kind What() const { return kind_; }
+    // The text that could not be read.
+    const std::string& Text() const { return text_; }
 
 private:
+    EConvertError(Kind kind, const std::string& text, const std::string& message)
+        : std::runtime_error(message), kind_(kind), text_(text), message_(message) {}
+    Kind kind_;
+    std::string text_;
     std::string message_;
 };
 

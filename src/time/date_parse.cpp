@@ -8,6 +8,7 @@
 #include "time/civil.h"
 #include "time/convert_error.h"
 #include "time/date_pattern.h"
+#include "time/digits.h"
 #include "time/year_window.h"
 #include "time/local_clock.h"
 
@@ -297,7 +298,8 @@ std::optional<std::int64_t> ScanTime(Scanner& sc, const RegionalSettings& s) {
 }  // namespace
 
 TDateTime ParseDateTimeText(std::string_view text, const RegionalSettings& settings, int currentYear) {
-    Scanner sc(text);
+    const std::string digits = AsciiDigits(text);  // a date typed in any script's digits
+    Scanner sc(digits);
     if (const auto day = ScanDate(sc, settings, currentYear)) {
         if (sc.AtEndAfterBlanks()) return EncodeDateTime(*day, 0);
         // After a complete time, whatever follows is ignored.
@@ -306,7 +308,7 @@ TDateTime ParseDateTimeText(std::string_view text, const RegionalSettings& setti
         sc.Rewind(0);
         if (const auto ms = ScanTime(sc, settings); ms && sc.AtEndAfterBlanks()) return EncodeDateTime(0, *ms);
     }
-    throw EConvertError("'" + std::string(text) + "' is not a valid date and time");
+    throw EConvertError(EConvertError::Kind::NotADate, std::string(text));
 }
 
 TDateTime ParseDateTimeText(std::string_view text) {

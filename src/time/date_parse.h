@@ -6,7 +6,8 @@
 
 namespace stampwright {
 
-// Reads a date, a date and time, or a time alone (on day 0). One- and two-digit
+// Reads a date, a date and time, or a time alone (on day 0), in the decimal
+// digits of any script. One- and two-digit
 // years fall in the hundred years that begin fifty years before currentYear.
 // Throws EConvertError "'<text>' is not a valid date and time".
 TDateTime ParseDateTimeText(std::string_view text, const RegionalSettings& settings, int currentYear);

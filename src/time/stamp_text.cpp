@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "time/convert_error.h"
+#include "time/digits.h"
 
 namespace stampwright {
 
@@ -55,7 +56,12 @@ std::optional<std::int32_t> TryParse(std::string_view t) {
 
 std::int32_t ParseStampText(std::string_view text) {
     if (const auto value = TryParse(text)) return *value;
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError(EConvertError::Kind::NotAnInteger, std::string(text));
+}
+
+std::int32_t ParseStampInput(std::string_view text) {
+    if (const auto value = TryParse(AsciiDigits(text))) return *value;
+    throw EConvertError(EConvertError::Kind::NotAnInteger, std::string(text));
 }
 
 std::string StampNumberText(std::int64_t stamp) { return std::to_string(stamp); }

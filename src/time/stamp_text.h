@@ -10,6 +10,9 @@ namespace stampwright {
 // Throws EConvertError "'<text>' is not a valid integer value".
 std::int32_t ParseStampText(std::string_view text);
 
+// The same for a stamp the user typed, in the decimal digits of any script.
+std::int32_t ParseStampInput(std::string_view text);
+
 // Plain decimal, "-" for negatives, no grouping.
 std::string StampNumberText(std::int64_t stamp);
 

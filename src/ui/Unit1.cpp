@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "news/date_edit.h"
 #include "time/date_parse.h"
 #include "time/date_text.h"
@@ -18,6 +20,7 @@
 #include "time/stamp_conversion.h"
 #include "time/stamp_text.h"
 #include "ui/app_icon.h"
+#include "ui/bidi_text.h"
 #include "ui/credits.h"
 #include "ui/display_text.h"
 #include "ui/edit_command.h"
@@ -34,8 +37,8 @@ QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 std::string ToUtf8(const QString& s) { return s.toStdString(); }
 
 void ShowUnorderedMessage(TDialogs& dialogs, QWidget* parent) {
-    dialogs.ShowMessage(parent, QStringLiteral("The date/time format you have entered is not valid."),
-                        QStringLiteral("A line of the file could not be read, so the list cannot be put "
+    dialogs.ShowMessage(parent, QCoreApplication::translate("stampwright::TForm1", "The date/time format you have entered is not valid."),
+                        QCoreApplication::translate("stampwright::TForm1", "A line of the file could not be read, so the list cannot be put "
                                        "in order. Correct the file and load it again."));
 }
 
@@ -43,27 +46,53 @@ NewStamp ShiftedBy(std::int64_t offset) {
     return [offset](std::int64_t stamp) { return stamp + offset; };
 }
 
-QString ArticlesText(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 article") : QStringLiteral("%1 articles").arg(count);
-}
 
 // What a shift would do, shown in the dialog while the offset is typed.
 QString ShiftPreviewText(const StampChangeCheck& check, const RegionalSettings& settings, int currentYear) {
-    if (check.outOfRange > 0)
-        return ArticlesText(check.outOfRange) +
-               QStringLiteral(" would get a date outside the range that a news file can hold, the first at row %1.")
-                   .arg(check.firstOutOfRange + 1);
+    const int n = static_cast<int>(check.outOfRange);
+    if (n > 0)
+        return (n == 1 ? QCoreApplication::translate("stampwright::TForm1", "1 article would get a date outside the range that a news file can hold, the first at row %1.")
+                       : QCoreApplication::translate("stampwright::TForm1", "%n articles would get a date outside the range that a news file can hold, the first at row %1.", nullptr, n))
+            .arg(check.firstOutOfRange + 1);
     if (check.count == 0) return QString();
-    const auto text = [&](std::int64_t stamp) { return FromUtf8(DateTimeText(StampToDateTime(stamp), settings, currentYear)); };
-    if (check.count == 1) return QStringLiteral("Changes 1 article: its new date is %1.").arg(text(check.earliest));
-    return QStringLiteral("Changes %1: the new dates run from %2 to %3.")
-        .arg(ArticlesText(check.count), text(check.earliest), text(check.latest));
+    const auto text = [&](std::int64_t stamp) {
+        return Isolated(FromUtf8(DateTimeText(StampToDateTime(stamp), settings, currentYear)));
+    };
+    if (check.count == 1)
+        return QCoreApplication::translate("stampwright::TForm1", "Changes 1 article: its new date is %1.").arg(text(check.earliest));
+    const int count = static_cast<int>(check.count);
+    return QCoreApplication::translate("stampwright::TForm1", "Changes %n articles: the new dates run from %1 to %2.", nullptr, count)
+        .arg(text(check.earliest), text(check.latest));
 }
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// Keeps the designed columns of a fixed layout where their texts fit; a
+// longer text (a translation's) widens its label or button, and pushes the
+// columns after it along in every row.
+void FitColumns(std::initializer_list<std::initializer_list<QWidget*>> rows, std::initializer_list<int> designed) {
+    int next = 0;
+    for (std::size_t column = 0; column < designed.size(); ++column) {
+        const int left = std::max(designed.begin()[column], next);
+        for (const auto& row : rows) {
+            QWidget* w = row.begin()[column];
+            int width = w->width(), needed = width + 4;
+            if (auto* label = qobject_cast<QLabel*>(w)) {  // a label's text may run up to the next column
+                needed = label->fontMetrics().horizontalAdvance(label->text());
+                width = std::max(width, needed);
+            } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+                const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+                if (text + 8 > width) width = std::max(width, button->sizeHint().width());
+                needed = width + 4;
+            }
+            w->setGeometry(left, w->y(), width, w->height());
+            next = std::max(next, left + needed);
+        }
+    }
 }
 
 // Strips of fixed height at the top of a tab and, below them, a widget that
@@ -108,7 +137,7 @@ void TForm1::BuildWindow() {
     move(317, 202);
     resize(605, 550);
     PageControl1 = new QTabWidget(this);
-    PageControl1->setAccessibleName(QStringLiteral("Pages"));
+    PageControl1->setAccessibleName(tr("Pages"));
     setCentralWidget(PageControl1);
 }
 
@@ -120,38 +149,38 @@ void TForm1::BuildActions() {
         addAction(a);
         return a;
     };
-    actLoad = action(QStringLiteral("&Load news.txt"), {QKeySequence::Open});
-    actSave = action(QStringLiteral("&Save"), {QKeySequence::Save});
-    actSaveAs = action(QStringLiteral("Save &As\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    actReload = action(QStringLiteral("&Reload"), {QKeySequence(Qt::Key_F5)});
-    actQuit = action(QStringLiteral("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    actUndo = UndoStack1->createUndoAction(this, QStringLiteral("&Undo"));
+    actLoad = action(tr("&Load news.txt"), {QKeySequence::Open});
+    actSave = action(tr("&Save"), {QKeySequence::Save});
+    actSaveAs = action(tr("Save &As\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    actReload = action(tr("&Reload"), {QKeySequence(Qt::Key_F5)});
+    actQuit = action(tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    actUndo = UndoStack1->createUndoAction(this, tr("&Undo"));
     actUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    actRedo = UndoStack1->createRedoAction(this, QStringLiteral("&Redo"));
+    actRedo = UndoStack1->createRedoAction(this, tr("&Redo"));
     actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addActions({actUndo, actRedo});
     // The window steps through the history itself, so that a step that fails is taken back whole.
     disconnect(actUndo, &QAction::triggered, UndoStack1, &QUndoStack::undo);
     disconnect(actRedo, &QAction::triggered, UndoStack1, &QUndoStack::redo);
-    actChangeDate = new QAction(QStringLiteral("&Change date\u2026"), this);
-    actSetNow = new QAction(QStringLiteral("Set to &now"), this);
-    actShiftDates = new QAction(QStringLiteral("S&hift dates\u2026"), this);
+    actChangeDate = new QAction(tr("&Change date\u2026"), this);
+    actSetNow = new QAction(tr("Set to &now"), this);
+    actShiftDates = new QAction(tr("S&hift dates\u2026"), this);
     actShiftDates->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     addAction(actShiftDates);
-    actFind = action(QStringLiteral("&Find\u2026"), {QKeySequence::Find});
-    actFindNext = action(QStringLiteral("Find &Next"), {QKeySequence::FindNext});
-    actFindPrevious = action(QStringLiteral("Find Pre&vious"), {QKeySequence::FindPrevious});
-    actCopy = new QAction(QStringLiteral("&Copy"), this);
+    actFind = action(tr("&Find\u2026"), {QKeySequence::Find});
+    actFindNext = action(tr("Find &Next"), {QKeySequence::FindNext});
+    actFindPrevious = action(tr("Find Pre&vious"), {QKeySequence::FindPrevious});
+    actCopy = new QAction(tr("&Copy"), this);
     actCopy->setShortcut(QKeySequence::Copy);
     actCopy->setShortcutContext(Qt::WidgetWithChildrenShortcut);  // the list's own; the edits copy their text
 }
 
 void TForm1::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addActions({actLoad, actReload, actSave, actSaveAs});
     file->addSeparator();
     file->addAction(actQuit);
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addActions({actUndo, actRedo});
     edit->addSeparator();
     edit->addActions(RowActions());
@@ -183,18 +212,18 @@ void TForm1::BuildMainTab() {
     BuildFindBar();
     BuildIncompleteBar();
     StackFilling(TabSheet1, {Panel1, IncompleteBar1, FindBar1}, ListView1);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Main"));
+    PageControl1->addTab(TabSheet1, tr("Main"));
 }
 
 void TForm1::BuildPanel() {
     Panel1 = new QWidget(TabSheet1);
     Panel1->setFixedHeight(57);
-    btnLoad = new QPushButton(QStringLiteral("&Load news.txt"), Panel1);
+    btnLoad = new QPushButton(tr("&Load news.txt"), Panel1);
     btnLoad->setGeometry(8, 16, 97, 25);
-    btnSave = new QPushButton(QStringLiteral("&Save"), Panel1);
+    btnSave = new QPushButton(tr("&Save"), Panel1);
     btnSave->setGeometry(120, 17, 97, 25);
     // Plain text: the path is shown exactly, an "&" included.
-    FNameLabel = new TPathLabel(QStringLiteral("Filename"), Panel1);
+    FNameLabel = new TPathLabel(tr("Filename"), Panel1);
     FNameLabel->move(232, 24);
     FNameLabel->setText(FNameLabel->text());
 }
@@ -217,33 +246,34 @@ void TForm1::BuildHelpTab() {
     BuildConverterGroup();
     BuildMemo();
     StackFilling(TabSheet2, {GroupBox1}, Memo1);
-    PageControl1->addTab(TabSheet2, QStringLiteral("Help, etc"));
+    PageControl1->addTab(TabSheet2, tr("Help, etc"));
     PageControl1->setCurrentWidget(TabSheet1);
 }
 
 void TForm1::BuildConverterGroup() {
-    GroupBox1 = new QGroupBox(QStringLiteral(" Debug stuff : Convert: "), TabSheet2);
+    GroupBox1 = new QGroupBox(tr(" Debug stuff : Convert: "), TabSheet2);
     GroupBox1->setFixedHeight(89);
-    Label4 = PlainLabel(QStringLiteral("Datetime"), GroupBox1);
+    Label4 = PlainLabel(tr("Datetime"), GroupBox1);
     Label4->move(24, 24);
     Edit2 = new QLineEdit(QStringLiteral("Edit2"), GroupBox1);
     Edit2->setGeometry(80, 21, 129, 21);
     Edit2->setAccessibleName(Label4->text());
-    Button1 = new QPushButton(QStringLiteral("to &unix time"), GroupBox1);
+    Button1 = new QPushButton(tr("to &unix time"), GroupBox1);
     Button1->setGeometry(228, 19, 75, 25);
-    Edit3 = new QLineEdit(QStringLiteral("unix value"), GroupBox1);
+    Edit3 = new QLineEdit(tr("unix value"), GroupBox1);
     Edit3->setGeometry(320, 21, 121, 21);
-    Edit3->setAccessibleName(QStringLiteral("Unix value"));
-    Label2 = PlainLabel(QStringLiteral("Unix time"), GroupBox1);
+    Edit3->setAccessibleName(tr("Unix value"));
+    Label2 = PlainLabel(tr("Unix time"), GroupBox1);
     Label2->move(24, 60);
     Edit1 = new QLineEdit(QStringLiteral("1067508039"), GroupBox1);
     Edit1->setGeometry(80, 56, 129, 21);
     Edit1->setAccessibleName(Label2->text());
-    Button2 = new QPushButton(QStringLiteral("to &datetime"), GroupBox1);
+    Button2 = new QPushButton(tr("to &datetime"), GroupBox1);
     Button2->setGeometry(228, 54, 75, 25);
-    Label3 = PlainLabel(QStringLiteral("Date / time"), GroupBox1);
+    Label3 = PlainLabel(tr("Date / time"), GroupBox1);
     Label3->move(324, 58);
     for (QLabel* label : {Label4, Label2, Label3}) label->adjustSize();
+    FitColumns({{Label4, Edit2, Button1, Edit3}, {Label2, Edit1, Button2, Label3}}, {24, 80, 228, 320});
 }
 
 void TForm1::BuildMemo() {
@@ -253,7 +283,7 @@ void TForm1::BuildMemo() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(HelpText());
-    Memo1->setAccessibleName(QStringLiteral("Help"));
+    Memo1->setAccessibleName(tr("Help"));
 }
 
 void TForm1::SetKeyboardOrder() {
@@ -307,8 +337,9 @@ void TForm1::ConnectEvents() {
 
 void TForm1::FormCreate() {
     Edit2->setText(FromUtf8(DateTimeText(LocalNow())));
-    StatusBar1->Panels(1)->setText(QStringLiteral("Freeware written by ") + QString::fromUtf8(credits::AuthorName) +
-                                   QStringLiteral(": ") + QString::fromUtf8(credits::AuthorContact));
+    StatusBar1->Panels(1)->setText(
+        tr("Freeware written by %1: %2")
+            .arg(QString::fromUtf8(credits::AuthorName), QString::fromUtf8(credits::AuthorContact)));
 }
 
 void TForm1::ListView1DblClick() {
@@ -321,7 +352,7 @@ void TForm1::ListView1DblClick() {
     QString proposal = caption;
     for (;;) {
         const std::optional<QString> entered = dialogs_->InputQuery(
-            this, QStringLiteral("Change date"), QStringLiteral("Edit date/time\nFor example: ") + example, proposal);
+            this, tr("Change date"), tr("Edit date/time\nFor example: %1").arg(Isolated(example)), proposal);
         if (!entered) return;  // a cancelled dialog changes nothing
         // Compare as shown, so that a caption shown as Latin-1 counts as unchanged.
         const std::string text = *entered == caption ? std::string(ListView1->Items()[static_cast<std::size_t>(row)].Caption())
@@ -334,18 +365,19 @@ void TForm1::ListView1DblClick() {
             });
         }
         const DateEditResult result = edit.result;
-        Done(std::move(edit), QStringLiteral("Change date"));
+        Done(std::move(edit), tr("Change date"));
         switch (result) {
         case DateEditResult::Done:
             return;
         case DateEditResult::NotADate:
-            dialogs_->ShowMessage(this, QStringLiteral("The date/time format you have entered is not valid."),
-                                  QStringLiteral("Enter it like ") + example);
+            dialogs_->ShowMessage(this, tr("The date/time format you have entered is not valid."),
+                                  tr("Enter it like %1").arg(Isolated(example)));
             break;
         case DateEditResult::OutOfRange:
-            dialogs_->ShowMessage(this, QStringLiteral("The date is outside the range that a news file can hold."),
-                                  QStringLiteral("A news file holds dates from 1901-12-13 20:45:52 to "
-                                                 "2038-01-19 03:14:07."));
+            dialogs_->ShowMessage(this, tr("The date is outside the range that a news file can hold."),
+                                  tr("A news file holds dates from %1 to %2.")
+                                      .arg(Isolated(QStringLiteral("1901-12-13 20:45:52")),
+                                           Isolated(QStringLiteral("2038-01-19 03:14:07"))));
             break;
         case DateEditResult::Unordered:
             ShowUnorderedMessage(*dialogs_, this);
@@ -363,7 +395,7 @@ void TForm1::SetNowClick() {
     if (rows.empty() || RefuseIncompleteList()) return;
     if (rows.size() > 1) {
         const std::int64_t now = UnixNow();
-        return ChangeStamps(rows, [now](std::int64_t) { return now; }, QStringLiteral("Set to now"));
+        return ChangeStamps(rows, [now](std::int64_t) { return now; }, tr("Set to now"));
     }
     const int row = ListView1->SelectedRow();
     if (row < 0) return;
@@ -371,7 +403,7 @@ void TForm1::SetNowClick() {
         return document.SetRowStamp(static_cast<std::size_t>(row), UnixNow(), CurrentRegionalSettings(), CurrentYear());
     });
     const DateEditResult result = edit.result;
-    Done(std::move(edit), QStringLiteral("Set to now"));
+    Done(std::move(edit), tr("Set to now"));
     if (result == DateEditResult::Unordered) ShowUnorderedMessage(*dialogs_, this);
     if (result == DateEditResult::Incomplete) RefuseIncompleteList();
 }
@@ -387,7 +419,7 @@ void TForm1::ShiftDatesClick() {
     };
     const std::optional<std::int64_t> offset = dialogs_->AskShift(this, static_cast<int>(rows.size()), preview);
     if (!offset || *offset == 0) return;
-    ChangeStamps(rows, ShiftedBy(*offset), QStringLiteral("Shift dates"));
+    ChangeStamps(rows, ShiftedBy(*offset), tr("Shift dates"));
 }
 
 void TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what) {
@@ -404,14 +436,17 @@ void TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& 
     }
     if (edit.result == DateEditResult::OutOfRange) {
         const StampChangeCheck& c = edit.check;
-        const QString first = FromUtf8(DateTimeText(StampToDateTime(c.firstOutOfRangeStamp)));
+        const QString first = Isolated(FromUtf8(DateTimeText(StampToDateTime(c.firstOutOfRangeStamp))));
+        const int n = static_cast<int>(c.outOfRange);
         dialogs_->ShowMessage(this,
-                              ArticlesText(c.outOfRange) +
-                                  QStringLiteral(" would get a date outside the range that a news file can hold."),
-                              QStringLiteral("The first is row %1, which would be dated %2. A news file holds dates "
-                                             "from 1901-12-13 20:45:52 to 2038-01-19 03:14:07. Nothing was changed.")
-                                  .arg(c.firstOutOfRange + 1)
-                                  .arg(first));
+                              n == 1 ? tr("1 article would get a date outside the range that a news file can hold.")
+                                     : tr("%n articles would get a date outside the range that a news file can hold.",
+                                          nullptr, n),
+                              tr("The first is row %1, which would be dated %2. A news file holds dates "
+                                 "from %3 to %4. Nothing was changed.")
+                                  .arg(QString::number(c.firstOutOfRange + 1), first,
+                                       Isolated(QStringLiteral("1901-12-13 20:45:52")),
+                                       Isolated(QStringLiteral("2038-01-19 03:14:07"))));
     } else if (edit.result == DateEditResult::Unordered) {
         ShowUnorderedMessage(*dialogs_, this);
     } else if (edit.result == DateEditResult::Incomplete) {
@@ -474,11 +509,11 @@ void TForm1::ListView1ContextMenu(const QPoint& globalPos) {
 void TForm1::IndexFilesListSort() {
     TArticleModel& model = ListView1->Model();
     std::optional<EditRecord> record = model.Rearrange([](TNewsDocument& document) { return document.Sort(); });
-    if (record) UndoStack1->push(new TEditCommand(model, std::move(*record), QStringLiteral("Sort"), {}));
+    if (record) UndoStack1->push(new TEditCommand(model, std::move(*record), tr("Sort"), {}));
 }
 
 void TForm1::ListView1Change() {
-    StatusBar1->Panels(0)->setText(QString::number(ListView1->Items().Count()) + QStringLiteral(" items in news.txt"));
+    StatusBar1->Panels(0)->setText(tr("%n items in news.txt", nullptr, static_cast<int>(ListView1->Items().Count())));
 }
 
 void TForm1::ListView1ColumnClick(int) {}
@@ -489,8 +524,8 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    const std::int32_t stamp = ParseStampText(ToUtf8(Edit1->text()));
-    Label3->setText(FromUtf8(DateTimeText(StampToDateTime(stamp))));
+    const std::int32_t stamp = ParseStampInput(ToUtf8(Edit1->text()));
+    Label3->setText(Isolated(FromUtf8(DateTimeText(StampToDateTime(stamp)))));
     Label3->adjustSize();
 }
 

@@ -34,8 +34,8 @@ QVariant TArticleModel::data(const QModelIndex& index, int role) const {
 
 QVariant TArticleModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return {};
-    static const char* const titles[] = {"Datetime", "Unix time", "+ data string"};
-    return section >= 0 && section < 3 ? QString::fromLatin1(titles[section]) : QVariant();
+    static const char* const titles[] = {QT_TR_NOOP("Datetime"), QT_TR_NOOP("Unix time"), QT_TR_NOOP("+ data string")};
+    return section >= 0 && section < 3 ? tr(titles[section]) : QVariant();
 }
 
 void TArticleModel::Clear() {

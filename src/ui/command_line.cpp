@@ -1,21 +1,24 @@
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace stampwright {
 
 std::optional<QString> FileFromCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Changes the publication dates of the articles in a Quorvel news file."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "stampwright::CommandLine", "Changes the publication dates of the articles in a Quorvel news file."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The news file to open (news.txt)."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QCoreApplication::translate("stampwright::CommandLine", "file"),
+                                 QCoreApplication::translate("stampwright::CommandLine", "The news file to open (news.txt)."),
+                                 QCoreApplication::translate("stampwright::CommandLine", "[FILE]"));
     parser.process(arguments);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        qCritical("stampwright: one file at a time, please.");
+        qCritical("stampwright: %s",
+                  qPrintable(QCoreApplication::translate("stampwright::CommandLine", "one file at a time, please.")));
         parser.showHelp(1);
     }
     if (files.isEmpty()) return std::nullopt;

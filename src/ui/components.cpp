@@ -53,11 +53,12 @@ namespace {
 class TElidingDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    // A text whose first strong direction is right to left (an Arabic date
-    // with its marks) is laid out as such, or its parts come out of order.
+    // Each cell is laid out in the direction of its own text's first strong
+    // character (an Arabic date with its marks right to left, an English tail
+    // left to right), whatever the window's, or its parts come out of order.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (option->text.isRightToLeft()) option->direction = Qt::RightToLeft;
+        option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     }
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override {
@@ -99,7 +100,7 @@ TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
-    setAccessibleName(QStringLiteral("Articles"));
+    setAccessibleName(tr("Articles"));
 }
 
 int TListView::SelectedRow() const {
@@ -239,7 +240,9 @@ void TPathLabel::FitToParent() {
 void TPathLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+    // A path reads left to right in a right-to-left window too.
+    const int direction = text().isRightToLeft() ? 0 : Qt::TextForceLeftToRight;
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | direction,
                      fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,12 +14,16 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/bidi_text.h"
 #include "ui/credits.h"
 #include "ui/shift_dialog.h"
 
 namespace stampwright {
 
 namespace {
+// Qt's own words for its standard buttons, in the language of Qt's own translations.
+QString StandardText(const char* text) { return QCoreApplication::translate("QPlatformTheme", text); }
+
 void CentreOnScreen(QWidget& dialog, QWidget* parent) {
     dialog.adjustSize();
     QScreen* screen = parent && parent->screen() ? parent->screen() : dialog.screen();
@@ -46,8 +51,8 @@ std::optional<QString> TQtDialogs::InputQuery(QWidget* parent, const QString& ti
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(initial);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    dialog.setOkButtonText(StandardText("OK"));
+    dialog.setCancelButtonText(StandardText("Cancel"));
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(255);
         edit->selectAll();
@@ -72,7 +77,7 @@ void TQtDialogs::ShowMessage(QWidget* parent, const QString& text, const QString
     addLine(text);
     if (!informative.isEmpty()) addLine(informative);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setText(StandardText("OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);  // Esc rejects, same end
     buttons->setCenterButtons(true);
@@ -84,9 +89,9 @@ void TQtDialogs::ShowMessage(QWidget* parent, const QString& text, const QString
 
 TUnsavedAnswer TQtDialogs::AskSaveChanges(QWidget* parent, const QString& fileName) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    QStringLiteral("Save the changes to %1?").arg(fileName),
+                    QCoreApplication::translate("stampwright::TQtDialogs", "Save the changes to %1?").arg(Isolated(fileName)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText(QStringLiteral("The changed dates are lost if you don't save them."));
+    box.setInformativeText(QCoreApplication::translate("stampwright::TQtDialogs", "The changed dates are lost if you don't save them."));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -102,15 +107,15 @@ TUnsavedAnswer TQtDialogs::AskSaveChanges(QWidget* parent, const QString& fileNa
 
 bool TQtDialogs::AskOverwrite(QWidget* parent, const QString& path, bool removed) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    removed ? QStringLiteral("\"%1\" has been removed or renamed by another program since it was "
-                                             "loaded.").arg(path)
-                            : QStringLiteral("\"%1\" has been changed by another program since it was "
-                                             "loaded.").arg(path),
+                    removed ? QCoreApplication::translate("stampwright::TQtDialogs", "\"%1\" has been removed or renamed by another program since it was "
+                                             "loaded.").arg(Isolated(path))
+                            : QCoreApplication::translate("stampwright::TQtDialogs", "\"%1\" has been changed by another program since it was "
+                                             "loaded.").arg(Isolated(path)),
                     QMessageBox::Cancel, parent);
-    box.setInformativeText(QStringLiteral("Overwrite it with the list shown here? The other program's changes "
+    box.setInformativeText(QCoreApplication::translate("stampwright::TQtDialogs", "Overwrite it with the list shown here? The other program's changes "
                                           "would be lost."));
     box.setTextFormat(Qt::PlainText);
-    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* overwrite = box.addButton(QCoreApplication::translate("stampwright::TQtDialogs", "&Overwrite"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
@@ -118,7 +123,7 @@ bool TQtDialogs::AskOverwrite(QWidget* parent, const QString& path, bool removed
 }
 
 std::optional<QString> TQtDialogs::SaveFile(QWidget* parent, const QString& proposal) {
-    QFileDialog dialog(parent, QStringLiteral("Save As"));
+    QFileDialog dialog(parent, QCoreApplication::translate("stampwright::TQtDialogs", "Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSizeGripEnabled(true);
@@ -137,13 +142,13 @@ std::optional<std::int64_t> TQtDialogs::AskShift(QWidget* parent, int rowCount, 
 bool TQtDialogs::AskSaveWithoutBackup(QWidget* parent, const QString& path, const QString& backupPath,
                                       const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    QStringLiteral("The previous version of \"%1\" cannot be kept: its backup \"%2\" could not be "
+                    QCoreApplication::translate("stampwright::TQtDialogs", "The previous version of \"%1\" cannot be kept: its backup \"%2\" could not be "
                                    "made.")
-                        .arg(path, backupPath),
+                        .arg(Isolated(path), Isolated(backupPath)),
                     QMessageBox::Cancel, parent);
-    box.setInformativeText(reason + QStringLiteral("\n\nSave anyway? The previous version would be lost."));
+    box.setInformativeText(reason + u'\n' + u'\n' + QCoreApplication::translate("stampwright::TQtDialogs", "Save anyway? The previous version would be lost."));
     box.setTextFormat(Qt::PlainText);
-    QPushButton* save = box.addButton(QStringLiteral("Save &Without Backup"), QMessageBox::DestructiveRole);
+    QPushButton* save = box.addButton(QCoreApplication::translate("stampwright::TQtDialogs", "Save &Without Backup"), QMessageBox::DestructiveRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();

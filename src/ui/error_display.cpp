@@ -1,5 +1,7 @@
 #include "ui/error_display.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -8,6 +10,7 @@
 #include "news/news_errors.h"
 #include "time/convert_error.h"
 #include "ui/credits.h"
+#include "ui/bidi_text.h"
 #include "ui/display_text.h"
 
 namespace stampwright {
@@ -45,19 +48,49 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Quorvel"));  // where the window's place and the last folder are kept
 }
 
+QString ConvertErrorText(const EConvertError& e) {
+    switch (e.What()) {
+    case EConvertError::Kind::NotADate:
+        return QCoreApplication::translate("stampwright::ErrorDisplay", "'%1' is not a valid date and time")
+            .arg(DisplayText(e.Text()));
+    case EConvertError::Kind::NotAnInteger:
+        return QCoreApplication::translate("stampwright::ErrorDisplay", "'%1' is not a valid integer value")
+            .arg(DisplayText(e.Text()));
+    case EConvertError::Kind::Other:
+        break;
+    }
+    return DisplayText(e.Message());
+}
+
+QString FileErrorText(const EFileError& e) {
+    const QString path = Isolated(QFile::decodeName(e.Path().c_str())), reason = QString::fromLocal8Bit(e.SystemReason());
+    if (dynamic_cast<const EFOpenError*>(&e))
+        return QCoreApplication::translate("stampwright::ErrorDisplay", "Cannot open file \"%1\". %2").arg(path, reason);
+    return QCoreApplication::translate("stampwright::ErrorDisplay", "Cannot create file \"%1\". %2").arg(path, reason);
+}
+
+QString ListIndexErrorText(const EStringListError& e) {
+    return QCoreApplication::translate("stampwright::ErrorDisplay", "List index out of bounds (%1)").arg(e.Index());
+}
+
 void ShowCurrentException() {
     try {
         throw;
     } catch (const EExplained& e) {
         ShowErrorBox(VisibleControls(e.Message()), e.Detail());
     } catch (const EConvertError& e) {
-        ShowErrorBox(VisibleControls(DisplayText(e.Message())));
+        ShowErrorBox(VisibleControls(ConvertErrorText(e)));
+    } catch (const EFileError& e) {
+        ShowErrorBox(VisibleControls(FileErrorText(e)));
+    } catch (const EStringListError& e) {
+        ShowErrorBox(ListIndexErrorText(e));
     } catch (const EWriteError& e) {
-        ShowErrorBox(QString::fromUtf8(e.what()), VisibleControls(QString::fromLocal8Bit(e.Reason())));
+        ShowErrorBox(QCoreApplication::translate("stampwright::ErrorDisplay", "Stream write error"),
+                     VisibleControls(QString::fromLocal8Bit(e.Reason())));
     } catch (const std::exception& e) {
         ShowErrorBox(VisibleControls(DisplayText(e.what())));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error"));
+        ShowErrorBox(QCoreApplication::translate("stampwright::ErrorDisplay", "Unknown error"));
     }
 }
 

@@ -24,6 +24,15 @@ private:
     QString detail_;
 };
 
+class EConvertError;
+class EFileError;
+class EStringListError;
+
+// The messages of errors raised below the window, in the user's language.
+QString ConvertErrorText(const EConvertError& e);
+QString FileErrorText(const EFileError& e);
+QString ListIndexErrorText(const EStringListError& e);
+
 // Shows the error box (title, error icon, OK) for a message, with an
 // explanation under it when there is one.
 void ShowErrorBox(const QString& message, const QString& detail = {});

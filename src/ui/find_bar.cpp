@@ -8,19 +8,19 @@ namespace stampwright {
 TFindBar::TFindBar(TListView* list, QWidget* parent) : QWidget(parent), list_(list) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
-    auto* label = new QLabel(QStringLiteral("F&ind:"), this);
+    auto* label = new QLabel(tr("F&ind:"), this);
     FindEdit = new QLineEdit(this);
-    FindEdit->setAccessibleName(QStringLiteral("Find"));
+    FindEdit->setAccessibleName(tr("Find"));
     FindEdit->setClearButtonEnabled(true);
     label->setBuddy(FindEdit);
-    btnPrevious = new QPushButton(QStringLiteral("&Previous"), this);
-    btnNext = new QPushButton(QStringLiteral("&Next"), this);
+    btnPrevious = new QPushButton(tr("&Previous"), this);
+    btnNext = new QPushButton(tr("&Next"), this);
     CountLabel = new QLabel(this);
     CountLabel->setTextFormat(Qt::PlainText);
     CountLabel->setMinimumWidth(90);
     btnClose = new QToolButton(this);
     btnClose->setText(QStringLiteral("\u00D7"));
-    btnClose->setAccessibleName(QStringLiteral("Close the find bar"));
+    btnClose->setAccessibleName(tr("Close the find bar"));
     btnClose->setAutoRaise(true);
     layout->addWidget(label);
     layout->addWidget(FindEdit, 1);
@@ -122,15 +122,15 @@ void TFindBar::ShowHits(std::uint64_t serial, std::shared_ptr<const SearchHits> 
 
 void TFindBar::ShowCount() {
     if (FindEdit->text().isEmpty()) return CountLabel->clear();
-    if (!hits_) return CountLabel->setText(searching_ ? QStringLiteral("Searching\u2026") : QString());
-    if (hits_->count == 0) return CountLabel->setText(QStringLiteral("No matches"));
+    if (!hits_) return CountLabel->setText(searching_ ? tr("Searching\u2026") : QString());
+    if (hits_->count == 0) return CountLabel->setText(tr("No matches"));
     const QModelIndex current = list_->currentIndex();
     const TListItems& items = list_->Items();
     if (current.isValid() && hits_->Has(items[static_cast<std::size_t>(current.row())]))
-        CountLabel->setText(QStringLiteral("%1 of %2").arg(HitsUpTo(items, *hits_, static_cast<std::size_t>(current.row())))
+        CountLabel->setText(tr("%1 of %2").arg(HitsUpTo(items, *hits_, static_cast<std::size_t>(current.row())))
                                 .arg(hits_->count));
     else
-        CountLabel->setText(hits_->count == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(hits_->count));
+        CountLabel->setText(hits_->count == 1 ? tr("1 match") : tr("%n matches", nullptr, static_cast<int>(hits_->count)));
 }
 
 void TFindBar::Move(bool forward) {

@@ -16,6 +16,7 @@
 #include "time/convert_error.h"
 #include "time/local_clock.h"
 #include "ui/Unit1.h"
+#include "ui/bidi_text.h"
 #include "ui/credits.h"
 #include "ui/display_text.h"
 #include "ui/error_display.h"
@@ -30,9 +31,10 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kFolderKey = QStringLiteral("open/folder");
 
 QString LinesRead(std::size_t n) {
-    if (n == 0) return QStringLiteral("No line before it was read");
-    if (n == 1) return QStringLiteral("The 1 line before it was read");
-    return QStringLiteral("The %1 lines before it were read").arg(n);
+    if (n == 0) return QCoreApplication::translate("stampwright::TForm1", "No line before it was read");
+    if (n == 1) return QCoreApplication::translate("stampwright::TForm1", "The 1 line before it was read");
+    const int lines = static_cast<int>(n);
+    return QCoreApplication::translate("stampwright::TForm1", "The %n lines before it were read", nullptr, lines);
 }
 
 // Why the backup of path was not made, as a sentence; empty when it was, or
@@ -44,13 +46,14 @@ QString BackupProblem(const QString& path, const BackupResult& backup, qsizetype
         name = name.left(nameLimit / 2) + u'\u2026' + name.right(nameLimit / 2);
     switch (backup.kind) {
     case BackupResult::TakenByFolder:
-        return name + QStringLiteral(" is a folder.");
+        return QCoreApplication::translate("stampwright::TForm1", "%1 is a folder.").arg(name);
     case BackupResult::TakenByLink:
-        return name + QStringLiteral(" is a symbolic link.");
+        return QCoreApplication::translate("stampwright::TForm1", "%1 is a symbolic link.").arg(name);
     case BackupResult::TakenByOther:
-        return name + QStringLiteral(" is not a regular file.");
+        return QCoreApplication::translate("stampwright::TForm1", "%1 is not a regular file.").arg(name);
     case BackupResult::Failed:
-        return name + QStringLiteral(" could not be made (") + QString::fromLocal8Bit(backup.reason) + QStringLiteral(").");
+        return QCoreApplication::translate("stampwright::TForm1", "%1 could not be made (%2).")
+            .arg(name, QString::fromLocal8Bit(backup.reason));
     default:
         return QString();
     }
@@ -70,9 +73,12 @@ class ProgressPanel {
 public:
     explicit ProgressPanel(QLabel* panel) : panel_(panel) { clock_.start(); }
     void Bytes(std::size_t read, std::size_t size) {
-        Show(QStringLiteral("Reading\u2026 %1 of %2 MiB").arg(read >> 20).arg(size >> 20));
+        Show(QCoreApplication::translate("stampwright::TForm1", "Reading\u2026 %1 of %2 MiB").arg(read >> 20).arg(size >> 20));
     }
-    void Rows(std::size_t rows) { Show(QStringLiteral("Reading\u2026 %1 articles").arg(rows)); }
+    void Rows(std::size_t rows) {
+        const int n = static_cast<int>(rows);
+        Show(QCoreApplication::translate("stampwright::TForm1", "Reading\u2026 %n articles", nullptr, n));
+    }
 
 private:
     void Show(const QString& text) {
@@ -114,8 +120,8 @@ void TForm1::ReloadClick() {
 void TForm1::OpenInEditorClick() {
     const QString path = ListView1->Model().Document().Path();
     if (path.isEmpty() || dialogs_->OpenInDefaultApplication(path)) return;
-    dialogs_->ShowMessage(this, QStringLiteral("No application could be started to open \"%1\".").arg(path),
-                          QStringLiteral("Open the file in a text editor of your choice."));
+    dialogs_->ShowMessage(this, tr("No application could be started to open \"%1\".").arg(Isolated(path)),
+                          tr("Open the file in a text editor of your choice."));
 }
 
 void TForm1::ReadFile(const QString& path) {
@@ -142,11 +148,11 @@ void TForm1::ReadFile(const QString& path) {
     } catch (const EConvertError& e) {
         ShowFileName();  // the file was read; reading its lines stopped
         const std::size_t line = ListView1->Items().Count();
-        throw EExplained(DisplayText(e.Message()),
-                         QStringLiteral("Reading stopped at line %1 of %2: its stamp, the text before the first "
-                                        "\"|\", is not a whole number. %3; the rest of the file was not read. "
-                                        "Correct that line and load the file again.")
-                             .arg(QString::number(line), QFileInfo(path).fileName(), LinesRead(line - 1)));
+        throw EExplained(ConvertErrorText(e),
+                         tr("Reading stopped at line %1 of %2: its stamp, the text before the first "
+                            "\"|\", is not a whole number. %3; the rest of the file was not read. "
+                            "Correct that line and load the file again.")
+                             .arg(QString::number(line), Isolated(QFileInfo(path).fileName()), LinesRead(line - 1)));
     }
     ShowFileName();
 }
@@ -155,10 +161,10 @@ QString TForm1::IncompleteListText() const {
     const TNewsDocument& document = ListView1->Model().Document();
     const std::optional<std::size_t> line = document.UnreadLine();
     if (!line) return QString();
-    return QStringLiteral("This list is incomplete: line %1 of %2 could not be read. Correct that line and load the "
-                          "file again.")
+    return tr("This list is incomplete: line %1 of %2 could not be read. Correct that line and load the "
+              "file again.")
         .arg(*line)
-        .arg(QFileInfo(document.Path()).fileName());
+        .arg(Isolated(QFileInfo(document.Path()).fileName()));
 }
 
 void TForm1::ShowListState() { IncompleteBar1->Show(IncompleteListText()); }
@@ -181,7 +187,7 @@ bool TForm1::AllowSaveWithoutBackup(const QString& path, const BackupResult& bac
 
 bool TForm1::HasRowsToSave() {
     if (ListView1->Items().Count() > 0) return true;
-    dialogs_->ShowMessage(this, QStringLiteral("Cannot save empty list"), {});
+    dialogs_->ShowMessage(this, tr("Cannot save empty list"), {});
     return false;
 }
 
@@ -210,9 +216,9 @@ bool TForm1::SaveTo(const QString& path) {
         report = ListView1->Model().SaveAs(
             path, [&](const BackupResult& backup) { return AllowSaveWithoutBackup(path, backup); });
     } catch (const EStringListError& e) {
-        throw EExplained(QString::fromUtf8(e.what()),
-                         QStringLiteral("A line of the file could not be read when it was loaded, so the list is "
-                                        "incomplete and cannot be saved. Correct the file and load it again."));
+        throw EExplained(ListIndexErrorText(e),
+                         tr("A line of the file could not be read when it was loaded, so the list is "
+                            "incomplete and cannot be saved. Correct the file and load it again."));
     }
     if (!report) return false;  // the user would not lose the previous version
     UndoStack1->setClean();
@@ -248,7 +254,7 @@ void TForm1::ShowFileName() {
 void TForm1::ShowBackupNote(const QString& path, const BackupResult& backup) {
     const QString why = BackupProblem(path, backup, 60);
     if (why.isEmpty()) return StatusBar1->clearMessage();
-    StatusBar1->showMessage(QStringLiteral("Saved; no backup: ") + why);
+    StatusBar1->showMessage(tr("Saved; no backup: %1").arg(why));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,11 +1,13 @@
 #include "ui/help_text.h"
 
+#include <QCoreApplication>
+
 #include "ui/credits.h"
 
 namespace stampwright {
 
 QString HelpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate("stampwright::HelpText",
                "Quorvel Stampwright changes the date and time of articles published with Quorvel, "
                "a free news script written in PHP:\n"
                "%1\n"

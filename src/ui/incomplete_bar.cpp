@@ -20,8 +20,8 @@ TIncompleteBar::TIncompleteBar(QWidget* parent) : QWidget(parent) {
     MessageLabel = new QLabel(this);
     MessageLabel->setTextFormat(Qt::PlainText);
     MessageLabel->setWordWrap(true);
-    btnOpenInEditor = new QPushButton(QStringLiteral("Open in &Text Editor"), this);
-    btnReload = new QPushButton(QStringLiteral("&Reload"), this);
+    btnOpenInEditor = new QPushButton(tr("Open in &Text Editor"), this);
+    btnReload = new QPushButton(tr("&Reload"), this);
     for (QPushButton* b : {btnOpenInEditor, btnReload}) b->setAutoDefault(false);
     layout->addWidget(icon);
     layout->addWidget(MessageLabel, 1);

@@ -8,6 +8,7 @@
 #include "ui/credits.h"
 #include "ui/error_display.h"
 #include "ui/locale_settings.h"
+#include "ui/translations.h"
 
 namespace {
 QStringList ArgumentsOf(int argc, char** argv) {
@@ -22,10 +23,12 @@ int main(int argc, char** argv) {
     if (stampwright::AsksForHelpOrVersion(ArgumentsOf(argc, argv))) {
         // Printed without opening the window system, so that it works without a display.
         const QCoreApplication text(argc, argv);
+        stampwright::InstallTranslations();
         QCoreApplication::setApplicationName(QString::fromUtf8(stampwright::credits::ApplicationTitle));
         stampwright::FileFromCommandLine(text.arguments());  // prints and ends the program
     }
     stampwright::TApplication app(argc, argv);
+    stampwright::InstallTranslations();
     const std::optional<QString> file = stampwright::FileFromCommandLine(app.arguments());
     app.setWindowIcon(stampwright::AppIcon());
     app.setDesktopFileName(QStringLiteral("com.example.quorvel.Stampwright"));

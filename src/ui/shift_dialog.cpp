@@ -12,16 +12,17 @@ QSpinBox* OffsetBox(int limit, QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setRange(-limit, limit);
     box->setAccelerated(true);
+    box->setLocale(QLocale::c());  // the digits the dates are written in, whatever the region
     return box;
 }
 }  // namespace
 
 TShiftDialog::TShiftDialog(QWidget* parent, int rowCount, Preview preview)
     : QDialog(parent), preview_(std::move(preview)) {
-    setWindowTitle(QStringLiteral("Shift dates"));
+    setWindowTitle(tr("Shift dates"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(rowCount == 1 ? QStringLiteral("Move the date of the selected article by:")
-                                           : QStringLiteral("Move the dates of the %1 selected articles by:").arg(rowCount),
+    auto* intro = new QLabel(rowCount == 1 ? tr("Move the date of the selected article by:")
+                                           : tr("Move the dates of the %n selected articles by:", nullptr, rowCount),
                              this);
     layout->addWidget(intro);
     auto* form = new QFormLayout;
@@ -29,10 +30,10 @@ TShiftDialog::TShiftDialog(QWidget* parent, int rowCount, Preview preview)
     Hours = OffsetBox(999999, this);
     Minutes = OffsetBox(9999999, this);
     SecondsBox = OffsetBox(999999999, this);
-    form->addRow(QStringLiteral("&Days:"), Days);
-    form->addRow(QStringLiteral("&Hours:"), Hours);
-    form->addRow(QStringLiteral("&Minutes:"), Minutes);
-    form->addRow(QStringLiteral("&Seconds:"), SecondsBox);
+    form->addRow(tr("&Days:"), Days);
+    form->addRow(tr("&Hours:"), Hours);
+    form->addRow(tr("&Minutes:"), Minutes);
+    form->addRow(tr("&Seconds:"), SecondsBox);
     layout->addLayout(form);
     PreviewLabel = new QLabel(this);
     PreviewLabel->setTextFormat(Qt::PlainText);

@@ -11,6 +11,7 @@ namespace stampwright {
 // Asks for an offset in days, hours, minutes and seconds, each positive or
 // negative, and shows under the fields what that offset would do.
 class TShiftDialog : public QDialog {
+    Q_OBJECT
 public:
     using Preview = std::function<QString(std::int64_t seconds)>;
     TShiftDialog(QWidget* parent, int rowCount, Preview preview);

@@ -1,6 +1,7 @@
 // Starts the real window on a real display (Xvfb), loads a file through the
-// real file dialog and saves screenshots of both tabs:
-//   take_screenshots <news file> <output folder>
+// real file dialog and saves screenshots of both tabs, in the language and
+// region of the environment (LANG), named main<suffix>.png and help<suffix>.png:
+//   take_screenshots <news file> <output folder> [suffix]
 #include <QDir>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "ui/app_icon.h"
 #include "ui/error_display.h"
 #include "ui/locale_settings.h"
+#include "ui/translations.h"
 
 using namespace stampwright;
 
@@ -30,7 +32,9 @@ int main(int argc, char** argv) {
     // Qt's own dialogs, which this program can find and answer.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     TApplication app(argc, argv);
-    if (argc != 3) return 2;
+    if (argc != 3 && argc != 4) return 2;
+    InstallTranslations();
+    const QString suffix = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
     const QString news = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QDir out(QString::fromLocal8Bit(argv[2]));
     app.setWindowIcon(AppIcon());
@@ -57,9 +61,9 @@ int main(int argc, char** argv) {
     if (form.ListView1->Model().rowCount() == 0) return 1;
     form.ListView1->selectRow(1);
 
-    bool ok = Save(form, out, QStringLiteral("main.png"));
+    bool ok = Save(form, out, QStringLiteral("main%1.png").arg(suffix));
     form.PageControl1->setCurrentWidget(form.TabSheet2);
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    ok = Save(form, out, QStringLiteral("help.png")) && ok;
+    ok = Save(form, out, QStringLiteral("help%1.png").arg(suffix)) && ok;
     return ok ? 0 : 1;
 }

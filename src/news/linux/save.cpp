@@ -1,5 +1,6 @@
 #include "news/platform_save.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -28,11 +29,11 @@ constexpr std::size_t kPiecesPerWrite = IOV_MAX;
 constexpr off_t kWriteBackStep = off_t{8} << 20;
 
 [[noreturn]] void ThrowCreateError(const std::string& path, int error) {
-    throw EFCreateError("Cannot create file \"" + path + "\". " + SystemErrorText(std::strerror(error)));
+    throw EFCreateError(path, SystemErrorText(std::strerror(error)));
 }
 
-[[noreturn]] void ThrowWriteError(const std::string& step, int error) {
-    throw EWriteError(step + ": " + SystemErrorText(std::strerror(error)));
+[[noreturn]] void ThrowWriteError(const char* step, int error, const std::string& name = {}) {
+    throw EWriteError(SaveStep(step, name) + ": " + SystemErrorText(std::strerror(error)));
 }
 
 // Hands the rows' own bytes to the system in batches of pieces, so that
@@ -57,7 +58,7 @@ off_t WriteLines(int fd, const TListItems& items) {
             const ssize_t done = ::writev(fd, pieces.data() + first, count);
             if (done < 0) {
                 if (errno == EINTR) continue;
-                ThrowWriteError("Writing the new text failed", errno);
+                ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Writing the new text failed"), errno);
             }
             written += done;
             // Skip what was written; a short write resumes inside a piece.
@@ -118,19 +119,20 @@ FileIdentity WriteReplacement(NewFile& fresh, const DirEntry& target, const Prev
         if (const int error = fresh.Create(target, mode)) ThrowCreateError(path, error);
         if (old.fd.valid()) {
             if (const int error = KeepAttributes(old.fd.get(), old.st, fresh.Handle()))
-                ThrowWriteError("Giving the new file the owner and attributes of the previous one failed", error);
+                ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Giving the new file the owner and attributes of the previous one failed"), error);
         }
     }
     WriteLines(fresh.Handle(), items);
     // The whole file, not only its data: its owner and attributes are new too.
-    if (::fsync(fresh.Handle()) != 0) ThrowWriteError("Syncing the new text to the disk failed", errno);
+    if (::fsync(fresh.Handle()) != 0) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the new text to the disk failed"), errno);
     const FileIdentity written = IdentityOfDescriptor(fresh.Handle());
     if (const int error = fresh.Replace(target.name))
-        ThrowWriteError("Putting the new file in place of " + target.name + " failed", error);
+        ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Putting the new file in place of %1 failed"), error,
+                        target.name);
     guard.Keep();
     // The new name is on the disk only once its folder is.
     if (target.syncable && ::fsync(target.dir.get()) != 0)
-        ThrowWriteError("Syncing the folder after putting the new file in place failed", errno);
+        ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the folder after putting the new file in place failed"), errno);
     return written;
 }
 
@@ -154,7 +156,7 @@ FileIdentity WriteInPlace(const DirEntry& target, const PreviousFile& old, const
     if (!backedUp) {
         int error = MakeCopy(old.fd.get(), old.st, target, spare);
         if (error == 0) error = spare.LinkTemporary(target.name, spareName);
-        if (error != 0) ThrowWriteError("Keeping a copy of the previous text failed", error);
+        if (error != 0) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Keeping a copy of the previous text failed"), error);
     }
     const auto dropSpare = [&] {
         if (!spareName.empty()) ::unlinkat(target.dir.get(), spareName.c_str(), 0);
@@ -164,22 +166,22 @@ FileIdentity WriteInPlace(const DirEntry& target, const PreviousFile& old, const
     if (copyFolder.syncable && ::fsync(copyFolder.dir.get()) != 0) {
         const int error = errno;
         dropSpare();
-        ThrowWriteError("Syncing the folder failed", error);
+        ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the folder failed"), error);
     }
     try {
-        if (::lseek(old.fd.get(), 0, SEEK_SET) != 0) ThrowWriteError("Writing the new text failed", errno);
+        if (::lseek(old.fd.get(), 0, SEEK_SET) != 0) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Writing the new text failed"), errno);
         const off_t length = WriteLines(old.fd.get(), items);
         if (::ftruncate(old.fd.get(), length) != 0)
-            ThrowWriteError("Cutting the file to the new text's length failed", errno);
-        if (::fdatasync(old.fd.get()) != 0) ThrowWriteError("Syncing the new text to the disk failed", errno);
+            ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Cutting the file to the new text's length failed"), errno);
+        if (::fdatasync(old.fd.get()) != 0) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the new text to the disk failed"), errno);
     } catch (const EWriteError& e) {
         if (PutBack(old, copy)) {
             dropSpare();
             throw;
         }
         guard.Keep();
-        throw EWriteError(e.Reason() + "; the previous text is kept in " +
-                          (backedUp ? backup.name : spareName));
+        throw EWriteError(e.Reason() + SaveStep(QT_TRANSLATE_NOOP("stampwright::SaveStep", "; the previous text is kept in %1"),
+                                                backedUp ? backup.name : spareName));
     }
     const FileIdentity written = IdentityOfDescriptor(old.fd.get());
     guard.Keep();

@@ -1,5 +1,7 @@
 #include "news/platform_save.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -21,7 +23,7 @@ std::string Reason(std::errc code) { return SystemErrorText(std::make_error_code
 std::string Reason(const QString& text) { return SystemErrorText(text.toStdString()); }
 
 [[noreturn]] void ThrowCreateError(const QString& path, const std::string& reason) {
-    throw EFCreateError("Cannot create file \"" + path.toStdString() + "\". " + reason);
+    throw EFCreateError(path.toStdString(), reason);
 }
 
 // The file a chain of symbolic links ends at, so that its own name is replaced
@@ -95,7 +97,8 @@ void RemoveBackup(const QString& backup, const BackupResult& result) {
 void WriteLines(QSaveFile& file, const TListItems& items) {
     const auto put = [&](std::string_view bytes) {
         if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-            throw EWriteError("Writing the new text failed: " + Reason(file.errorString()));
+            throw EWriteError(SaveStep(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Writing the new text failed")) + ": " +
+                              Reason(file.errorString()));
     };
     std::string chunk;
     chunk.reserve(kChunk);
@@ -143,8 +146,9 @@ std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& 
     // The commit writes the rest, waits until the file is on the disk and
     // only then gives it the old one's name.
     if (!file.commit())
-        throw EWriteError("Putting the new file in place of " + QFileInfo(target).fileName().toStdString() +
-                          " failed: " + Reason(file.errorString()));
+        throw EWriteError(SaveStep(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Putting the new file in place of %1 failed"),
+                                   QFile::encodeName(QFileInfo(target).fileName()).toStdString()) +
+                          ": " + Reason(file.errorString()));
     guard.kept = true;
     report.written = FileIdentity::Of(target).value_or(FileIdentity{});
     return report;

@@ -1,0 +1,618 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::CommandLine</name>
+    <message>
+        <source>Changes the publication dates of the articles in a Quorvel news file.</source>
+        <translation>يغيّر تواريخ نشر المقالات في ملف أخبار Quorvel.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>The news file to open (news.txt).</source>
+        <translation>ملف الأخبار المراد فتحه (news.txt).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ملف]</translation>
+    </message>
+    <message>
+        <source>one file at a time, please.</source>
+        <translation>ملف واحد في كل مرة من فضلك.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::ErrorDisplay</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>«%1» ليس تاريخًا ووقتًا صالحين</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» ليس قيمة عددية صحيحة صالحة</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>تعذّر فتح الملف «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>تعذّر إنشاء الملف «%1». %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>فهرس القائمة خارج الحدود (%1)</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>خطأ في الكتابة إلى الدفق</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>خطأ غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::HelpText</name>
+    <message>
+        <source>Quorvel Stampwright changes the date and time of articles published with Quorvel, a free news script written in PHP:
+%1
+
+If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
+
+INSTRUCTIONS:
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+
+2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+
+3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
+
+4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+
+DISCLAIMER:
+Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
+
+FEEDBACK / SUPPORT:
+The program is free and unsupported. Mail may or may not be answered, and no updates are planned beyond the fixes and features the author may add for personal use.
+
+%2 &lt;%3&gt;</source>
+        <translation>يغيّر Quorvel Stampwright تاريخ ووقت المقالات المنشورة باستخدام Quorvel، وهو سكربت أخبار مجاني مكتوب بلغة PHP:
+%1
+
+إذا كنت لا تستخدم Quorvel أو لا تعرف ما هي PHP، فلا حاجة لك بهذا البرنامج، ويمكنك ببساطة حذفه.
+
+التعليمات:
+1) يحفظ Quorvel جميع التواريخ والنصوص في ملف اسمه news.txt داخل مجلد Quorvel/Data الخاص به على خادم الويب لديك. نزّل هذا الملف إلى حاسوبك لتحريره.
+
+2) في علامة التبويب «الرئيسية»، انقر «تحميل news.txt» وافتح الملف. كما في الملف نفسه، تظهر أحدث المقالات في الأعلى وأقدمها في الأسفل.
+
+3) انقر نقرًا مزدوجًا على مقالة لتحرير تاريخها ووقتها. لا يتحقق البرنامج إلا من القليل، لذا اكتب التاريخ بالشكل المعروض تمامًا، وهو يتبع الإعدادات الإقليمية لنظامك. يُحوَّل التاريخ في العمود الأول وفي مربع حوار التحرير تلقائيًا إلى وقت Unix الذي يستخدمه Quorvel.
+
+4) انقر «حفظ» للكتابة فوق الملف. عند الحفظ الأول يُحتفظ بالملف السابق باسم «news.txt.bak»؛ واحتفظ بنسخة حديثة خاصة بك قبل رفع الملف المحرَّر.
+
+إخلاء المسؤولية:
+كُتب Quorvel Stampwright لاستخدام مؤلفه الشخصي، ولا يأتي مع أي وعد أو ضمان من أي نوع. يمكنك استخدامه وتوزيعه بحرية، على مسؤوليتك الخاصة.
+
+الملاحظات / الدعم:
+البرنامج مجاني وغير مدعوم. قد يُرَدّ على الرسائل وقد لا يُرَدّ عليها، ولا توجد تحديثات مخطط لها سوى الإصلاحات والميزات التي قد يضيفها المؤلف لاستخدامه الشخصي.
+
+%2 &lt;%3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::SaveStep</name>
+    <message>
+        <source>Writing the new text failed</source>
+        <translation>فشلت كتابة النص الجديد</translation>
+    </message>
+    <message>
+        <source>Giving the new file the owner and attributes of the previous one failed</source>
+        <translation>فشل منح الملف الجديد مالك الملف السابق وسماته</translation>
+    </message>
+    <message>
+        <source>Syncing the new text to the disk failed</source>
+        <translation>فشلت مزامنة النص الجديد مع القرص</translation>
+    </message>
+    <message>
+        <source>Putting the new file in place of %1 failed</source>
+        <translation>فشل وضع الملف الجديد مكان %1</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after putting the new file in place failed</source>
+        <translation>فشلت مزامنة المجلد بعد وضع الملف الجديد في مكانه</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text failed</source>
+        <translation>فشل الاحتفاظ بنسخة من النص السابق</translation>
+    </message>
+    <message>
+        <source>Syncing the folder failed</source>
+        <translation>فشلت مزامنة المجلد</translation>
+    </message>
+    <message>
+        <source>Cutting the file to the new text&apos;s length failed</source>
+        <translation>فشل قصّ الملف إلى طول النص الجديد</translation>
+    </message>
+    <message>
+        <source>; the previous text is kept in %1</source>
+        <translation>؛ النص السابق محفوظ في %1</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TArticleModel</name>
+    <message>
+        <source>Datetime</source>
+        <translation>التاريخ والوقت</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>وقت Unix</translation>
+    </message>
+    <message>
+        <source>+ data string</source>
+        <translation>+ سلسلة البيانات</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TFindBar</name>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;بحث:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>ال&amp;سابق</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>ال&amp;تالي</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>إغلاق شريط البحث</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>جارٍ البحث…</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>لا توجد نتائج مطابقة</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>نتيجة مطابقة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n نتيجة مطابقة</numerusform>
+            <numerusform>%n نتيجة مطابقة</numerusform>
+            <numerusform>%n نتيجتان مطابقتان</numerusform>
+            <numerusform>%n نتائج مطابقة</numerusform>
+            <numerusform>%n نتيجةً مطابقة</numerusform>
+            <numerusform>%n نتيجة مطابقة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TForm1</name>
+    <message>
+        <source>The date/time format you have entered is not valid.</source>
+        <translation>تنسيق التاريخ/الوقت الذي أدخلته غير صالح.</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
+        <translation>تعذّرت قراءة سطر من الملف، لذا لا يمكن ترتيب القائمة. صحّح الملف ثم حمّله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>
+            <numerusform>ستحصل %n مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
+            <numerusform>ستحصل %n مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %1.</numerusform>
+            <numerusform>ستحصل %n مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاهما في الصف %1.</numerusform>
+            <numerusform>ستحصل %n مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
+            <numerusform>ستحصل %n مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
+            <numerusform>ستحصل %n مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes 1 article: its new date is %1.</source>
+        <translation>سيشمل التغيير مقالة واحدة: تاريخها الجديد هو %1.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>الصفحات</translation>
+    </message>
+    <message>
+        <source>&amp;Load news.txt</source>
+        <translation>&amp;تحميل news.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>حفظ &amp;باسم…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>إ&amp;عادة التحميل</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>إ&amp;نهاء</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+    <message>
+        <source>&amp;Change date…</source>
+        <translation>تغ&amp;يير التاريخ…</translation>
+    </message>
+    <message>
+        <source>Set to &amp;now</source>
+        <translation>&amp;ضبط على الآن</translation>
+    </message>
+    <message>
+        <source>S&amp;hift dates…</source>
+        <translation>إ&amp;زاحة التواريخ…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;بحث…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>البحث عن التا&amp;لي</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>البحث عن ال&amp;سابق</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>Help, etc</source>
+        <translation>المساعدة وغيرها</translation>
+    </message>
+    <message>
+        <source> Debug stuff : Convert: </source>
+        <translation> أدوات التنقيح: تحويل: </translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>التاريخ والوقت</translation>
+    </message>
+    <message>
+        <source>to &amp;unix time</source>
+        <translation>إلى &amp;وقت Unix</translation>
+    </message>
+    <message>
+        <source>unix value</source>
+        <translation>قيمة Unix</translation>
+    </message>
+    <message>
+        <source>Unix value</source>
+        <translation>قيمة Unix</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>وقت Unix</translation>
+    </message>
+    <message>
+        <source>to &amp;datetime</source>
+        <translation>إلى ال&amp;تاريخ والوقت</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>التاريخ / الوقت</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>المساعدة</translation>
+    </message>
+    <message>
+        <source>Freeware written by %1: %2</source>
+        <translation>برنامج مجاني من تأليف %1: %2</translation>
+    </message>
+    <message>
+        <source>Change date</source>
+        <translation>تغيير التاريخ</translation>
+    </message>
+    <message>
+        <source>Edit date/time
+For example: %1</source>
+        <translation>تحرير التاريخ/الوقت
+مثال: %1</translation>
+    </message>
+    <message>
+        <source>Enter it like %1</source>
+        <translation>أدخله بهذا الشكل: %1</translation>
+    </message>
+    <message>
+        <source>The date is outside the range that a news file can hold.</source>
+        <translation>التاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</translation>
+    </message>
+    <message>
+        <source>A news file holds dates from %1 to %2.</source>
+        <translation>يستوعب ملف الأخبار التواريخ من %1 إلى %2.</translation>
+    </message>
+    <message>
+        <source>Set to now</source>
+        <translation>ضبط على الآن</translation>
+    </message>
+    <message>
+        <source>Shift dates</source>
+        <translation>إزاحة التواريخ</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold.</source>
+        <translation>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>ستحصل %n مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %n مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %n مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %n مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %n مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %n مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>أولاها في الصف %1، وسيصبح تاريخها %2. يستوعب ملف الأخبار التواريخ من %3 إلى %4. لم يُغيَّر أي شيء.</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>ترتيب</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in news.txt</source>
+        <translation>
+            <numerusform>%n عنصر في news.txt</numerusform>
+            <numerusform>%n عنصر في news.txt</numerusform>
+            <numerusform>%n عنصران في news.txt</numerusform>
+            <numerusform>%n عناصر في news.txt</numerusform>
+            <numerusform>%n عنصرًا في news.txt</numerusform>
+            <numerusform>%n عنصر في news.txt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No line before it was read</source>
+        <translation>لم يُقرأ أي سطر قبله</translation>
+    </message>
+    <message>
+        <source>The 1 line before it was read</source>
+        <translation>قُرئ السطر الوحيد الذي قبله</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 مجلد.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 رابط رمزي.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>تعذّر إنشاء %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Reading… %1 of %2 MiB</source>
+        <translation>جارٍ القراءة… %1 من %2 MiB</translation>
+    </message>
+    <message>
+        <source>No application could be started to open &quot;%1&quot;.</source>
+        <translation>تعذّر تشغيل أي تطبيق لفتح «%1».</translation>
+    </message>
+    <message>
+        <source>Open the file in a text editor of your choice.</source>
+        <translation>افتح الملف في محرر نصوص من اختيارك.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
+        <translation>توقفت القراءة عند السطر %1 من %2: طابعه الزمني، أي النص الذي يسبق أول «|»، ليس عددًا صحيحًا. %3؛ ولم يُقرأ باقي الملف. صحّح ذلك السطر ثم حمّل الملف مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
+        <translation>هذه القائمة غير مكتملة: تعذّرت قراءة السطر %1 من %2. صحّح ذلك السطر ثم حمّل الملف مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>لا يمكن حفظ قائمة فارغة</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>تعذّرت قراءة سطر من الملف عند تحميله، لذا فالقائمة غير مكتملة ولا يمكن حفظها. صحّح الملف ثم حمّله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Saved; no backup: %1</source>
+        <translation>حُفظ دون نسخة احتياطية: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n articles: the new dates run from %1 to %2.</source>
+        <translation>
+            <numerusform>سيشمل التغيير %n مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
+            <numerusform>سيشمل التغيير %n مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
+            <numerusform>سيشمل التغيير %n مقالتين: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
+            <numerusform>سيشمل التغيير %n مقالات: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
+            <numerusform>سيشمل التغيير %n مقالةً: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
+            <numerusform>سيشمل التغيير %n مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines before it were read</source>
+        <translation>
+            <numerusform>قُرئ %n سطر قبله</numerusform>
+            <numerusform>قُرئ %n سطر قبله</numerusform>
+            <numerusform>قُرئ %n سطران قبله</numerusform>
+            <numerusform>قُرئت %n أسطر قبله</numerusform>
+            <numerusform>قُرئ %n سطرًا قبله</numerusform>
+            <numerusform>قُرئ %n سطر قبله</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading… %n articles</source>
+        <translation>
+            <numerusform>جارٍ القراءة… %n مقالة</numerusform>
+            <numerusform>جارٍ القراءة… %n مقالة</numerusform>
+            <numerusform>جارٍ القراءة… %n مقالتان</numerusform>
+            <numerusform>جارٍ القراءة… %n مقالات</numerusform>
+            <numerusform>جارٍ القراءة… %n مقالةً</numerusform>
+            <numerusform>جارٍ القراءة… %n مقالة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TIncompleteBar</name>
+    <message>
+        <source>Open in &amp;Text Editor</source>
+        <translation>فتح في &amp;محرر نصوص</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>إ&amp;عادة التحميل</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TListView</name>
+    <message>
+        <source>Articles</source>
+        <translation>المقالات</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TQtDialogs</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>هل تريد حفظ التغييرات في %1؟</translation>
+    </message>
+    <message>
+        <source>The changed dates are lost if you don&apos;t save them.</source>
+        <translation>ستضيع التواريخ التي غيّرتها إن لم تحفظها.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed or renamed by another program since it was loaded.</source>
+        <translation>أزال برنامج آخر «%1» أو غيّر اسمه منذ تحميله.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed by another program since it was loaded.</source>
+        <translation>غيّر برنامج آخر «%1» منذ تحميله.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the list shown here? The other program&apos;s changes would be lost.</source>
+        <translation>هل تريد الكتابة فوقه بالقائمة المعروضة هنا؟ ستضيع تغييرات البرنامج الآخر.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>ال&amp;كتابة فوقه</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>The previous version of &quot;%1&quot; cannot be kept: its backup &quot;%2&quot; could not be made.</source>
+        <translation>لا يمكن الاحتفاظ بالإصدار السابق من «%1»: تعذّر إنشاء نسخته الاحتياطية «%2».</translation>
+    </message>
+    <message>
+        <source>Save anyway? The previous version would be lost.</source>
+        <translation>هل تريد الحفظ على أي حال؟ سيضيع الإصدار السابق.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>حفظ &amp;دون نسخة احتياطية</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TShiftDialog</name>
+    <message>
+        <source>Shift dates</source>
+        <translation>إزاحة التواريخ</translation>
+    </message>
+    <message>
+        <source>Move the date of the selected article by:</source>
+        <translation>أزِح تاريخ المقالة المحدّدة بمقدار:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %n selected articles by:</source>
+        <translation>
+            <numerusform>أزِح تواريخ %n مقالة محدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تاريخ %n مقالة محدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تاريخَي %n مقالتين محدّدتين بمقدار:</numerusform>
+            <numerusform>أزِح تواريخ %n مقالات محدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تواريخ %n مقالةً محدّدةً بمقدار:</numerusform>
+            <numerusform>أزِح تواريخ %n مقالة محدّدة بمقدار:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;أيام:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;ساعات:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;دقائق:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;ثوانٍ:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,586 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::CommandLine</name>
+    <message>
+        <source>Changes the publication dates of the articles in a Quorvel news file.</source>
+        <translation>Ändert die Veröffentlichungsdaten der Artikel in einer Quorvel-News-Datei.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>The news file to open (news.txt).</source>
+        <translation>Die zu öffnende News-Datei (news.txt).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>one file at a time, please.</source>
+        <translation>bitte nur eine Datei auf einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::ErrorDisplay</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>„%1“ ist keine gültige Angabe von Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben in den Datenstrom</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::HelpText</name>
+    <message>
+        <source>Quorvel Stampwright changes the date and time of articles published with Quorvel, a free news script written in PHP:
+%1
+
+If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
+
+INSTRUCTIONS:
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+
+2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+
+3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
+
+4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+
+DISCLAIMER:
+Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
+
+FEEDBACK / SUPPORT:
+The program is free and unsupported. Mail may or may not be answered, and no updates are planned beyond the fixes and features the author may add for personal use.
+
+%2 &lt;%3&gt;</source>
+        <translation>Quorvel Stampwright ändert Datum und Uhrzeit von Artikeln, die mit Quorvel veröffentlicht wurden. Quorvel ist ein kostenloses, in PHP geschriebenes News-Skript:
+%1
+
+Wer Quorvel nicht verwendet oder nicht weiß, was PHP ist, hat für dieses Programm keine Verwendung und kann es einfach löschen.
+
+ANLEITUNG:
+1) Quorvel speichert alle Datumswerte und Texte in einer Datei namens news.txt in seinem Ordner Quorvel/Data auf dem Webserver. Diese Datei zum Bearbeiten auf den eigenen Computer herunterladen.
+
+2) Auf der Registerkarte „Hauptseite“ auf „news.txt laden“ klicken und die Datei öffnen. Wie in der Datei selbst stehen die neuesten Artikel oben und die ältesten unten.
+
+3) Auf einen Artikel doppelklicken, um sein Datum und seine Uhrzeit zu bearbeiten. Das Programm prüft nur wenig, daher das Datum genau in der angezeigten Form eingeben, die den Regionaleinstellungen des Systems folgt. Das Datum in der ersten Spalte und im Bearbeitungsdialog wird automatisch in die Unix-Zeit umgerechnet, die Quorvel verwendet.
+
+4) Auf „Speichern“ klicken, um die Datei zu überschreiben. Beim ersten Speichern bleibt die vorherige Datei als „news.txt.bak“ erhalten; vor dem Hochladen der bearbeiteten Datei trotzdem selbst eine aktuelle Kopie aufbewahren.
+
+HAFTUNGSAUSSCHLUSS:
+Quorvel Stampwright wurde vom Autor für den eigenen Gebrauch geschrieben. Es wird ohne jede Zusage oder Gewährleistung bereitgestellt. Es darf frei verwendet und weitergegeben werden, auf eigenes Risiko.
+
+RÜCKMELDUNG / UNTERSTÜTZUNG:
+Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht beantwortet, vielleicht auch nicht, und über die Korrekturen und Funktionen hinaus, die der Autor für den eigenen Gebrauch ergänzen mag, sind keine Aktualisierungen geplant.
+
+%2 &lt;%3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::SaveStep</name>
+    <message>
+        <source>Writing the new text failed</source>
+        <translation>Das Schreiben des neuen Textes ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Giving the new file the owner and attributes of the previous one failed</source>
+        <translation>Das Übertragen von Eigentümer und Attributen der vorherigen Datei auf die neue ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Syncing the new text to the disk failed</source>
+        <translation>Das Synchronisieren des neuen Textes auf den Datenträger ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Putting the new file in place of %1 failed</source>
+        <translation>Das Ersetzen von %1 durch die neue Datei ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after putting the new file in place failed</source>
+        <translation>Das Synchronisieren des Ordners nach dem Einsetzen der neuen Datei ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text failed</source>
+        <translation>Das Aufbewahren einer Kopie des vorherigen Textes ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Syncing the folder failed</source>
+        <translation>Das Synchronisieren des Ordners ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cutting the file to the new text&apos;s length failed</source>
+        <translation>Das Kürzen der Datei auf die Länge des neuen Textes ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>; the previous text is kept in %1</source>
+        <translation>; der vorherige Text ist in %1 erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TArticleModel</name>
+    <message>
+        <source>Datetime</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Unix-Zeit</translation>
+    </message>
+    <message>
+        <source>+ data string</source>
+        <translation>+ Datentext</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TFindBar</name>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriger</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TForm1</name>
+    <message>
+        <source>The date/time format you have entered is not valid.</source>
+        <translation>Das eingegebene Datums-/Uhrzeitformat ist ungültig.</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
+        <translation>Eine Zeile der Datei konnte nicht gelesen werden, daher kann die Liste nicht sortiert werden. Bitte die Datei korrigieren und erneut laden.</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; er steht in Listenzeile %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>
+            <numerusform>%n Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; er steht in Listenzeile %1.</numerusform>
+            <numerusform>%n Artikel würden ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; der erste steht in Listenzeile %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes 1 article: its new date is %1.</source>
+        <translation>Ändert 1 Artikel: Sein neues Datum ist %1.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Load news.txt</source>
+        <translation>news.txt &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Change date…</source>
+        <translation>Datum &amp;ändern…</translation>
+    </message>
+    <message>
+        <source>Set to &amp;now</source>
+        <translation>Auf aktuelle &amp;Zeit setzen</translation>
+    </message>
+    <message>
+        <source>S&amp;hift dates…</source>
+        <translation>Datumswerte &amp;verschieben…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Suchen…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Vorh&amp;eriges suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hauptseite</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Help, etc</source>
+        <translation>Hilfe usw.</translation>
+    </message>
+    <message>
+        <source> Debug stuff : Convert: </source>
+        <translation> Fehlersuche: Umrechnen: </translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>to &amp;unix time</source>
+        <translation>in &amp;Unix-Zeit</translation>
+    </message>
+    <message>
+        <source>unix value</source>
+        <translation>Unix-Wert</translation>
+    </message>
+    <message>
+        <source>Unix value</source>
+        <translation>Unix-Wert</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Unix-Zeit</translation>
+    </message>
+    <message>
+        <source>to &amp;datetime</source>
+        <translation>in &amp;Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>Datum / Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Freeware written by %1: %2</source>
+        <translation>Kostenlose Software von %1: %2</translation>
+    </message>
+    <message>
+        <source>Change date</source>
+        <translation>Datum ändern</translation>
+    </message>
+    <message>
+        <source>Edit date/time
+For example: %1</source>
+        <translation>Datum/Uhrzeit bearbeiten
+Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Enter it like %1</source>
+        <translation>Im Format %1 eingeben</translation>
+    </message>
+    <message>
+        <source>The date is outside the range that a news file can hold.</source>
+        <translation>Das Datum liegt außerhalb des Bereichs, den eine News-Datei aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>A news file holds dates from %1 to %2.</source>
+        <translation>Eine News-Datei nimmt Datumswerte von %1 bis %2 auf.</translation>
+    </message>
+    <message>
+        <source>Set to now</source>
+        <translation>Auf aktuelle Zeit setzen</translation>
+    </message>
+    <message>
+        <source>Shift dates</source>
+        <translation>Datumswerte verschieben</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold.</source>
+        <translation>1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%n Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</numerusform>
+            <numerusform>%n Artikel würden ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Der erste steht in Listenzeile %1 und hätte das Datum %2. Eine News-Datei nimmt Datumswerte von %3 bis %4 auf. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in news.txt</source>
+        <translation>
+            <numerusform>%n Eintrag in news.txt</numerusform>
+            <numerusform>%n Einträge in news.txt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No line before it was read</source>
+        <translation>Davor wurde keine Zeile gelesen</translation>
+    </message>
+    <message>
+        <source>The 1 line before it was read</source>
+        <translation>Die eine Zeile davor wurde gelesen</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 ist eine symbolische Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>%1 konnte nicht erstellt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Reading… %1 of %2 MiB</source>
+        <translation>Wird gelesen… %1 von %2 MiB</translation>
+    </message>
+    <message>
+        <source>No application could be started to open &quot;%1&quot;.</source>
+        <translation>Es konnte keine Anwendung zum Öffnen von „%1“ gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Open the file in a text editor of your choice.</source>
+        <translation>Die Datei in einem beliebigen Texteditor öffnen.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
+        <translation>Das Lesen wurde in Zeile %1 von %2 angehalten: Ihr Zeitstempel, der Text vor dem ersten „|“, ist keine ganze Zahl. %3; der Rest der Datei wurde nicht gelesen. Bitte diese Zeile korrigieren und die Datei erneut laden.</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
+        <translation>Diese Liste ist unvollständig: Zeile %1 von %2 konnte nicht gelesen werden. Bitte diese Zeile korrigieren und die Datei erneut laden.</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>Eine leere Liste kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>Eine Zeile der Datei konnte beim Laden nicht gelesen werden, daher ist die Liste unvollständig und kann nicht gespeichert werden. Bitte die Datei korrigieren und erneut laden.</translation>
+    </message>
+    <message>
+        <source>Saved; no backup: %1</source>
+        <translation>Gespeichert; keine Sicherungskopie: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n articles: the new dates run from %1 to %2.</source>
+        <translation>
+            <numerusform>Ändert %n Artikel: Die neuen Datumswerte reichen von %1 bis %2.</numerusform>
+            <numerusform>Ändert %n Artikel: Die neuen Datumswerte reichen von %1 bis %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines before it were read</source>
+        <translation>
+            <numerusform>Die %n Zeile davor wurde gelesen</numerusform>
+            <numerusform>Die %n Zeilen davor wurden gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading… %n articles</source>
+        <translation>
+            <numerusform>Wird gelesen… %n Artikel</numerusform>
+            <numerusform>Wird gelesen… %n Artikel</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TIncompleteBar</name>
+    <message>
+        <source>Open in &amp;Text Editor</source>
+        <translation>In &amp;Texteditor öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TListView</name>
+    <message>
+        <source>Articles</source>
+        <translation>Artikel</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TQtDialogs</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>The changed dates are lost if you don&apos;t save them.</source>
+        <translation>Die geänderten Datumswerte gehen verloren, wenn sie nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed or renamed by another program since it was loaded.</source>
+        <translation>„%1“ wurde seit dem Laden von einem anderen Programm entfernt oder umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed by another program since it was loaded.</source>
+        <translation>„%1“ wurde seit dem Laden von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the list shown here? The other program&apos;s changes would be lost.</source>
+        <translation>Mit der hier angezeigten Liste überschreiben? Die Änderungen des anderen Programms gingen verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>The previous version of &quot;%1&quot; cannot be kept: its backup &quot;%2&quot; could not be made.</source>
+        <translation>Die vorherige Version von „%1“ kann nicht aufbewahrt werden: Die Sicherungskopie „%2“ konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Save anyway? The previous version would be lost.</source>
+        <translation>Trotzdem speichern? Die vorherige Version ginge verloren.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>&amp;Ohne Sicherungskopie speichern</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TShiftDialog</name>
+    <message>
+        <source>Shift dates</source>
+        <translation>Datumswerte verschieben</translation>
+    </message>
+    <message>
+        <source>Move the date of the selected article by:</source>
+        <translation>Datum des ausgewählten Artikels verschieben um:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %n selected articles by:</source>
+        <translation>
+            <numerusform>Datum des %n ausgewählten Artikels verschieben um:</numerusform>
+            <numerusform>Datumswerte der %n ausgewählten Artikel verschieben um:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Tage:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Stunden:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minuten:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>S&amp;ekunden:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,586 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::CommandLine</name>
+    <message>
+        <source>Changes the publication dates of the articles in a Quorvel news file.</source>
+        <translation>Cambia las fechas de publicación de los artículos de un archivo de noticias de Quorvel.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>The news file to open (news.txt).</source>
+        <translation>El archivo de noticias que se abrirá (news.txt).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>one file at a time, please.</source>
+        <translation>un solo archivo cada vez, por favor.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::ErrorDisplay</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>«%1» no es una fecha y hora válidas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de límites (%1)</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura en el flujo</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::HelpText</name>
+    <message>
+        <source>Quorvel Stampwright changes the date and time of articles published with Quorvel, a free news script written in PHP:
+%1
+
+If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
+
+INSTRUCTIONS:
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+
+2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+
+3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
+
+4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+
+DISCLAIMER:
+Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
+
+FEEDBACK / SUPPORT:
+The program is free and unsupported. Mail may or may not be answered, and no updates are planned beyond the fixes and features the author may add for personal use.
+
+%2 &lt;%3&gt;</source>
+        <translation>Quorvel Stampwright cambia la fecha y la hora de los artículos publicados con Quorvel, un script de noticias gratuito escrito en PHP:
+%1
+
+Si no usa Quorvel o no sabe qué es PHP, este programa no le sirve de nada y puede simplemente eliminarlo.
+
+INSTRUCCIONES:
+1) Quorvel guarda todas las fechas y los textos en un archivo llamado news.txt, en la carpeta Quorvel/Data de su servidor web. Descargue ese archivo a su equipo para editarlo.
+
+2) En la pestaña «Principal», pulse «Cargar news.txt» y abra el archivo. Como en el propio archivo, los artículos más recientes están arriba y los más antiguos, abajo.
+
+3) Haga doble clic en un artículo para editar su fecha y hora. El programa apenas comprueba nada, así que escriba la fecha exactamente en la forma mostrada, que sigue la configuración regional de su sistema. La fecha de la primera columna y del diálogo de edición se convierte automáticamente al tiempo Unix que usa Quorvel.
+
+4) Pulse «Guardar» para sobrescribir el archivo. El primer guardado conserva el archivo anterior como «news.txt.bak»; guarde además una copia reciente por su cuenta antes de subir el archivo editado.
+
+AVISO LEGAL:
+Quorvel Stampwright se escribió para uso propio de su autor. Se ofrece sin promesa ni garantía de ningún tipo. Puede usarlo y distribuirlo libremente, bajo su propia responsabilidad.
+
+COMENTARIOS / SOPORTE:
+El programa es gratuito y no tiene soporte. Puede que los correos reciban respuesta o puede que no, y no hay previstas más actualizaciones que las correcciones y funciones que el autor pueda añadir para su uso personal.
+
+%2 &lt;%3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::SaveStep</name>
+    <message>
+        <source>Writing the new text failed</source>
+        <translation>Falló la escritura del texto nuevo</translation>
+    </message>
+    <message>
+        <source>Giving the new file the owner and attributes of the previous one failed</source>
+        <translation>Falló la asignación al archivo nuevo del propietario y los atributos del anterior</translation>
+    </message>
+    <message>
+        <source>Syncing the new text to the disk failed</source>
+        <translation>Falló la sincronización del texto nuevo con el disco</translation>
+    </message>
+    <message>
+        <source>Putting the new file in place of %1 failed</source>
+        <translation>Falló la sustitución de %1 por el archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after putting the new file in place failed</source>
+        <translation>Falló la sincronización de la carpeta tras colocar el archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text failed</source>
+        <translation>Falló la conservación de una copia del texto anterior</translation>
+    </message>
+    <message>
+        <source>Syncing the folder failed</source>
+        <translation>Falló la sincronización de la carpeta</translation>
+    </message>
+    <message>
+        <source>Cutting the file to the new text&apos;s length failed</source>
+        <translation>Falló el recorte del archivo a la longitud del texto nuevo</translation>
+    </message>
+    <message>
+        <source>; the previous text is kept in %1</source>
+        <translation>; el texto anterior se conserva en %1</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TArticleModel</name>
+    <message>
+        <source>Datetime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Tiempo Unix</translation>
+    </message>
+    <message>
+        <source>+ data string</source>
+        <translation>+ cadena de datos</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TFindBar</name>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Cerrar la barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TForm1</name>
+    <message>
+        <source>The date/time format you have entered is not valid.</source>
+        <translation>El formato de fecha y hora introducido no es válido.</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
+        <translation>No se pudo leer una línea del archivo, así que la lista no se puede ordenar. Corrija el archivo y vuelva a cargarlo.</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias; está en la fila %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>
+            <numerusform>%n artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias; está en la fila %1.</numerusform>
+            <numerusform>%n artículos recibirían una fecha fuera del intervalo que admite un archivo de noticias; el primero está en la fila %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes 1 article: its new date is %1.</source>
+        <translation>Cambia 1 artículo: su nueva fecha es %1.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Load news.txt</source>
+        <translation>&amp;Cargar news.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar co&amp;mo…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Change date…</source>
+        <translation>Cambiar la &amp;fecha…</translation>
+    </message>
+    <message>
+        <source>Set to &amp;now</source>
+        <translation>Poner la hora &amp;actual</translation>
+    </message>
+    <message>
+        <source>S&amp;hift dates…</source>
+        <translation>Despla&amp;zar fechas…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Buscar…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Buscar a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Help, etc</source>
+        <translation>Ayuda, etc.</translation>
+    </message>
+    <message>
+        <source> Debug stuff : Convert: </source>
+        <translation> Depuración: Convertir: </translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>to &amp;unix time</source>
+        <translation>a tiempo &amp;Unix</translation>
+    </message>
+    <message>
+        <source>unix value</source>
+        <translation>valor Unix</translation>
+    </message>
+    <message>
+        <source>Unix value</source>
+        <translation>Valor Unix</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Tiempo Unix</translation>
+    </message>
+    <message>
+        <source>to &amp;datetime</source>
+        <translation>a &amp;fecha y hora</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>Fecha / hora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Freeware written by %1: %2</source>
+        <translation>Software gratuito escrito por %1: %2</translation>
+    </message>
+    <message>
+        <source>Change date</source>
+        <translation>Cambiar la fecha</translation>
+    </message>
+    <message>
+        <source>Edit date/time
+For example: %1</source>
+        <translation>Editar fecha y hora
+Por ejemplo: %1</translation>
+    </message>
+    <message>
+        <source>Enter it like %1</source>
+        <translation>Escríbala así: %1</translation>
+    </message>
+    <message>
+        <source>The date is outside the range that a news file can hold.</source>
+        <translation>La fecha está fuera del intervalo que admite un archivo de noticias.</translation>
+    </message>
+    <message>
+        <source>A news file holds dates from %1 to %2.</source>
+        <translation>Un archivo de noticias admite fechas desde %1 hasta %2.</translation>
+    </message>
+    <message>
+        <source>Set to now</source>
+        <translation>Poner la hora actual</translation>
+    </message>
+    <message>
+        <source>Shift dates</source>
+        <translation>Desplazar fechas</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold.</source>
+        <translation>1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%n artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias.</numerusform>
+            <numerusform>%n artículos recibirían una fecha fuera del intervalo que admite un archivo de noticias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>El primero está en la fila %1 y tendría la fecha %2. Un archivo de noticias admite fechas desde %3 hasta %4. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in news.txt</source>
+        <translation>
+            <numerusform>%n entrada en news.txt</numerusform>
+            <numerusform>%n entradas en news.txt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No line before it was read</source>
+        <translation>No se leyó ninguna línea anterior</translation>
+    </message>
+    <message>
+        <source>The 1 line before it was read</source>
+        <translation>Se leyó la única línea anterior</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 es un enlace simbólico.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>No se pudo crear %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Reading… %1 of %2 MiB</source>
+        <translation>Leyendo… %1 de %2 MiB</translation>
+    </message>
+    <message>
+        <source>No application could be started to open &quot;%1&quot;.</source>
+        <translation>No se pudo iniciar ninguna aplicación para abrir «%1».</translation>
+    </message>
+    <message>
+        <source>Open the file in a text editor of your choice.</source>
+        <translation>Abra el archivo en el editor de texto que prefiera.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
+        <translation>La lectura se detuvo en la línea %1 de %2: su marca de tiempo, el texto anterior al primer «|», no es un número entero. %3; el resto del archivo no se leyó. Corrija esa línea y vuelva a cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
+        <translation>Esta lista está incompleta: no se pudo leer la línea %1 de %2. Corrija esa línea y vuelva a cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>No se puede guardar una lista vacía</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>No se pudo leer una línea del archivo al cargarlo, así que la lista está incompleta y no se puede guardar. Corrija el archivo y vuelva a cargarlo.</translation>
+    </message>
+    <message>
+        <source>Saved; no backup: %1</source>
+        <translation>Guardado; sin copia de seguridad: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n articles: the new dates run from %1 to %2.</source>
+        <translation>
+            <numerusform>Cambia %n artículo: las nuevas fechas van desde %1 hasta %2.</numerusform>
+            <numerusform>Cambia %n artículos: las nuevas fechas van desde %1 hasta %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines before it were read</source>
+        <translation>
+            <numerusform>Se leyó la %n línea anterior</numerusform>
+            <numerusform>Se leyeron las %n líneas anteriores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading… %n articles</source>
+        <translation>
+            <numerusform>Leyendo… %n artículo</numerusform>
+            <numerusform>Leyendo… %n artículos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TIncompleteBar</name>
+    <message>
+        <source>Open in &amp;Text Editor</source>
+        <translation>Abrir en un editor de &amp;texto</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TListView</name>
+    <message>
+        <source>Articles</source>
+        <translation>Artículos</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TQtDialogs</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>The changed dates are lost if you don&apos;t save them.</source>
+        <translation>Las fechas cambiadas se perderán si no las guarda.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed or renamed by another program since it was loaded.</source>
+        <translation>Otro programa ha eliminado o renombrado «%1» desde que se cargó.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed by another program since it was loaded.</source>
+        <translation>Otro programa ha cambiado «%1» desde que se cargó.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the list shown here? The other program&apos;s changes would be lost.</source>
+        <translation>¿Sobrescribirlo con la lista que se muestra aquí? Se perderían los cambios del otro programa.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The previous version of &quot;%1&quot; cannot be kept: its backup &quot;%2&quot; could not be made.</source>
+        <translation>No se puede conservar la versión anterior de «%1»: no se pudo crear su copia de seguridad «%2».</translation>
+    </message>
+    <message>
+        <source>Save anyway? The previous version would be lost.</source>
+        <translation>¿Guardar de todos modos? Se perdería la versión anterior.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>Guardar &amp;sin copia de seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TShiftDialog</name>
+    <message>
+        <source>Shift dates</source>
+        <translation>Desplazar fechas</translation>
+    </message>
+    <message>
+        <source>Move the date of the selected article by:</source>
+        <translation>Desplazar la fecha del artículo seleccionado en:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %n selected articles by:</source>
+        <translation>
+            <numerusform>Desplazar la fecha del %n artículo seleccionado en:</numerusform>
+            <numerusform>Desplazar las fechas de los %n artículos seleccionados en:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Días:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Horas:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minutos:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Segundos:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,586 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::CommandLine</name>
+    <message>
+        <source>Changes the publication dates of the articles in a Quorvel news file.</source>
+        <translation>Modifie les dates de publication des articles d'un fichier d'actualités Quorvel.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>The news file to open (news.txt).</source>
+        <translation>Le fichier d'actualités à ouvrir (news.txt).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FICHIER]</translation>
+    </message>
+    <message>
+        <source>one file at a time, please.</source>
+        <translation>un seul fichier à la fois, s'il vous plaît.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::ErrorDisplay</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>« %1 » n'est pas une date et heure valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n'est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d'écriture dans le flux</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::HelpText</name>
+    <message>
+        <source>Quorvel Stampwright changes the date and time of articles published with Quorvel, a free news script written in PHP:
+%1
+
+If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
+
+INSTRUCTIONS:
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+
+2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+
+3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
+
+4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+
+DISCLAIMER:
+Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
+
+FEEDBACK / SUPPORT:
+The program is free and unsupported. Mail may or may not be answered, and no updates are planned beyond the fixes and features the author may add for personal use.
+
+%2 &lt;%3&gt;</source>
+        <translation>Quorvel Stampwright modifie la date et l'heure des articles publiés avec Quorvel, un script d'actualités gratuit écrit en PHP :
+%1
+
+Si vous n'utilisez pas Quorvel ou ne savez pas ce qu'est PHP, ce programme ne vous sert à rien et vous pouvez simplement le supprimer.
+
+MODE D'EMPLOI :
+1) Quorvel conserve toutes les dates et tous les textes dans un fichier nommé news.txt, situé dans son dossier Quorvel/Data sur votre serveur web. Téléchargez ce fichier sur votre ordinateur pour le modifier.
+
+2) Dans l'onglet « Principal », cliquez sur « Charger news.txt » et ouvrez le fichier. Comme dans le fichier lui-même, les articles les plus récents se trouvent en haut et les plus anciens en bas.
+
+3) Double-cliquez sur un article pour modifier sa date et son heure. Le programme ne vérifie pas grand-chose : saisissez donc la date exactement sous la forme affichée, qui suit les paramètres régionaux de votre système. La date de la première colonne et de la boîte de dialogue de modification est convertie pour vous en heure Unix, celle qu'utilise Quorvel.
+
+4) Cliquez sur « Enregistrer » pour écraser le fichier. Le premier enregistrement conserve le fichier précédent sous le nom « news.txt.bak » ; gardez-en aussi vous-même une copie récente avant d'envoyer le fichier modifié sur le serveur.
+
+AVERTISSEMENT :
+Quorvel Stampwright a été écrit par son auteur pour son propre usage. Il est fourni sans aucune promesse ni garantie d'aucune sorte. Vous pouvez l'utiliser et le diffuser librement, à vos propres risques.
+
+COMMENTAIRES / ASSISTANCE :
+Le programme est gratuit et sans assistance. Les courriels recevront peut-être une réponse, peut-être pas, et aucune mise à jour n'est prévue au-delà des corrections et des fonctionnalités que l'auteur pourrait ajouter pour son usage personnel.
+
+%2 &lt;%3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::SaveStep</name>
+    <message>
+        <source>Writing the new text failed</source>
+        <translation>L'écriture du nouveau texte a échoué</translation>
+    </message>
+    <message>
+        <source>Giving the new file the owner and attributes of the previous one failed</source>
+        <translation>L'attribution au nouveau fichier du propriétaire et des attributs du précédent a échoué</translation>
+    </message>
+    <message>
+        <source>Syncing the new text to the disk failed</source>
+        <translation>La synchronisation du nouveau texte sur le disque a échoué</translation>
+    </message>
+    <message>
+        <source>Putting the new file in place of %1 failed</source>
+        <translation>Le remplacement de %1 par le nouveau fichier a échoué</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after putting the new file in place failed</source>
+        <translation>La synchronisation du dossier après la mise en place du nouveau fichier a échoué</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text failed</source>
+        <translation>La conservation d'une copie du texte précédent a échoué</translation>
+    </message>
+    <message>
+        <source>Syncing the folder failed</source>
+        <translation>La synchronisation du dossier a échoué</translation>
+    </message>
+    <message>
+        <source>Cutting the file to the new text&apos;s length failed</source>
+        <translation>La troncature du fichier à la longueur du nouveau texte a échoué</translation>
+    </message>
+    <message>
+        <source>; the previous text is kept in %1</source>
+        <translation> ; le texte précédent est conservé dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TArticleModel</name>
+    <message>
+        <source>Datetime</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Heure Unix</translation>
+    </message>
+    <message>
+        <source>+ data string</source>
+        <translation>+ chaîne de données</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TFindBar</name>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>Rec&amp;hercher :</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TForm1</name>
+    <message>
+        <source>The date/time format you have entered is not valid.</source>
+        <translation>Le format de date et d'heure saisi n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
+        <translation>Une ligne du fichier n'a pas pu être lue ; la liste ne peut donc pas être triée. Corrigez le fichier et chargez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>1 article recevrait une date hors de la plage qu'un fichier d'actualités peut contenir ; il se trouve à la ligne %1 de la liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>
+            <numerusform>%n article recevrait une date hors de la plage qu'un fichier d'actualités peut contenir ; il se trouve à la ligne %1 de la liste.</numerusform>
+            <numerusform>%n articles recevraient une date hors de la plage qu'un fichier d'actualités peut contenir ; le premier se trouve à la ligne %1 de la liste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes 1 article: its new date is %1.</source>
+        <translation>Modifie 1 article : sa nouvelle date est le %1.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Onglets</translation>
+    </message>
+    <message>
+        <source>&amp;Load news.txt</source>
+        <translation>&amp;Charger news.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Change date…</source>
+        <translation>Modifier la &amp;date…</translation>
+    </message>
+    <message>
+        <source>Set to &amp;now</source>
+        <translation>Mettre à l'heure ac&amp;tuelle</translation>
+    </message>
+    <message>
+        <source>S&amp;hift dates…</source>
+        <translation>Déca&amp;ler les dates…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>Rec&amp;hercher…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Rechercher le &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Rechercher le &amp;précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Help, etc</source>
+        <translation>Aide, etc.</translation>
+    </message>
+    <message>
+        <source> Debug stuff : Convert: </source>
+        <translation> Outils de débogage : Convertir : </translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>to &amp;unix time</source>
+        <translation>en heure &amp;Unix</translation>
+    </message>
+    <message>
+        <source>unix value</source>
+        <translation>valeur Unix</translation>
+    </message>
+    <message>
+        <source>Unix value</source>
+        <translation>Valeur Unix</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Heure Unix</translation>
+    </message>
+    <message>
+        <source>to &amp;datetime</source>
+        <translation>en &amp;date et heure</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>Date / heure</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Freeware written by %1: %2</source>
+        <translation>Logiciel gratuit écrit par %1 : %2</translation>
+    </message>
+    <message>
+        <source>Change date</source>
+        <translation>Modifier la date</translation>
+    </message>
+    <message>
+        <source>Edit date/time
+For example: %1</source>
+        <translation>Modifier la date et l'heure
+Par exemple : %1</translation>
+    </message>
+    <message>
+        <source>Enter it like %1</source>
+        <translation>Saisissez-la ainsi : %1</translation>
+    </message>
+    <message>
+        <source>The date is outside the range that a news file can hold.</source>
+        <translation>La date est hors de la plage qu'un fichier d'actualités peut contenir.</translation>
+    </message>
+    <message>
+        <source>A news file holds dates from %1 to %2.</source>
+        <translation>Un fichier d'actualités contient des dates allant du %1 au %2.</translation>
+    </message>
+    <message>
+        <source>Set to now</source>
+        <translation>Mettre à l'heure actuelle</translation>
+    </message>
+    <message>
+        <source>Shift dates</source>
+        <translation>Décaler les dates</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold.</source>
+        <translation>1 article recevrait une date hors de la plage qu'un fichier d'actualités peut contenir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%n article recevrait une date hors de la plage qu'un fichier d'actualités peut contenir.</numerusform>
+            <numerusform>%n articles recevraient une date hors de la plage qu'un fichier d'actualités peut contenir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Le premier, à la ligne %1 de la liste, serait daté du %2. Un fichier d'actualités contient des dates allant du %3 au %4. Rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in news.txt</source>
+        <translation>
+            <numerusform>%n entrée dans news.txt</numerusform>
+            <numerusform>%n entrées dans news.txt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No line before it was read</source>
+        <translation>Aucune ligne précédente n'a été lue</translation>
+    </message>
+    <message>
+        <source>The 1 line before it was read</source>
+        <translation>L'unique ligne précédente a été lue</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 est un lien symbolique.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n'est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>%1 n'a pas pu être créé (%2).</translation>
+    </message>
+    <message>
+        <source>Reading… %1 of %2 MiB</source>
+        <translation>Lecture… %1 sur %2 Mio</translation>
+    </message>
+    <message>
+        <source>No application could be started to open &quot;%1&quot;.</source>
+        <translation>Aucune application n'a pu être lancée pour ouvrir « %1 ».</translation>
+    </message>
+    <message>
+        <source>Open the file in a text editor of your choice.</source>
+        <translation>Ouvrez le fichier dans un éditeur de texte de votre choix.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
+        <translation>La lecture s'est arrêtée à la ligne %1 de %2 : son horodatage, le texte avant le premier « | », n'est pas un nombre entier. %3 ; le reste du fichier n'a pas été lu. Corrigez cette ligne et chargez à nouveau le fichier.</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
+        <translation>Cette liste est incomplète : la ligne %1 de %2 n'a pas pu être lue. Corrigez cette ligne et chargez à nouveau le fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>Impossible d'enregistrer une liste vide</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>Une ligne du fichier n'a pas pu être lue lors du chargement ; la liste est donc incomplète et ne peut pas être enregistrée. Corrigez le fichier et chargez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Saved; no backup: %1</source>
+        <translation>Enregistré ; pas de sauvegarde : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n articles: the new dates run from %1 to %2.</source>
+        <translation>
+            <numerusform>Modifie %n article : les nouvelles dates vont du %1 au %2.</numerusform>
+            <numerusform>Modifie %n articles : les nouvelles dates vont du %1 au %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines before it were read</source>
+        <translation>
+            <numerusform>%n ligne précédente a été lue</numerusform>
+            <numerusform>Les %n lignes précédentes ont été lues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading… %n articles</source>
+        <translation>
+            <numerusform>Lecture… %n article</numerusform>
+            <numerusform>Lecture… %n articles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TIncompleteBar</name>
+    <message>
+        <source>Open in &amp;Text Editor</source>
+        <translation>Ouvrir dans un éditeur de &amp;texte</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TListView</name>
+    <message>
+        <source>Articles</source>
+        <translation>Liste des articles</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TQtDialogs</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>The changed dates are lost if you don&apos;t save them.</source>
+        <translation>Les dates modifiées seront perdues si vous ne les enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed or renamed by another program since it was loaded.</source>
+        <translation>« %1 » a été supprimé ou renommé par un autre programme depuis son chargement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed by another program since it was loaded.</source>
+        <translation>« %1 » a été modifié par un autre programme depuis son chargement.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the list shown here? The other program&apos;s changes would be lost.</source>
+        <translation>L'écraser avec la liste affichée ici ? Les modifications de l'autre programme seraient perdues.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Écraser</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>The previous version of &quot;%1&quot; cannot be kept: its backup &quot;%2&quot; could not be made.</source>
+        <translation>La version précédente de « %1 » ne peut pas être conservée : sa sauvegarde « %2 » n'a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>Save anyway? The previous version would be lost.</source>
+        <translation>Enregistrer quand même ? La version précédente serait perdue.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>Enregistrer &amp;sans sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TShiftDialog</name>
+    <message>
+        <source>Shift dates</source>
+        <translation>Décaler les dates</translation>
+    </message>
+    <message>
+        <source>Move the date of the selected article by:</source>
+        <translation>Décaler la date de l'article sélectionné de :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %n selected articles by:</source>
+        <translation>
+            <numerusform>Décaler la date de %n article sélectionné de :</numerusform>
+            <numerusform>Décaler les dates des %n articles sélectionnés de :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Jours :</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Heures :</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minutes :</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Secondes :</translation>
+    </message>
+</context>
+</TS>

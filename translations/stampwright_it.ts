@@ -1,0 +1,586 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::CommandLine</name>
+    <message>
+        <source>Changes the publication dates of the articles in a Quorvel news file.</source>
+        <translation>Modifica le date di pubblicazione degli articoli in un file di notizie di Quorvel.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>The news file to open (news.txt).</source>
+        <translation>Il file di notizie da aprire (news.txt).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>one file at a time, please.</source>
+        <translation>un file alla volta, per favore.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::ErrorDisplay</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>&apos;%1&apos; non è una data e un&apos;ora valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; non è un valore intero valido</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice dell&apos;elenco fuori dai limiti (%1)</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Errore di scrittura del flusso</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::HelpText</name>
+    <message>
+        <source>Quorvel Stampwright changes the date and time of articles published with Quorvel, a free news script written in PHP:
+%1
+
+If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
+
+INSTRUCTIONS:
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+
+2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+
+3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
+
+4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+
+DISCLAIMER:
+Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
+
+FEEDBACK / SUPPORT:
+The program is free and unsupported. Mail may or may not be answered, and no updates are planned beyond the fixes and features the author may add for personal use.
+
+%2 &lt;%3&gt;</source>
+        <translation>Quorvel Stampwright modifica la data e l&apos;ora degli articoli pubblicati con Quorvel, uno script di notizie gratuito scritto in PHP:
+%1
+
+Chi non usa Quorvel o non sa che cos&apos;è PHP non ha alcun bisogno di questo programma e può semplicemente eliminarlo.
+
+ISTRUZIONI:
+1) Quorvel conserva tutte le date e tutti i testi in un file chiamato news.txt, nella sua cartella Quorvel/Data sul server web. Per modificare il file, scaricarlo sul proprio computer.
+
+2) Nella scheda &quot;Principale&quot; fare clic su &quot;Carica news.txt&quot; e aprire il file. Come nel file stesso, gli articoli più recenti si trovano in alto e quelli più vecchi in basso.
+
+3) Fare doppio clic su un articolo per modificarne la data e l&apos;ora. Il programma esegue pochi controlli, quindi digitare la data esattamente nella forma mostrata, che segue le impostazioni regionali del sistema. La data nella prima colonna e nella finestra di modifica viene convertita automaticamente nel tempo Unix usato da Quorvel.
+
+4) Fare clic su &quot;Salva&quot; per sovrascrivere il file. Il primo salvataggio conserva il file precedente come &quot;news.txt.bak&quot;; prima di caricare sul server il file modificato, tenerne comunque una propria copia aggiornata.
+
+ESCLUSIONE DI RESPONSABILITÀ:
+Quorvel Stampwright è stato scritto dal suo autore per uso personale. Viene fornito senza alcuna promessa o garanzia di alcun tipo. È possibile usarlo e distribuirlo liberamente, a proprio rischio.
+
+COMMENTI / ASSISTENZA:
+Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai messaggi e non sono previsti aggiornamenti, oltre alle correzioni e alle funzioni che l&apos;autore potrebbe aggiungere per uso personale.
+
+%2 &lt;%3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::SaveStep</name>
+    <message>
+        <source>Writing the new text failed</source>
+        <translation>Impossibile scrivere il nuovo testo</translation>
+    </message>
+    <message>
+        <source>Giving the new file the owner and attributes of the previous one failed</source>
+        <translation>Impossibile assegnare al nuovo file il proprietario e gli attributi di quello precedente</translation>
+    </message>
+    <message>
+        <source>Syncing the new text to the disk failed</source>
+        <translation>Impossibile sincronizzare il nuovo testo sul disco</translation>
+    </message>
+    <message>
+        <source>Putting the new file in place of %1 failed</source>
+        <translation>Impossibile mettere il nuovo file al posto di %1</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after putting the new file in place failed</source>
+        <translation>Impossibile sincronizzare la cartella dopo aver messo al suo posto il nuovo file</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text failed</source>
+        <translation>Impossibile conservare una copia del testo precedente</translation>
+    </message>
+    <message>
+        <source>Syncing the folder failed</source>
+        <translation>Impossibile sincronizzare la cartella</translation>
+    </message>
+    <message>
+        <source>Cutting the file to the new text&apos;s length failed</source>
+        <translation>Impossibile troncare il file alla lunghezza del nuovo testo</translation>
+    </message>
+    <message>
+        <source>; the previous text is kept in %1</source>
+        <translation>; il testo precedente è conservato in %1</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TArticleModel</name>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Tempo Unix</translation>
+    </message>
+    <message>
+        <source>+ data string</source>
+        <translation>+ stringa di dati</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TFindBar</name>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Trova:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Successivo</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Chiudi la barra di ricerca</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca in corso…</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Nessuna corrispondenza</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 corrispondenza</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n corrispondenza</numerusform>
+            <numerusform>%n corrispondenze</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TForm1</name>
+    <message>
+        <source>The date/time format you have entered is not valid.</source>
+        <translation>Il formato di data/ora inserito non è valido.</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
+        <translation>Non è stato possibile leggere una riga del file, perciò l&apos;elenco non può essere ordinato. Correggere il file e caricarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>1 articolo, alla riga %1, riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>
+            <numerusform>%n articolo, alla riga %1, riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
+            <numerusform>%n articoli riceverebbero una data fuori dall&apos;intervallo consentito in un file di notizie, il primo alla riga %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes 1 article: its new date is %1.</source>
+        <translation>Modifica 1 articolo: la nuova data è %1.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>&amp;Load news.txt</source>
+        <translation>&amp;Carica news.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salva co&amp;me…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Ricarica</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Change date…</source>
+        <translation>Modifica &amp;data…</translation>
+    </message>
+    <message>
+        <source>Set to &amp;now</source>
+        <translation>&amp;Imposta all&apos;ora attuale</translation>
+    </message>
+    <message>
+        <source>S&amp;hift dates…</source>
+        <translation>&amp;Sposta date…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Trova…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Trova s&amp;uccessivo</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Trova &amp;precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Help, etc</source>
+        <translation>Aiuto, ecc.</translation>
+    </message>
+    <message>
+        <source> Debug stuff : Convert: </source>
+        <translation> Strumenti di debug – Conversione: </translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>to &amp;unix time</source>
+        <translation>in tempo &amp;Unix</translation>
+    </message>
+    <message>
+        <source>unix value</source>
+        <translation>valore Unix</translation>
+    </message>
+    <message>
+        <source>Unix value</source>
+        <translation>Valore Unix</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Tempo Unix</translation>
+    </message>
+    <message>
+        <source>to &amp;datetime</source>
+        <translation>in &amp;data e ora</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>Data / ora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Freeware written by %1: %2</source>
+        <translation>Programma gratuito scritto da %1: %2</translation>
+    </message>
+    <message>
+        <source>Change date</source>
+        <translation>Modifica data</translation>
+    </message>
+    <message>
+        <source>Edit date/time
+For example: %1</source>
+        <translation>Modificare la data/ora
+Ad esempio: %1</translation>
+    </message>
+    <message>
+        <source>Enter it like %1</source>
+        <translation>Inserirla nella forma %1</translation>
+    </message>
+    <message>
+        <source>The date is outside the range that a news file can hold.</source>
+        <translation>La data è fuori dall&apos;intervallo consentito in un file di notizie.</translation>
+    </message>
+    <message>
+        <source>A news file holds dates from %1 to %2.</source>
+        <translation>Un file di notizie può contenere date da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Set to now</source>
+        <translation>Imposta all&apos;ora attuale</translation>
+    </message>
+    <message>
+        <source>Shift dates</source>
+        <translation>Sposta date</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold.</source>
+        <translation>1 articolo riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%n articolo riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
+            <numerusform>%n articoli riceverebbero una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Il primo è alla riga %1 e riceverebbe la data %2. Un file di notizie può contenere date da %3 a %4. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordina</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in news.txt</source>
+        <translation>
+            <numerusform>%n voce in news.txt</numerusform>
+            <numerusform>%n voci in news.txt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No line before it was read</source>
+        <translation>Nessuna riga precedente è stata letta</translation>
+    </message>
+    <message>
+        <source>The 1 line before it was read</source>
+        <translation>L&apos;unica riga precedente è stata letta</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 è una cartella.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 è un collegamento simbolico.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>Impossibile creare %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Reading… %1 of %2 MiB</source>
+        <translation>Lettura… %1 di %2 MiB</translation>
+    </message>
+    <message>
+        <source>No application could be started to open &quot;%1&quot;.</source>
+        <translation>Impossibile avviare un&apos;applicazione per aprire &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Open the file in a text editor of your choice.</source>
+        <translation>Aprire il file con un editor di testo a scelta.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
+        <translation>La lettura si è interrotta alla riga %1 di %2: la sua marca temporale, cioè il testo prima del primo &quot;|&quot;, non è un numero intero. %3; il resto del file non è stato letto. Correggere quella riga e caricare di nuovo il file.</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
+        <translation>Questo elenco è incompleto: non è stato possibile leggere la riga %1 di %2. Correggere quella riga e caricare di nuovo il file.</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>Impossibile salvare un elenco vuoto</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>Durante il caricamento non è stato possibile leggere una riga del file, perciò l&apos;elenco è incompleto e non può essere salvato. Correggere il file e caricarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Saved; no backup: %1</source>
+        <translation>Salvato; nessun backup: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n articles: the new dates run from %1 to %2.</source>
+        <translation>
+            <numerusform>Modifica %n articolo: le nuove date vanno da %1 a %2.</numerusform>
+            <numerusform>Modifica %n articoli: le nuove date vanno da %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines before it were read</source>
+        <translation>
+            <numerusform>La %n riga precedente è stata letta</numerusform>
+            <numerusform>Le %n righe precedenti sono state lette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading… %n articles</source>
+        <translation>
+            <numerusform>Lettura… %n articolo</numerusform>
+            <numerusform>Lettura… %n articoli</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TIncompleteBar</name>
+    <message>
+        <source>Open in &amp;Text Editor</source>
+        <translation>Apri nell&apos;&amp;editor di testo</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Ricarica</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TListView</name>
+    <message>
+        <source>Articles</source>
+        <translation>Articoli</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TQtDialogs</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>The changed dates are lost if you don&apos;t save them.</source>
+        <translation>Se non vengono salvate, le date modificate andranno perse.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed or renamed by another program since it was loaded.</source>
+        <translation>&quot;%1&quot; è stato rimosso o rinominato da un altro programma dopo essere stato caricato.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed by another program since it was loaded.</source>
+        <translation>&quot;%1&quot; è stato modificato da un altro programma dopo essere stato caricato.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the list shown here? The other program&apos;s changes would be lost.</source>
+        <translation>Sovrascriverlo con l&apos;elenco mostrato qui? Le modifiche dell&apos;altro programma andrebbero perse.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva come</translation>
+    </message>
+    <message>
+        <source>The previous version of &quot;%1&quot; cannot be kept: its backup &quot;%2&quot; could not be made.</source>
+        <translation>Impossibile conservare la versione precedente di &quot;%1&quot;: non è stato possibile creare il backup &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Save anyway? The previous version would be lost.</source>
+        <translation>Salvare comunque? La versione precedente andrebbe persa.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>Salva &amp;senza backup</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TShiftDialog</name>
+    <message>
+        <source>Shift dates</source>
+        <translation>Sposta date</translation>
+    </message>
+    <message>
+        <source>Move the date of the selected article by:</source>
+        <translation>Sposta la data dell&apos;articolo selezionato di:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %n selected articles by:</source>
+        <translation>
+            <numerusform>Sposta la data di %n articolo selezionato di:</numerusform>
+            <numerusform>Sposta le date dei %n articoli selezionati di:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Giorni:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Ore:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minuti:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Secondi:</translation>
+    </message>
+</context>
+</TS>

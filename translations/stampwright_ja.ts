@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::CommandLine</name>
+    <message>
+        <source>Changes the publication dates of the articles in a Quorvel news file.</source>
+        <translation>Quorvel のニュースファイルにある記事の公開日時を変更します。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>The news file to open (news.txt).</source>
+        <translation>開くニュースファイル (news.txt)。</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ファイル]</translation>
+    </message>
+    <message>
+        <source>one file at a time, please.</source>
+        <translation>ファイルは一度に 1 つだけ指定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::ErrorDisplay</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>「%1」は有効な日時ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>「%1」は有効な整数値ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を開けません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を作成できません。%2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>リストのインデックスが範囲外です (%1)</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>ストリームの書き込みエラー</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::HelpText</name>
+    <message>
+        <source>Quorvel Stampwright changes the date and time of articles published with Quorvel, a free news script written in PHP:
+%1
+
+If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
+
+INSTRUCTIONS:
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+
+2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+
+3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
+
+4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+
+DISCLAIMER:
+Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
+
+FEEDBACK / SUPPORT:
+The program is free and unsupported. Mail may or may not be answered, and no updates are planned beyond the fixes and features the author may add for personal use.
+
+%2 &lt;%3&gt;</source>
+        <translation>Quorvel Stampwright は、PHP で書かれたフリーのニューススクリプト Quorvel で公開した記事の日付と時刻を変更します:
+%1
+
+Quorvel を使っていない場合や PHP が何か分からない場合は、このプログラムは必要ありませんので、そのまま削除してかまいません。
+
+使い方:
+1) Quorvel は、すべての日時とテキストを Web サーバー上の Quorvel/Data フォルダーにある news.txt というファイルに保存しています。編集するには、このファイルをコンピューターにダウンロードしてください。
+
+2) 「メイン」タブで「news.txt を読み込む」をクリックし、ファイルを開きます。ファイルそのものと同じく、最新の記事が一番上に、最も古い記事が一番下に並びます。
+
+3) 記事をダブルクリックすると、その日付と時刻を編集できます。このプログラムは入力をほとんどチェックしないので、表示されているとおりの形式で日時を入力してください。この形式はシステムの地域設定に従います。最初の列と編集ダイアログの日時は、Quorvel が使用する Unix 時間に自動的に変換されます。
+
+4) 「保存」をクリックすると、ファイルが上書きされます。最初の保存時には、以前のファイルが「news.txt.bak」として残されます。編集したファイルをアップロードする前に、ご自身でも最新のコピーを取っておいてください。
+
+免責事項:
+Quorvel Stampwright は、作者が自分で使うために書いたものです。いかなる種類の約束も保証もありません。自己責任のもとで、自由に使用および再配布できます。
+
+フィードバック / サポート:
+このプログラムはフリーであり、サポートはありません。メールには返信する場合もしない場合もあります。作者が個人的な用途のために加える修正や機能を除き、更新の予定はありません。
+
+%2 &lt;%3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::SaveStep</name>
+    <message>
+        <source>Writing the new text failed</source>
+        <translation>新しいテキストの書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Giving the new file the owner and attributes of the previous one failed</source>
+        <translation>新しいファイルへの以前のファイルの所有者と属性の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Syncing the new text to the disk failed</source>
+        <translation>新しいテキストのディスクへの同期に失敗しました</translation>
+    </message>
+    <message>
+        <source>Putting the new file in place of %1 failed</source>
+        <translation>新しいファイルによる %1 の置き換えに失敗しました</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after putting the new file in place failed</source>
+        <translation>新しいファイルの置き換え後のフォルダーの同期に失敗しました</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text failed</source>
+        <translation>以前のテキストのコピーの保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>Syncing the folder failed</source>
+        <translation>フォルダーの同期に失敗しました</translation>
+    </message>
+    <message>
+        <source>Cutting the file to the new text&apos;s length failed</source>
+        <translation>新しいテキストの長さへのファイルの切り詰めに失敗しました</translation>
+    </message>
+    <message>
+        <source>; the previous text is kept in %1</source>
+        <translation>。以前のテキストは %1 に残っています</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TArticleModel</name>
+    <message>
+        <source>Datetime</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Unix 時間</translation>
+    </message>
+    <message>
+        <source>+ data string</source>
+        <translation>+ データ文字列</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TFindBar</name>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>検索(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>前へ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>次へ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>検索バーを閉じる</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 件中 %1 件目</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 件一致</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 件一致</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TForm1</name>
+    <message>
+        <source>The date/time format you have entered is not valid.</source>
+        <translation>入力された日時の形式は無効です。</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
+        <translation>ファイルの一部の行を読み込めなかったため、リストを並べ替えられません。ファイルを修正して、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>1 件の記事の日時がニュースファイルで扱える範囲外になります (%1 行目)。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>
+            <numerusform>%n 件の記事の日時がニュースファイルで扱える範囲外になります (最初は %1 行目)。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes 1 article: its new date is %1.</source>
+        <translation>1 件の記事を変更します: 新しい日時は %1 です。</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>&amp;Load news.txt</source>
+        <translation>news.txt を読み込む(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Change date…</source>
+        <translation>日時を変更(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Set to &amp;now</source>
+        <translation>現在の日時に設定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>S&amp;hift dates…</source>
+        <translation>日時をずらす(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>検索(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>次を検索(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>前を検索(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>メイン</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Help, etc</source>
+        <translation>ヘルプなど</translation>
+    </message>
+    <message>
+        <source> Debug stuff : Convert: </source>
+        <translation> デバッグ用: 変換: </translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>to &amp;unix time</source>
+        <translation>Unix 時間へ(&amp;U)</translation>
+    </message>
+    <message>
+        <source>unix value</source>
+        <translation>Unix 値</translation>
+    </message>
+    <message>
+        <source>Unix value</source>
+        <translation>Unix 値</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Unix 時間</translation>
+    </message>
+    <message>
+        <source>to &amp;datetime</source>
+        <translation>日時へ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>日付 / 時刻</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Freeware written by %1: %2</source>
+        <translation>%1 によるフリーウェア: %2</translation>
+    </message>
+    <message>
+        <source>Change date</source>
+        <translation>日時の変更</translation>
+    </message>
+    <message>
+        <source>Edit date/time
+For example: %1</source>
+        <translation>日時を編集
+例: %1</translation>
+    </message>
+    <message>
+        <source>Enter it like %1</source>
+        <translation>%1 のように入力してください</translation>
+    </message>
+    <message>
+        <source>The date is outside the range that a news file can hold.</source>
+        <translation>この日時はニュースファイルで扱える範囲外です。</translation>
+    </message>
+    <message>
+        <source>A news file holds dates from %1 to %2.</source>
+        <translation>ニュースファイルで扱える日時は %1 から %2 までです。</translation>
+    </message>
+    <message>
+        <source>Set to now</source>
+        <translation>現在の日時に設定</translation>
+    </message>
+    <message>
+        <source>Shift dates</source>
+        <translation>日時をずらす</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold.</source>
+        <translation>1 件の記事の日時がニュースファイルで扱える範囲外になります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%n 件の記事の日時がニュースファイルで扱える範囲外になります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>最初は %1 行目で、その日時は %2 になります。ニュースファイルで扱える日時は %3 から %4 までです。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in news.txt</source>
+        <translation>
+            <numerusform>news.txt の項目: %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No line before it was read</source>
+        <translation>それより前の行は読み込まれていません</translation>
+    </message>
+    <message>
+        <source>The 1 line before it was read</source>
+        <translation>それより前の 1 行は読み込まれました</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 はフォルダーです。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 はシンボリックリンクです。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>%1 を作成できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Reading… %1 of %2 MiB</source>
+        <translation>読み込み中… %1 / %2 MiB</translation>
+    </message>
+    <message>
+        <source>No application could be started to open &quot;%1&quot;.</source>
+        <translation>「%1」を開くアプリケーションを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Open the file in a text editor of your choice.</source>
+        <translation>お好みのテキストエディターでファイルを開いてください。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
+        <translation>%2 の %1 行目で読み込みを中止しました: この行のタイムスタンプ (最初の「|」より前のテキスト) が整数ではありません。%3。ファイルの残りは読み込まれていません。この行を修正して、ファイルをもう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
+        <translation>このリストは不完全です: %2 の %1 行目を読み込めませんでした。この行を修正して、ファイルをもう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>空のリストは保存できません</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>読み込み時にファイルの一部の行を読み込めなかったため、リストが不完全で保存できません。ファイルを修正して、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Saved; no backup: %1</source>
+        <translation>保存しました (バックアップなし): %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n articles: the new dates run from %1 to %2.</source>
+        <translation>
+            <numerusform>%n 件の記事を変更します: 新しい日時は %1 から %2 までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines before it were read</source>
+        <translation>
+            <numerusform>それより前の %n 行は読み込まれました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading… %n articles</source>
+        <translation>
+            <numerusform>読み込み中… %n 件の記事</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TIncompleteBar</name>
+    <message>
+        <source>Open in &amp;Text Editor</source>
+        <translation>テキストエディターで開く(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TListView</name>
+    <message>
+        <source>Articles</source>
+        <translation>記事</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TQtDialogs</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>%1 への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>The changed dates are lost if you don&apos;t save them.</source>
+        <translation>保存しないと、変更した日時は失われます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed or renamed by another program since it was loaded.</source>
+        <translation>「%1」は、読み込んだ後に別のプログラムによって削除されたか、名前が変更されました。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed by another program since it was loaded.</source>
+        <translation>「%1」は、読み込んだ後に別のプログラムによって変更されました。</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the list shown here? The other program&apos;s changes would be lost.</source>
+        <translation>ここに表示されているリストで上書きしますか? 別のプログラムによる変更は失われます。</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>上書き(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>The previous version of &quot;%1&quot; cannot be kept: its backup &quot;%2&quot; could not be made.</source>
+        <translation>「%1」の以前のバージョンを残せません: バックアップ「%2」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Save anyway? The previous version would be lost.</source>
+        <translation>それでも保存しますか? 以前のバージョンは失われます。</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>バックアップせずに保存(&amp;W)</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TShiftDialog</name>
+    <message>
+        <source>Shift dates</source>
+        <translation>日時をずらす</translation>
+    </message>
+    <message>
+        <source>Move the date of the selected article by:</source>
+        <translation>選択した記事の日時をずらす量:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %n selected articles by:</source>
+        <translation>
+            <numerusform>選択した %n 件の記事の日時をずらす量:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>日数(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>時間(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>分(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>秒(&amp;S):</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,586 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::CommandLine</name>
+    <message>
+        <source>Changes the publication dates of the articles in a Quorvel news file.</source>
+        <translation>Altera as datas de publicação dos artigos em um arquivo de notícias do Quorvel.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>The news file to open (news.txt).</source>
+        <translation>O arquivo de notícias a ser aberto (news.txt).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ARQUIVO]</translation>
+    </message>
+    <message>
+        <source>one file at a time, please.</source>
+        <translation>um arquivo por vez, por favor.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::ErrorDisplay</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>&apos;%1&apos; não é uma data e hora válida</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice da lista fora dos limites (%1)</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erro de gravação no fluxo</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::HelpText</name>
+    <message>
+        <source>Quorvel Stampwright changes the date and time of articles published with Quorvel, a free news script written in PHP:
+%1
+
+If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
+
+INSTRUCTIONS:
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+
+2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+
+3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
+
+4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+
+DISCLAIMER:
+Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
+
+FEEDBACK / SUPPORT:
+The program is free and unsupported. Mail may or may not be answered, and no updates are planned beyond the fixes and features the author may add for personal use.
+
+%2 &lt;%3&gt;</source>
+        <translation>O Quorvel Stampwright altera a data e a hora de artigos publicados com o Quorvel, um script de notícias gratuito escrito em PHP:
+%1
+
+Se você não usa o Quorvel ou não sabe o que é PHP, este programa não tem utilidade para você e pode simplesmente ser excluído.
+
+INSTRUÇÕES:
+1) O Quorvel guarda todas as datas e textos em um arquivo chamado news.txt, na pasta Quorvel/Data do seu servidor web. Baixe esse arquivo para o seu computador para editá-lo.
+
+2) Na aba &quot;Principal&quot;, clique em &quot;Carregar news.txt&quot; e abra o arquivo. Assim como no próprio arquivo, os artigos mais recentes ficam no topo e os mais antigos, embaixo.
+
+3) Clique duas vezes em um artigo para editar a data e a hora dele. O programa faz poucas verificações, então digite a data exatamente no formato mostrado, que segue as configurações regionais do seu sistema. A data na primeira coluna e na janela de edição é convertida automaticamente para o tempo Unix que o Quorvel usa.
+
+4) Clique em &quot;Salvar&quot; para sobrescrever o arquivo. O primeiro salvamento mantém o arquivo anterior como &quot;news.txt.bak&quot;; guarde também uma cópia recente por conta própria antes de enviar o arquivo editado ao servidor.
+
+AVISO LEGAL:
+O Quorvel Stampwright foi escrito para uso próprio do autor. Ele é fornecido sem nenhuma promessa ou garantia de qualquer tipo. Você pode usá-lo e repassá-lo livremente, por sua conta e risco.
+
+COMENTÁRIOS / SUPORTE:
+O programa é gratuito e não tem suporte. As mensagens podem ou não ser respondidas, e não há atualizações planejadas além das correções e recursos que o autor venha a adicionar para uso pessoal.
+
+%2 &lt;%3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::SaveStep</name>
+    <message>
+        <source>Writing the new text failed</source>
+        <translation>Falha ao gravar o novo texto</translation>
+    </message>
+    <message>
+        <source>Giving the new file the owner and attributes of the previous one failed</source>
+        <translation>Falha ao dar ao novo arquivo o proprietário e os atributos do anterior</translation>
+    </message>
+    <message>
+        <source>Syncing the new text to the disk failed</source>
+        <translation>Falha ao sincronizar o novo texto com o disco</translation>
+    </message>
+    <message>
+        <source>Putting the new file in place of %1 failed</source>
+        <translation>Falha ao colocar o novo arquivo no lugar de %1</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after putting the new file in place failed</source>
+        <translation>Falha ao sincronizar a pasta depois de colocar o novo arquivo no lugar</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text failed</source>
+        <translation>Falha ao manter uma cópia do texto anterior</translation>
+    </message>
+    <message>
+        <source>Syncing the folder failed</source>
+        <translation>Falha ao sincronizar a pasta</translation>
+    </message>
+    <message>
+        <source>Cutting the file to the new text&apos;s length failed</source>
+        <translation>Falha ao truncar o arquivo para o tamanho do novo texto</translation>
+    </message>
+    <message>
+        <source>; the previous text is kept in %1</source>
+        <translation>; o texto anterior está guardado em %1</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TArticleModel</name>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Tempo Unix</translation>
+    </message>
+    <message>
+        <source>+ data string</source>
+        <translation>+ texto dos dados</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TFindBar</name>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Localizar:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Próximo</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fechar a barra de pesquisa</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Pesquisando…</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Nenhuma correspondência</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 correspondência</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n correspondência</numerusform>
+            <numerusform>%n correspondências</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TForm1</name>
+    <message>
+        <source>The date/time format you have entered is not valid.</source>
+        <translation>O formato de data/hora digitado não é válido.</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
+        <translation>Uma linha do arquivo não pôde ser lida, por isso a lista não pode ser ordenada. Corrija o arquivo e carregue-o novamente.</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>1 artigo, na linha %1, ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>
+            <numerusform>%n artigo, na linha %1, ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
+            <numerusform>%n artigos ficariam com uma data fora do intervalo permitido em um arquivo de notícias; o primeiro está na linha %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes 1 article: its new date is %1.</source>
+        <translation>Altera 1 artigo: a nova data é %1.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Load news.txt</source>
+        <translation>C&amp;arregar news.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salvar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recarregar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Change date…</source>
+        <translation>&amp;Alterar data…</translation>
+    </message>
+    <message>
+        <source>Set to &amp;now</source>
+        <translation>Definir como a&amp;gora</translation>
+    </message>
+    <message>
+        <source>S&amp;hift dates…</source>
+        <translation>D&amp;eslocar datas…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Localizar…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Localizar &amp;próxima</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Localizar a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Help, etc</source>
+        <translation>Ajuda etc.</translation>
+    </message>
+    <message>
+        <source> Debug stuff : Convert: </source>
+        <translation> Ferramentas de depuração – Conversão: </translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>to &amp;unix time</source>
+        <translation>para tempo &amp;Unix</translation>
+    </message>
+    <message>
+        <source>unix value</source>
+        <translation>valor Unix</translation>
+    </message>
+    <message>
+        <source>Unix value</source>
+        <translation>Valor Unix</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Tempo Unix</translation>
+    </message>
+    <message>
+        <source>to &amp;datetime</source>
+        <translation>para &amp;data e hora</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>Data / hora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Freeware written by %1: %2</source>
+        <translation>Programa gratuito escrito por %1: %2</translation>
+    </message>
+    <message>
+        <source>Change date</source>
+        <translation>Alterar data</translation>
+    </message>
+    <message>
+        <source>Edit date/time
+For example: %1</source>
+        <translation>Edite a data/hora
+Por exemplo: %1</translation>
+    </message>
+    <message>
+        <source>Enter it like %1</source>
+        <translation>Digite no formato %1</translation>
+    </message>
+    <message>
+        <source>The date is outside the range that a news file can hold.</source>
+        <translation>A data está fora do intervalo permitido em um arquivo de notícias.</translation>
+    </message>
+    <message>
+        <source>A news file holds dates from %1 to %2.</source>
+        <translation>Um arquivo de notícias comporta datas de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Set to now</source>
+        <translation>Definir como agora</translation>
+    </message>
+    <message>
+        <source>Shift dates</source>
+        <translation>Deslocar datas</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold.</source>
+        <translation>1 artigo ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%n artigo ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
+            <numerusform>%n artigos ficariam com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>O primeiro está na linha %1 e ficaria com a data %2. Um arquivo de notícias comporta datas de %3 a %4. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in news.txt</source>
+        <translation>
+            <numerusform>%n item em news.txt</numerusform>
+            <numerusform>%n itens em news.txt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No line before it was read</source>
+        <translation>Nenhuma linha anterior foi lida</translation>
+    </message>
+    <message>
+        <source>The 1 line before it was read</source>
+        <translation>A única linha anterior foi lida</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 é uma pasta.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 é um link simbólico.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>Não foi possível criar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Reading… %1 of %2 MiB</source>
+        <translation>Lendo… %1 de %2 MiB</translation>
+    </message>
+    <message>
+        <source>No application could be started to open &quot;%1&quot;.</source>
+        <translation>Não foi possível iniciar nenhum aplicativo para abrir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Open the file in a text editor of your choice.</source>
+        <translation>Abra o arquivo em um editor de texto de sua preferência.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
+        <translation>A leitura parou na linha %1 de %2: o carimbo de data/hora dela, o texto antes do primeiro &quot;|&quot;, não é um número inteiro. %3; o restante do arquivo não foi lido. Corrija essa linha e carregue o arquivo novamente.</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
+        <translation>Esta lista está incompleta: não foi possível ler a linha %1 de %2. Corrija essa linha e carregue o arquivo novamente.</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>Não é possível salvar uma lista vazia</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>Uma linha do arquivo não pôde ser lida durante o carregamento, por isso a lista está incompleta e não pode ser salva. Corrija o arquivo e carregue-o novamente.</translation>
+    </message>
+    <message>
+        <source>Saved; no backup: %1</source>
+        <translation>Salvo; sem backup: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n articles: the new dates run from %1 to %2.</source>
+        <translation>
+            <numerusform>Altera %n artigo: as novas datas vão de %1 a %2.</numerusform>
+            <numerusform>Altera %n artigos: as novas datas vão de %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines before it were read</source>
+        <translation>
+            <numerusform>A %n linha anterior foi lida</numerusform>
+            <numerusform>As %n linhas anteriores foram lidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading… %n articles</source>
+        <translation>
+            <numerusform>Lendo… %n artigo</numerusform>
+            <numerusform>Lendo… %n artigos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TIncompleteBar</name>
+    <message>
+        <source>Open in &amp;Text Editor</source>
+        <translation>Abrir no &amp;editor de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recarregar</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TListView</name>
+    <message>
+        <source>Articles</source>
+        <translation>Artigos</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TQtDialogs</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Salvar as alterações em %1?</translation>
+    </message>
+    <message>
+        <source>The changed dates are lost if you don&apos;t save them.</source>
+        <translation>As datas alteradas serão perdidas se você não salvá-las.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed or renamed by another program since it was loaded.</source>
+        <translation>&quot;%1&quot; foi removido ou renomeado por outro programa depois de ter sido carregado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed by another program since it was loaded.</source>
+        <translation>&quot;%1&quot; foi alterado por outro programa depois de ter sido carregado.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the list shown here? The other program&apos;s changes would be lost.</source>
+        <translation>Sobrescrevê-lo com a lista mostrada aqui? As alterações do outro programa seriam perdidas.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescrever</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>The previous version of &quot;%1&quot; cannot be kept: its backup &quot;%2&quot; could not be made.</source>
+        <translation>Não é possível manter a versão anterior de &quot;%1&quot;: não foi possível criar o backup &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Save anyway? The previous version would be lost.</source>
+        <translation>Salvar mesmo assim? A versão anterior seria perdida.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>Salvar &amp;sem backup</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TShiftDialog</name>
+    <message>
+        <source>Shift dates</source>
+        <translation>Deslocar datas</translation>
+    </message>
+    <message>
+        <source>Move the date of the selected article by:</source>
+        <translation>Deslocar a data do artigo selecionado em:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %n selected articles by:</source>
+        <translation>
+            <numerusform>Deslocar a data de %n artigo selecionado em:</numerusform>
+            <numerusform>Deslocar as datas dos %n artigos selecionados em:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Dias:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Horas:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minutos:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Segundos:</translation>
+    </message>
+</context>
+</TS>

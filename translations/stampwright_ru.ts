@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::CommandLine</name>
+    <message>
+        <source>Changes the publication dates of the articles in a Quorvel news file.</source>
+        <translation>Изменяет даты публикации статей в файле новостей Quorvel.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>The news file to open (news.txt).</source>
+        <translation>Открываемый файл новостей (news.txt).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ФАЙЛ]</translation>
+    </message>
+    <message>
+        <source>one file at a time, please.</source>
+        <translation>пожалуйста, только один файл за раз.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::ErrorDisplay</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>«%1» — недопустимые дата и время</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Индекс списка вне допустимого диапазона (%1)</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Ошибка записи в поток</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::HelpText</name>
+    <message>
+        <source>Quorvel Stampwright changes the date and time of articles published with Quorvel, a free news script written in PHP:
+%1
+
+If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
+
+INSTRUCTIONS:
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+
+2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+
+3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
+
+4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+
+DISCLAIMER:
+Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
+
+FEEDBACK / SUPPORT:
+The program is free and unsupported. Mail may or may not be answered, and no updates are planned beyond the fixes and features the author may add for personal use.
+
+%2 &lt;%3&gt;</source>
+        <translation>Quorvel Stampwright изменяет дату и время статей, опубликованных с помощью Quorvel — бесплатного скрипта новостей, написанного на PHP:
+%1
+
+Если вы не пользуетесь Quorvel или не знаете, что такое PHP, эта программа вам не нужна и её можно просто удалить.
+
+ИНСТРУКЦИЯ:
+1) Quorvel хранит все даты и тексты в файле news.txt в своей папке Quorvel/Data на вашем веб-сервере. Чтобы отредактировать этот файл, скачайте его на свой компьютер.
+
+2) На вкладке «Главная» нажмите «Загрузить news.txt» и откройте файл. Как и в самом файле, самые новые статьи находятся вверху, а самые старые — внизу.
+
+3) Дважды щёлкните по статье, чтобы изменить её дату и время. Программа почти ничего не проверяет, поэтому вводите дату точно в показанном виде: он соответствует региональным настройкам вашей системы. Дата в первом столбце и в окне изменения автоматически преобразуется в Unix-время, которое использует Quorvel.
+
+4) Нажмите «Сохранить», чтобы перезаписать файл. При первом сохранении предыдущий файл остаётся в виде «news.txt.bak»; прежде чем отправлять изменённый файл на сервер, сделайте и собственную свежую копию.
+
+ОТКАЗ ОТ ОТВЕТСТВЕННОСТИ:
+Quorvel Stampwright написан автором для собственных нужд. Он предоставляется без каких-либо обещаний и гарантий. Вы можете свободно использовать и распространять его на свой страх и риск.
+
+ОТЗЫВЫ / ПОДДЕРЖКА:
+Программа бесплатна и не поддерживается. На письма могут ответить, а могут и не ответить; обновления не планируются, кроме исправлений и функций, которые автор может добавить для собственных нужд.
+
+%2 &lt;%3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::SaveStep</name>
+    <message>
+        <source>Writing the new text failed</source>
+        <translation>Не удалось записать новый текст</translation>
+    </message>
+    <message>
+        <source>Giving the new file the owner and attributes of the previous one failed</source>
+        <translation>Не удалось передать новому файлу владельца и атрибуты предыдущего</translation>
+    </message>
+    <message>
+        <source>Syncing the new text to the disk failed</source>
+        <translation>Не удалось синхронизировать новый текст с диском</translation>
+    </message>
+    <message>
+        <source>Putting the new file in place of %1 failed</source>
+        <translation>Не удалось поставить новый файл на место %1</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after putting the new file in place failed</source>
+        <translation>Не удалось синхронизировать папку после того, как новый файл был поставлен на место</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text failed</source>
+        <translation>Не удалось сохранить копию предыдущего текста</translation>
+    </message>
+    <message>
+        <source>Syncing the folder failed</source>
+        <translation>Не удалось синхронизировать папку</translation>
+    </message>
+    <message>
+        <source>Cutting the file to the new text&apos;s length failed</source>
+        <translation>Не удалось обрезать файл до длины нового текста</translation>
+    </message>
+    <message>
+        <source>; the previous text is kept in %1</source>
+        <translation>; предыдущий текст сохранён в %1</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TArticleModel</name>
+    <message>
+        <source>Datetime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Unix-время</translation>
+    </message>
+    <message>
+        <source>+ data string</source>
+        <translation>+ строка данных</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TFindBar</name>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Найти:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Предыдущее</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Следующее</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Закрыть панель поиска</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Поиск…</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Нет совпадений</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 совпадение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TForm1</name>
+    <message>
+        <source>The date/time format you have entered is not valid.</source>
+        <translation>Дата и время введены в недопустимом формате.</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
+        <translation>Не удалось прочитать строку файла, поэтому список нельзя упорядочить. Исправьте файл и загрузите его снова.</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>1 статья (в строке %1) получила бы дату вне диапазона, допустимого в файле новостей.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>
+            <numerusform>%n статья получила бы дату вне диапазона, допустимого в файле новостей; первая — в строке %1.</numerusform>
+            <numerusform>%n статьи получили бы даты вне диапазона, допустимого в файле новостей; первая — в строке %1.</numerusform>
+            <numerusform>%n статей получили бы даты вне диапазона, допустимого в файле новостей; первая — в строке %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes 1 article: its new date is %1.</source>
+        <translation>Будет изменена 1 статья: новая дата — %1.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>&amp;Load news.txt</source>
+        <translation>&amp;Загрузить news.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Сохранить &amp;как…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Перезагрузить</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Change date…</source>
+        <translation>&amp;Изменить дату…</translation>
+    </message>
+    <message>
+        <source>Set to &amp;now</source>
+        <translation>Установить &amp;текущее время</translation>
+    </message>
+    <message>
+        <source>S&amp;hift dates…</source>
+        <translation>&amp;Сдвинуть даты…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Найти…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Найти &amp;далее</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Найти &amp;ранее</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Help, etc</source>
+        <translation>Справка и прочее</translation>
+    </message>
+    <message>
+        <source> Debug stuff : Convert: </source>
+        <translation> Отладка – Преобразование: </translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>to &amp;unix time</source>
+        <translation>в Unix-&amp;время</translation>
+    </message>
+    <message>
+        <source>unix value</source>
+        <translation>значение Unix</translation>
+    </message>
+    <message>
+        <source>Unix value</source>
+        <translation>Значение Unix</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Unix-время</translation>
+    </message>
+    <message>
+        <source>to &amp;datetime</source>
+        <translation>в &amp;дату и время</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>Дата / время</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Freeware written by %1: %2</source>
+        <translation>Бесплатная программа (автор: %1): %2</translation>
+    </message>
+    <message>
+        <source>Change date</source>
+        <translation>Изменить дату</translation>
+    </message>
+    <message>
+        <source>Edit date/time
+For example: %1</source>
+        <translation>Измените дату и время
+Например: %1</translation>
+    </message>
+    <message>
+        <source>Enter it like %1</source>
+        <translation>Введите в виде %1</translation>
+    </message>
+    <message>
+        <source>The date is outside the range that a news file can hold.</source>
+        <translation>Дата выходит за пределы диапазона, допустимого в файле новостей.</translation>
+    </message>
+    <message>
+        <source>A news file holds dates from %1 to %2.</source>
+        <translation>Файл новостей может содержать даты с %1 по %2.</translation>
+    </message>
+    <message>
+        <source>Set to now</source>
+        <translation>Установить текущее время</translation>
+    </message>
+    <message>
+        <source>Shift dates</source>
+        <translation>Сдвинуть даты</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold.</source>
+        <translation>1 статья получила бы дату вне диапазона, допустимого в файле новостей.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%n статья получила бы дату вне диапазона, допустимого в файле новостей.</numerusform>
+            <numerusform>%n статьи получили бы даты вне диапазона, допустимого в файле новостей.</numerusform>
+            <numerusform>%n статей получили бы даты вне диапазона, допустимого в файле новостей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Первая из них — в строке %1, она получила бы дату %2. Файл новостей может содержать даты с %3 по %4. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in news.txt</source>
+        <translation>
+            <numerusform>%n запись в news.txt</numerusform>
+            <numerusform>%n записи в news.txt</numerusform>
+            <numerusform>%n записей в news.txt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No line before it was read</source>
+        <translation>Ни одна строка до неё не прочитана</translation>
+    </message>
+    <message>
+        <source>The 1 line before it was read</source>
+        <translation>1 строка до неё прочитана</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 — это папка.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 — это символическая ссылка.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>Не удалось создать %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Reading… %1 of %2 MiB</source>
+        <translation>Чтение… %1 из %2 МиБ</translation>
+    </message>
+    <message>
+        <source>No application could be started to open &quot;%1&quot;.</source>
+        <translation>Не удалось запустить приложение, чтобы открыть «%1».</translation>
+    </message>
+    <message>
+        <source>Open the file in a text editor of your choice.</source>
+        <translation>Откройте файл в любом текстовом редакторе.</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
+        <translation>Чтение остановлено на строке %1 из %2: её метка времени, то есть текст до первого «|», не является целым числом. %3; остальная часть файла не прочитана. Исправьте эту строку и загрузите файл снова.</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
+        <translation>Этот список неполон: не удалось прочитать строку %1 из %2. Исправьте эту строку и загрузите файл снова.</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>Невозможно сохранить пустой список</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>При загрузке не удалось прочитать строку файла, поэтому список неполон и не может быть сохранён. Исправьте файл и загрузите его снова.</translation>
+    </message>
+    <message>
+        <source>Saved; no backup: %1</source>
+        <translation>Сохранено; без резервной копии: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n articles: the new dates run from %1 to %2.</source>
+        <translation>
+            <numerusform>Будет изменена %n статья: новые даты — с %1 по %2.</numerusform>
+            <numerusform>Будут изменены %n статьи: новые даты — с %1 по %2.</numerusform>
+            <numerusform>Будет изменено %n статей: новые даты — с %1 по %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines before it were read</source>
+        <translation>
+            <numerusform>%n строка до неё прочитана</numerusform>
+            <numerusform>%n строки до неё прочитаны</numerusform>
+            <numerusform>%n строк до неё прочитано</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading… %n articles</source>
+        <translation>
+            <numerusform>Чтение… %n статья</numerusform>
+            <numerusform>Чтение… %n статьи</numerusform>
+            <numerusform>Чтение… %n статей</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TIncompleteBar</name>
+    <message>
+        <source>Open in &amp;Text Editor</source>
+        <translation>Открыть в &amp;текстовом редакторе</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Перезагрузить</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TListView</name>
+    <message>
+        <source>Articles</source>
+        <translation>Статьи</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TQtDialogs</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>The changed dates are lost if you don&apos;t save them.</source>
+        <translation>Если не сохранить изменённые даты, они будут потеряны.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed or renamed by another program since it was loaded.</source>
+        <translation>После загрузки файл «%1» был удалён или переименован другой программой.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed by another program since it was loaded.</source>
+        <translation>После загрузки файл «%1» был изменён другой программой.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the list shown here? The other program&apos;s changes would be lost.</source>
+        <translation>Перезаписать его списком, показанным здесь? Изменения, сделанные другой программой, будут потеряны.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>The previous version of &quot;%1&quot; cannot be kept: its backup &quot;%2&quot; could not be made.</source>
+        <translation>Невозможно сохранить предыдущую версию «%1»: не удалось создать резервную копию «%2».</translation>
+    </message>
+    <message>
+        <source>Save anyway? The previous version would be lost.</source>
+        <translation>Всё равно сохранить? Предыдущая версия будет потеряна.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>Сохранить &amp;без резервной копии</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TShiftDialog</name>
+    <message>
+        <source>Shift dates</source>
+        <translation>Сдвинуть даты</translation>
+    </message>
+    <message>
+        <source>Move the date of the selected article by:</source>
+        <translation>Сдвинуть дату выбранной статьи на:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %n selected articles by:</source>
+        <translation>
+            <numerusform>Сдвинуть даты %n выбранной статьи на:</numerusform>
+            <numerusform>Сдвинуть даты %n выбранных статей на:</numerusform>
+            <numerusform>Сдвинуть даты %n выбранных статей на:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Дни:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Часы:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Минуты:</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Секунды:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::CommandLine</name>
+    <message>
+        <source>Changes the publication dates of the articles in a Quorvel news file.</source>
+        <translation>修改 Quorvel 新闻文件中文章的发布日期。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>The news file to open (news.txt).</source>
+        <translation>要打开的新闻文件（news.txt）。</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[文件]</translation>
+    </message>
+    <message>
+        <source>one file at a time, please.</source>
+        <translation>请一次只指定一个文件。</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::ErrorDisplay</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>“%1”不是有效的日期和时间</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>“%1”不是有效的整数值</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>无法打开文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>无法创建文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>列表索引越界（%1）</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>流写入错误</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::HelpText</name>
+    <message>
+        <source>Quorvel Stampwright changes the date and time of articles published with Quorvel, a free news script written in PHP:
+%1
+
+If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
+
+INSTRUCTIONS:
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+
+2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+
+3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
+
+4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+
+DISCLAIMER:
+Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
+
+FEEDBACK / SUPPORT:
+The program is free and unsupported. Mail may or may not be answered, and no updates are planned beyond the fixes and features the author may add for personal use.
+
+%2 &lt;%3&gt;</source>
+        <translation>Quorvel Stampwright 用于修改通过 Quorvel 发布的文章的日期和时间。Quorvel 是一个用 PHP 编写的免费新闻脚本：
+%1
+
+如果您不使用 Quorvel，或者不知道 PHP 是什么，那么本程序对您没有用处，直接删除即可。
+
+使用说明：
+1) Quorvel 将所有日期和文本保存在 Web 服务器上 Quorvel/Data 文件夹中一个名为 news.txt 的文件里。要编辑它，请先将该文件下载到您的计算机上。
+
+2) 在“主界面”选项卡上点击“加载 news.txt”并打开该文件。与文件本身一样，最新的文章位于顶部，最旧的文章位于底部。
+
+3) 双击一篇文章即可编辑其日期和时间。本程序几乎不做检查，因此请严格按照所显示的格式输入日期，该格式遵循您系统的区域设置。第一列和编辑对话框中的日期会自动转换为 Quorvel 所使用的 Unix 时间。
+
+4) 点击“保存”即可覆盖该文件。首次保存时，之前的文件会保留为“news.txt.bak”；在上传编辑后的文件之前，请自行另存一份最新的副本。
+
+免责声明：
+Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的承诺或担保。您可以自由使用和传播它，风险自负。
+
+反馈 / 支持：
+本程序免费提供，不提供技术支持。邮件不一定会得到回复；除了作者可能为个人使用而添加的修复和功能之外，没有其他更新计划。
+
+%2 &lt;%3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::SaveStep</name>
+    <message>
+        <source>Writing the new text failed</source>
+        <translation>写入新文本失败</translation>
+    </message>
+    <message>
+        <source>Giving the new file the owner and attributes of the previous one failed</source>
+        <translation>为新文件设置原文件的所有者和属性失败</translation>
+    </message>
+    <message>
+        <source>Syncing the new text to the disk failed</source>
+        <translation>将新文本同步到磁盘失败</translation>
+    </message>
+    <message>
+        <source>Putting the new file in place of %1 failed</source>
+        <translation>用新文件替换 %1 失败</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after putting the new file in place failed</source>
+        <translation>替换为新文件后同步文件夹失败</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text failed</source>
+        <translation>保留原文本的副本失败</translation>
+    </message>
+    <message>
+        <source>Syncing the folder failed</source>
+        <translation>同步文件夹失败</translation>
+    </message>
+    <message>
+        <source>Cutting the file to the new text&apos;s length failed</source>
+        <translation>将文件截断为新文本的长度失败</translation>
+    </message>
+    <message>
+        <source>; the previous text is kept in %1</source>
+        <translation>；原文本保留在 %1 中</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TArticleModel</name>
+    <message>
+        <source>Datetime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Unix 时间</translation>
+    </message>
+    <message>
+        <source>+ data string</source>
+        <translation>+ 数据字符串</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TFindBar</name>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>查找(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>上一个(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一个(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>关闭查找栏</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在查找…</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>第 %1 个，共 %2 个</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 个匹配项</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 个匹配项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TForm1</name>
+    <message>
+        <source>The date/time format you have entered is not valid.</source>
+        <translation>您输入的日期/时间格式无效。</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
+        <translation>文件中有一行无法读取，因此无法对列表进行排序。请修正文件后重新加载。</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>1 篇文章的日期将超出新闻文件可容纳的范围，位于第 %1 行。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
+        <translation>
+            <numerusform>%n 篇文章的日期将超出新闻文件可容纳的范围，第一篇位于第 %1 行。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes 1 article: its new date is %1.</source>
+        <translation>将修改 1 篇文章：新日期为 %1。</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>&amp;Load news.txt</source>
+        <translation>加载 news.txt(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>另存为(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新加载(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Change date…</source>
+        <translation>修改日期(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Set to &amp;now</source>
+        <translation>设为当前时间(&amp;O)</translation>
+    </message>
+    <message>
+        <source>S&amp;hift dates…</source>
+        <translation>平移日期(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>查找(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>查找下一个(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>查找上一个(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主界面</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Help, etc</source>
+        <translation>帮助及其他</translation>
+    </message>
+    <message>
+        <source> Debug stuff : Convert: </source>
+        <translation> 调试用：转换： </translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>to &amp;unix time</source>
+        <translation>转为 Unix 时间(&amp;U)</translation>
+    </message>
+    <message>
+        <source>unix value</source>
+        <translation>Unix 值</translation>
+    </message>
+    <message>
+        <source>Unix value</source>
+        <translation>Unix 值</translation>
+    </message>
+    <message>
+        <source>Unix time</source>
+        <translation>Unix 时间</translation>
+    </message>
+    <message>
+        <source>to &amp;datetime</source>
+        <translation>转为日期时间(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Date / time</source>
+        <translation>日期 / 时间</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Freeware written by %1: %2</source>
+        <translation>由 %1 编写的免费软件：%2</translation>
+    </message>
+    <message>
+        <source>Change date</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Edit date/time
+For example: %1</source>
+        <translation>编辑日期/时间
+例如：%1</translation>
+    </message>
+    <message>
+        <source>Enter it like %1</source>
+        <translation>请按 %1 这样的格式输入</translation>
+    </message>
+    <message>
+        <source>The date is outside the range that a news file can hold.</source>
+        <translation>该日期超出了新闻文件可容纳的范围。</translation>
+    </message>
+    <message>
+        <source>A news file holds dates from %1 to %2.</source>
+        <translation>新闻文件可容纳的日期范围为 %1 至 %2。</translation>
+    </message>
+    <message>
+        <source>Set to now</source>
+        <translation>设为当前时间</translation>
+    </message>
+    <message>
+        <source>Shift dates</source>
+        <translation>平移日期</translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold.</source>
+        <translation>1 篇文章的日期将超出新闻文件可容纳的范围。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%n 篇文章的日期将超出新闻文件可容纳的范围。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>第一篇位于第 %1 行，其日期将变为 %2。新闻文件可容纳的日期范围为 %3 至 %4。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in news.txt</source>
+        <translation>
+            <numerusform>news.txt 中有 %n 个条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No line before it was read</source>
+        <translation>此前没有读取任何行</translation>
+    </message>
+    <message>
+        <source>The 1 line before it was read</source>
+        <translation>此前的 1 行已读取</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 是一个符号链接。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>无法创建 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Reading… %1 of %2 MiB</source>
+        <translation>正在读取… %1 / %2 MiB</translation>
+    </message>
+    <message>
+        <source>No application could be started to open &quot;%1&quot;.</source>
+        <translation>无法启动任何应用程序来打开“%1”。</translation>
+    </message>
+    <message>
+        <source>Open the file in a text editor of your choice.</source>
+        <translation>请用您选择的文本编辑器打开该文件。</translation>
+    </message>
+    <message>
+        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
+        <translation>读取在 %2 的第 %1 行处停止：该行的时间戳（即第一个“|”之前的文本）不是整数。%3；文件的其余部分未读取。请修正该行后重新加载文件。</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
+        <translation>此列表不完整：无法读取 %2 的第 %1 行。请修正该行后重新加载文件。</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>无法保存空列表</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>加载时文件中有一行无法读取，因此列表不完整，无法保存。请修正文件后重新加载。</translation>
+    </message>
+    <message>
+        <source>Saved; no backup: %1</source>
+        <translation>已保存；无备份：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n articles: the new dates run from %1 to %2.</source>
+        <translation>
+            <numerusform>将修改 %n 篇文章：新日期范围为 %1 至 %2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n lines before it were read</source>
+        <translation>
+            <numerusform>此前的 %n 行已读取</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading… %n articles</source>
+        <translation>
+            <numerusform>正在读取… %n 篇文章</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TIncompleteBar</name>
+    <message>
+        <source>Open in &amp;Text Editor</source>
+        <translation>在文本编辑器中打开(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新加载(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TListView</name>
+    <message>
+        <source>Articles</source>
+        <translation>文章</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TQtDialogs</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>是否将更改保存到 %1？</translation>
+    </message>
+    <message>
+        <source>The changed dates are lost if you don&apos;t save them.</source>
+        <translation>如果不保存，更改的日期将会丢失。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed or renamed by another program since it was loaded.</source>
+        <translation>“%1”在加载后已被其他程序删除或重命名。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed by another program since it was loaded.</source>
+        <translation>“%1”在加载后已被其他程序修改。</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the list shown here? The other program&apos;s changes would be lost.</source>
+        <translation>要用此处显示的列表覆盖它吗？其他程序所做的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>覆盖(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>The previous version of &quot;%1&quot; cannot be kept: its backup &quot;%2&quot; could not be made.</source>
+        <translation>无法保留“%1”的先前版本：未能创建其备份“%2”。</translation>
+    </message>
+    <message>
+        <source>Save anyway? The previous version would be lost.</source>
+        <translation>仍要保存吗？先前的版本将会丢失。</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>不备份直接保存(&amp;W)</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TShiftDialog</name>
+    <message>
+        <source>Shift dates</source>
+        <translation>平移日期</translation>
+    </message>
+    <message>
+        <source>Move the date of the selected article by:</source>
+        <translation>将所选文章的日期平移：</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %n selected articles by:</source>
+        <translation>
+            <numerusform>将所选 %n 篇文章的日期平移：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>天(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>小时(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>分钟(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>秒(&amp;S)：</translation>
+    </message>
+</context>
+</TS>
