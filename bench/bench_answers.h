@@ -28,10 +28,11 @@ public:
     }
     bool AskOverwrite(QWidget*, const QString&, bool) override { return false; }
     std::optional<QString> SaveFile(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<std::int64_t> AskShift(QWidget*, int, const ShiftPreview&) override { return shift; }
+    std::optional<std::int64_t> AskShift(QWidget*, int, const ShiftPreview&, bool) override { return shift; }
     bool AskSaveWithoutBackup(QWidget*, const QString&, const QString&, const QString& reason) override {
         std::fprintf(stderr, "no backup: %s\n", qPrintable(reason));
         std::exit(1);
     }
     bool OpenInDefaultApplication(const QString&) override { return false; }
+    void ShowAbout(QWidget*, const QString&, const QString&) override {}
 };

@@ -12,7 +12,7 @@
     <name>stampwright::CommandLine</name>
     <message>
         <source>Changes the publication dates of the articles in a Quorvel news file.</source>
-        <translation>Modifie les dates de publication des articles d'un fichier d'actualités Quorvel.</translation>
+        <translation>Modifie les dates de publication des articles d&apos;un fichier d&apos;actualités Quorvel.</translation>
     </message>
     <message>
         <source>file</source>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>The news file to open (news.txt).</source>
-        <translation>Le fichier d'actualités à ouvrir (news.txt).</translation>
+        <translation>Le fichier d&apos;actualités à ouvrir (news.txt).</translation>
     </message>
     <message>
         <source>[FILE]</source>
@@ -28,26 +28,26 @@
     </message>
     <message>
         <source>one file at a time, please.</source>
-        <translation>un seul fichier à la fois, s'il vous plaît.</translation>
+        <translation>un seul fichier à la fois, s&apos;il vous plaît.</translation>
     </message>
 </context>
 <context>
     <name>stampwright::ErrorDisplay</name>
     <message>
         <source>&apos;%1&apos; is not a valid date and time</source>
-        <translation>« %1 » n'est pas une date et heure valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date et heure valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n'est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Stream write error</source>
-        <translation>Erreur d'écriture dans le flux</translation>
+        <translation>Erreur d&apos;écriture dans le flux</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -86,25 +86,25 @@ FEEDBACK / SUPPORT:
 The program is free and unsupported. Mail may or may not be answered, and no updates are planned beyond the fixes and features the author may add for personal use.
 
 %2 &lt;%3&gt;</source>
-        <translation>Quorvel Stampwright modifie la date et l'heure des articles publiés avec Quorvel, un script d'actualités gratuit écrit en PHP :
+        <translation>Quorvel Stampwright modifie la date et l&apos;heure des articles publiés avec Quorvel, un script d&apos;actualités gratuit écrit en PHP&#xa0;:
 %1
 
-Si vous n'utilisez pas Quorvel ou ne savez pas ce qu'est PHP, ce programme ne vous sert à rien et vous pouvez simplement le supprimer.
+Si vous n&apos;utilisez pas Quorvel ou ne savez pas ce qu&apos;est PHP, ce programme ne vous sert à rien et vous pouvez simplement le supprimer.
 
-MODE D'EMPLOI :
+MODE D&apos;EMPLOI&#xa0;:
 1) Quorvel conserve toutes les dates et tous les textes dans un fichier nommé news.txt, situé dans son dossier Quorvel/Data sur votre serveur web. Téléchargez ce fichier sur votre ordinateur pour le modifier.
 
-2) Dans l'onglet « Principal », cliquez sur « Charger news.txt » et ouvrez le fichier. Comme dans le fichier lui-même, les articles les plus récents se trouvent en haut et les plus anciens en bas.
+2) Dans l&apos;onglet «&#xa0;Principal&#xa0;», cliquez sur «&#xa0;Charger news.txt&#xa0;» et ouvrez le fichier. Comme dans le fichier lui-même, les articles les plus récents se trouvent en haut et les plus anciens en bas.
 
-3) Double-cliquez sur un article pour modifier sa date et son heure. Le programme ne vérifie pas grand-chose : saisissez donc la date exactement sous la forme affichée, qui suit les paramètres régionaux de votre système. La date de la première colonne et de la boîte de dialogue de modification est convertie pour vous en heure Unix, celle qu'utilise Quorvel.
+3) Double-cliquez sur un article pour modifier sa date et son heure. Le programme ne vérifie pas grand-chose&#xa0;: saisissez donc la date exactement sous la forme affichée, qui suit les paramètres régionaux de votre système. La date de la première colonne et de la boîte de dialogue de modification est convertie pour vous en heure Unix, celle qu&apos;utilise Quorvel.
 
-4) Cliquez sur « Enregistrer » pour écraser le fichier. Le premier enregistrement conserve le fichier précédent sous le nom « news.txt.bak » ; gardez-en aussi vous-même une copie récente avant d'envoyer le fichier modifié sur le serveur.
+4) Cliquez sur «&#xa0;Enregistrer&#xa0;» pour écraser le fichier. Le premier enregistrement conserve le fichier précédent sous le nom «&#xa0;news.txt.bak&#xa0;»&#xa0;; gardez-en aussi vous-même une copie récente avant d&apos;envoyer le fichier modifié sur le serveur.
 
-AVERTISSEMENT :
-Quorvel Stampwright a été écrit par son auteur pour son propre usage. Il est fourni sans aucune promesse ni garantie d'aucune sorte. Vous pouvez l'utiliser et le diffuser librement, à vos propres risques.
+AVERTISSEMENT&#xa0;:
+Quorvel Stampwright a été écrit par son auteur pour son propre usage. Il est fourni sans aucune promesse ni garantie d&apos;aucune sorte. Vous pouvez l&apos;utiliser et le diffuser librement, à vos propres risques.
 
-COMMENTAIRES / ASSISTANCE :
-Le programme est gratuit et sans assistance. Les courriels recevront peut-être une réponse, peut-être pas, et aucune mise à jour n'est prévue au-delà des corrections et des fonctionnalités que l'auteur pourrait ajouter pour son usage personnel.
+COMMENTAIRES / ASSISTANCE&#xa0;:
+Le programme est gratuit et sans assistance. Les courriels recevront peut-être une réponse, peut-être pas, et aucune mise à jour n&apos;est prévue au-delà des corrections et des fonctionnalités que l&apos;auteur pourrait ajouter pour son usage personnel.
 
 %2 &lt;%3&gt;</translation>
     </message>
@@ -113,11 +113,11 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     <name>stampwright::SaveStep</name>
     <message>
         <source>Writing the new text failed</source>
-        <translation>L'écriture du nouveau texte a échoué</translation>
+        <translation>L&apos;écriture du nouveau texte a échoué</translation>
     </message>
     <message>
         <source>Giving the new file the owner and attributes of the previous one failed</source>
-        <translation>L'attribution au nouveau fichier du propriétaire et des attributs du précédent a échoué</translation>
+        <translation>L&apos;attribution au nouveau fichier du propriétaire et des attributs du précédent a échoué</translation>
     </message>
     <message>
         <source>Syncing the new text to the disk failed</source>
@@ -133,7 +133,7 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>Keeping a copy of the previous text failed</source>
-        <translation>La conservation d'une copie du texte précédent a échoué</translation>
+        <translation>La conservation d&apos;une copie du texte précédent a échoué</translation>
     </message>
     <message>
         <source>Syncing the folder failed</source>
@@ -145,7 +145,7 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>; the previous text is kept in %1</source>
-        <translation> ; le texte précédent est conservé dans %1</translation>
+        <translation>&#xa0;; le texte précédent est conservé dans %1</translation>
     </message>
 </context>
 <context>
@@ -167,7 +167,7 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
-        <translation>Rec&amp;hercher :</translation>
+        <translation>Rec&amp;hercher&#xa0;:</translation>
     </message>
     <message>
         <source>Find</source>
@@ -213,26 +213,26 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     <name>stampwright::TForm1</name>
     <message>
         <source>The date/time format you have entered is not valid.</source>
-        <translation>Le format de date et d'heure saisi n'est pas valide.</translation>
+        <translation>Le format de date et d&apos;heure saisi n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
-        <translation>Une ligne du fichier n'a pas pu être lue ; la liste ne peut donc pas être triée. Corrigez le fichier et chargez-le à nouveau.</translation>
+        <translation>Une ligne du fichier n&apos;a pas pu être lue&#xa0;; la liste ne peut donc pas être triée. Corrigez le fichier et chargez-le à nouveau.</translation>
     </message>
     <message>
         <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 article recevrait une date hors de la plage qu'un fichier d'actualités peut contenir ; il se trouve à la ligne %1 de la liste.</translation>
+        <translation>1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; il se trouve à la ligne %1 de la liste.</translation>
     </message>
     <message numerus="yes">
         <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
         <translation>
-            <numerusform>%n article recevrait une date hors de la plage qu'un fichier d'actualités peut contenir ; il se trouve à la ligne %1 de la liste.</numerusform>
-            <numerusform>%n articles recevraient une date hors de la plage qu'un fichier d'actualités peut contenir ; le premier se trouve à la ligne %1 de la liste.</numerusform>
+            <numerusform>%n article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; il se trouve à la ligne %1 de la liste.</numerusform>
+            <numerusform>%n articles recevraient une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; le premier se trouve à la ligne %1 de la liste.</numerusform>
         </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
-        <translation>Modifie 1 article : sa nouvelle date est le %1.</translation>
+        <translation>Modifie 1 article&#xa0;: sa nouvelle date est le %1.</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -272,7 +272,7 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>Set to &amp;now</source>
-        <translation>Mettre à l'heure ac&amp;tuelle</translation>
+        <translation>Mettre à l&apos;heure ac&amp;tuelle</translation>
     </message>
     <message>
         <source>S&amp;hift dates…</source>
@@ -316,7 +316,7 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source> Debug stuff : Convert: </source>
-        <translation> Outils de débogage : Convertir : </translation>
+        <translation> Outils de débogage&#xa0;: Convertir&#xa0;: </translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -352,7 +352,7 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>Freeware written by %1: %2</source>
-        <translation>Logiciel gratuit écrit par %1 : %2</translation>
+        <translation>Logiciel gratuit écrit par %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Change date</source>
@@ -361,24 +361,24 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     <message>
         <source>Edit date/time
 For example: %1</source>
-        <translation>Modifier la date et l'heure
-Par exemple : %1</translation>
+        <translation>Modifier la date et l&apos;heure
+Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enter it like %1</source>
-        <translation>Saisissez-la ainsi : %1</translation>
+        <translation>Saisissez-la ainsi&#xa0;: %1</translation>
     </message>
     <message>
         <source>The date is outside the range that a news file can hold.</source>
-        <translation>La date est hors de la plage qu'un fichier d'actualités peut contenir.</translation>
+        <translation>La date est hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</translation>
     </message>
     <message>
         <source>A news file holds dates from %1 to %2.</source>
-        <translation>Un fichier d'actualités contient des dates allant du %1 au %2.</translation>
+        <translation>Un fichier d&apos;actualités contient des dates allant du %1 au %2.</translation>
     </message>
     <message>
         <source>Set to now</source>
-        <translation>Mettre à l'heure actuelle</translation>
+        <translation>Mettre à l&apos;heure actuelle</translation>
     </message>
     <message>
         <source>Shift dates</source>
@@ -386,18 +386,18 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>1 article would get a date outside the range that a news file can hold.</source>
-        <translation>1 article recevrait une date hors de la plage qu'un fichier d'actualités peut contenir.</translation>
+        <translation>1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</translation>
     </message>
     <message numerus="yes">
         <source>%n articles would get a date outside the range that a news file can hold.</source>
         <translation>
-            <numerusform>%n article recevrait une date hors de la plage qu'un fichier d'actualités peut contenir.</numerusform>
-            <numerusform>%n articles recevraient une date hors de la plage qu'un fichier d'actualités peut contenir.</numerusform>
+            <numerusform>%n article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</numerusform>
+            <numerusform>%n articles recevraient une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</numerusform>
         </translation>
     </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
-        <translation>Le premier, à la ligne %1 de la liste, serait daté du %2. Un fichier d'actualités contient des dates allant du %3 au %4. Rien n'a été modifié.</translation>
+        <translation>Le premier, à la ligne %1 de la liste, serait daté du %2. Un fichier d&apos;actualités contient des dates allant du %3 au %4. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Sort</source>
@@ -412,11 +412,11 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>No line before it was read</source>
-        <translation>Aucune ligne précédente n'a été lue</translation>
+        <translation>Aucune ligne précédente n&apos;a été lue</translation>
     </message>
     <message>
         <source>The 1 line before it was read</source>
-        <translation>L'unique ligne précédente a été lue</translation>
+        <translation>L&apos;unique ligne précédente a été lue</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
@@ -428,11 +428,11 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation>%1 n'est pas un fichier ordinaire.</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 could not be made (%2).</source>
-        <translation>%1 n'a pas pu être créé (%2).</translation>
+        <translation>%1 n&apos;a pas pu être créé (%2).</translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -440,7 +440,7 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>No application could be started to open &quot;%1&quot;.</source>
-        <translation>Aucune application n'a pu être lancée pour ouvrir « %1 ».</translation>
+        <translation>Aucune application n&apos;a pu être lancée pour ouvrir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Open the file in a text editor of your choice.</source>
@@ -448,29 +448,29 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>La lecture s'est arrêtée à la ligne %1 de %2 : son horodatage, le texte avant le premier « | », n'est pas un nombre entier. %3 ; le reste du fichier n'a pas été lu. Corrigez cette ligne et chargez à nouveau le fichier.</translation>
+        <translation>La lecture s&apos;est arrêtée à la ligne %1 de %2&#xa0;: son horodatage, le texte avant le premier «&#xa0;|&#xa0;», n&apos;est pas un nombre entier. %3&#xa0;; le reste du fichier n&apos;a pas été lu. Corrigez cette ligne et chargez à nouveau le fichier.</translation>
     </message>
     <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
-        <translation>Cette liste est incomplète : la ligne %1 de %2 n'a pas pu être lue. Corrigez cette ligne et chargez à nouveau le fichier.</translation>
+        <translation>Cette liste est incomplète&#xa0;: la ligne %1 de %2 n&apos;a pas pu être lue. Corrigez cette ligne et chargez à nouveau le fichier.</translation>
     </message>
     <message>
         <source>Cannot save empty list</source>
-        <translation>Impossible d'enregistrer une liste vide</translation>
+        <translation>Impossible d&apos;enregistrer une liste vide</translation>
     </message>
     <message>
         <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
-        <translation>Une ligne du fichier n'a pas pu être lue lors du chargement ; la liste est donc incomplète et ne peut pas être enregistrée. Corrigez le fichier et chargez-le à nouveau.</translation>
+        <translation>Une ligne du fichier n&apos;a pas pu être lue lors du chargement&#xa0;; la liste est donc incomplète et ne peut pas être enregistrée. Corrigez le fichier et chargez-le à nouveau.</translation>
     </message>
     <message>
         <source>Saved; no backup: %1</source>
-        <translation>Enregistré ; pas de sauvegarde : %1</translation>
+        <translation>Enregistré&#xa0;; pas de sauvegarde&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Changes %n articles: the new dates run from %1 to %2.</source>
         <translation>
-            <numerusform>Modifie %n article : les nouvelles dates vont du %1 au %2.</numerusform>
-            <numerusform>Modifie %n articles : les nouvelles dates vont du %1 au %2.</numerusform>
+            <numerusform>Modifie %n article&#xa0;: les nouvelles dates vont du %1 au %2.</numerusform>
+            <numerusform>Modifie %n articles&#xa0;: les nouvelles dates vont du %1 au %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -480,12 +480,40 @@ Par exemple : %1</translation>
             <numerusform>Les %n lignes précédentes ont été lues</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvel Stampwright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quorvel Stampwright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>Reading… %n articles</source>
-        <translation>
-            <numerusform>Lecture… %n article</numerusform>
-            <numerusform>Lecture… %n articles</numerusform>
+        <source>Reading… %1 articles</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -510,7 +538,7 @@ Par exemple : %1</translation>
     <name>stampwright::TQtDialogs</name>
     <message>
         <source>Save the changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>The changed dates are lost if you don&apos;t save them.</source>
@@ -518,15 +546,15 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has been removed or renamed by another program since it was loaded.</source>
-        <translation>« %1 » a été supprimé ou renommé par un autre programme depuis son chargement.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été supprimé ou renommé par un autre programme depuis son chargement.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has been changed by another program since it was loaded.</source>
-        <translation>« %1 » a été modifié par un autre programme depuis son chargement.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis son chargement.</translation>
     </message>
     <message>
         <source>Overwrite it with the list shown here? The other program&apos;s changes would be lost.</source>
-        <translation>L'écraser avec la liste affichée ici ? Les modifications de l'autre programme seraient perdues.</translation>
+        <translation>L&apos;écraser avec la liste affichée ici&#xa0;? Les modifications de l&apos;autre programme seraient perdues.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
@@ -538,11 +566,11 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>The previous version of &quot;%1&quot; cannot be kept: its backup &quot;%2&quot; could not be made.</source>
-        <translation>La version précédente de « %1 » ne peut pas être conservée : sa sauvegarde « %2 » n'a pas pu être créée.</translation>
+        <translation>La version précédente de «&#xa0;%1&#xa0;» ne peut pas être conservée&#xa0;: sa sauvegarde «&#xa0;%2&#xa0;» n&apos;a pas pu être créée.</translation>
     </message>
     <message>
         <source>Save anyway? The previous version would be lost.</source>
-        <translation>Enregistrer quand même ? La version précédente serait perdue.</translation>
+        <translation>Enregistrer quand même&#xa0;? La version précédente serait perdue.</translation>
     </message>
     <message>
         <source>Save &amp;Without Backup</source>
@@ -557,30 +585,34 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>Move the date of the selected article by:</source>
-        <translation>Décaler la date de l'article sélectionné de :</translation>
+        <translation>Décaler la date de l&apos;article sélectionné de&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>Move the dates of the %n selected articles by:</source>
         <translation>
-            <numerusform>Décaler la date de %n article sélectionné de :</numerusform>
-            <numerusform>Décaler les dates des %n articles sélectionnés de :</numerusform>
+            <numerusform>Décaler la date de %n article sélectionné de&#xa0;:</numerusform>
+            <numerusform>Décaler les dates des %n articles sélectionnés de&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Days:</source>
-        <translation>&amp;Jours :</translation>
+        <translation>&amp;Jours&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Hours:</source>
-        <translation>&amp;Heures :</translation>
+        <translation>&amp;Heures&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Minutes:</source>
-        <translation>&amp;Minutes :</translation>
+        <translation>&amp;Minutes&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Seconds:</source>
-        <translation>&amp;Secondes :</translation>
+        <translation>&amp;Secondes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Negative numbers move the dates back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

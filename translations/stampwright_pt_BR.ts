@@ -480,12 +480,40 @@ Por exemplo: %1</translation>
             <numerusform>As %n linhas anteriores foram lidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvel Stampwright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quorvel Stampwright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>Reading… %n articles</source>
-        <translation>
-            <numerusform>Lendo… %n artigo</numerusform>
-            <numerusform>Lendo… %n artigos</numerusform>
+        <source>Reading… %1 articles</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -581,6 +609,10 @@ Por exemplo: %1</translation>
     <message>
         <source>&amp;Seconds:</source>
         <translation>&amp;Segundos:</translation>
+    </message>
+    <message>
+        <source>Negative numbers move the dates back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -121,6 +122,7 @@ TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     ConnectEvents();
     RestoreSettings();
     FormCreate();
+    UpdateCommands();
 }
 
 // The search threads read the rows' bytes, and the list that owns them goes
@@ -163,6 +165,9 @@ void TForm1::BuildActions() {
     disconnect(actUndo, &QAction::triggered, UndoStack1, &QUndoStack::undo);
     disconnect(actRedo, &QAction::triggered, UndoStack1, &QUndoStack::redo);
     actChangeDate = new QAction(tr("&Change date\u2026"), this);
+    // The list's own key, shown in the menus; Enter works there too.
+    actChangeDate->setShortcut(QKeySequence(Qt::Key_F2));
+    actChangeDate->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     actSetNow = new QAction(tr("Set to &now"), this);
     actShiftDates = new QAction(tr("S&hift dates\u2026"), this);
     actShiftDates->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -177,7 +182,10 @@ void TForm1::BuildActions() {
 
 void TForm1::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addActions({actLoad, actReload, actSave, actSaveAs});
+    file->addAction(actLoad);
+    RecentMenu = file->addMenu(tr("Open &Recent"));
+    connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
+    file->addActions({actReload, actSave, actSaveAs});
     file->addSeparator();
     file->addAction(actQuit);
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -186,15 +194,13 @@ void TForm1::BuildMenus() {
     edit->addActions(RowActions());
     edit->addSeparator();
     edit->addActions({actFind, actFindNext, actFindPrevious});
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    actAbout = help->addAction(tr("&About Quorvel Stampwright"));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addActions(RowActions());
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(actFind);
-    // The menu greys out what needs a row; their shortcuts and the Edit menu
-    // work again once it closes, and do nothing without a selected row.
-    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
-        for (QAction* a : RowActions()) a->setEnabled(true);
-    });
+
 }
 
 QList<QAction*> TForm1::RowActions() const { return {actChangeDate, actSetNow, actShiftDates, actCopy}; }
@@ -230,7 +236,7 @@ void TForm1::BuildPanel() {
 
 void TForm1::BuildListView() {
     ListView1 = new TListView(TabSheet1);
-    ListView1->addAction(actCopy);
+    ListView1->addActions({actChangeDate, actCopy});
 }
 
 void TForm1::BuildFindBar() {
@@ -286,9 +292,13 @@ void TForm1::BuildMemo() {
     Memo1->setAccessibleName(tr("Help"));
 }
 
+// The window's visual order: the strip, the bars above the list while they
+// show, then the list.
 void TForm1::SetKeyboardOrder() {
-    setTabOrder(btnLoad, btnSave);
-    setTabOrder(btnSave, ListView1);
+    QWidget* const order[] = {btnLoad, btnSave, IncompleteBar1->btnOpenInEditor, IncompleteBar1->btnReload,
+                              FindBar1->FindEdit, FindBar1->btnPrevious, FindBar1->btnNext, FindBar1->btnClose,
+                              ListView1};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
     setTabOrder(Edit2, Edit1);
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Button2);
@@ -308,6 +318,7 @@ void TForm1::ConnectEvents() {
     Bind(actSave, &QAction::triggered, &TForm1::btnSaveClick);
     Bind(actSaveAs, &QAction::triggered, &TForm1::SaveAsClick);
     Bind(actReload, &QAction::triggered, &TForm1::ReloadClick);
+    Bind(actAbout, &QAction::triggered, &TForm1::AboutClick);
     connect(IncompleteBar1->btnReload, &QPushButton::clicked, actReload, &QAction::trigger);
     Bind(IncompleteBar1->btnOpenInEditor, &QPushButton::clicked, &TForm1::OpenInEditorClick);
     Bind(actUndo, &QAction::triggered, &TForm1::UndoClick);
@@ -333,6 +344,30 @@ void TForm1::ConnectEvents() {
     Bind(model, &QAbstractItemModel::dataChanged, &TForm1::ListView1Change);
     Bind(model, &QAbstractItemModel::layoutChanged, &TForm1::ListView1Change);
     Bind(ListView1->selectionModel(), &QItemSelectionModel::currentChanged, &TForm1::ListView1Change);
+    connect(model, &QAbstractItemModel::modelReset, this, &TForm1::UpdateCommands);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &TForm1::UpdateCommands);
+    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TForm1::UpdateCommands);
+}
+
+void TForm1::UpdateCommands() {
+    const bool loaded = !ListView1->Model().Document().Path().isEmpty();
+    const bool rows = ListView1->Items().Count() > 0;
+    const bool selected = ListView1->SelectedRow() >= 0;
+    for (QAction* a : {actSave, actSaveAs, actReload}) a->setEnabled(loaded);
+    btnSave->setEnabled(loaded);
+    for (QAction* a : RowActions()) a->setEnabled(selected);
+    for (QAction* a : {actFind, actFindNext, actFindPrevious}) a->setEnabled(rows);
+}
+
+void TForm1::AboutClick() {
+    const QString home = QString::fromUtf8(credits::QuorvelAddress);
+    dialogs_->ShowAbout(
+        this, tr("About Quorvel Stampwright"),
+        tr("<h3>Quorvel Stampwright %1</h3><p>Changes the publication dates of the articles in a Quorvel news "
+           "file.</p><p>Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may "
+           "use it and pass it on freely, at your own risk.</p><p>%2</p><p><a href=\"%3\">%3</a></p>")
+            .arg(QCoreApplication::applicationVersion().toHtmlEscaped(), StatusBar1->Panels(1)->text().toHtmlEscaped(),
+                 home.toHtmlEscaped()));
 }
 
 void TForm1::FormCreate() {
@@ -395,7 +430,8 @@ void TForm1::SetNowClick() {
     if (rows.empty() || RefuseIncompleteList()) return;
     if (rows.size() > 1) {
         const std::int64_t now = UnixNow();
-        return ChangeStamps(rows, [now](std::int64_t) { return now; }, tr("Set to now"));
+        ChangeStamps(rows, [now](std::int64_t) { return now; }, tr("Set to now"));
+        return;
     }
     const int row = ListView1->SelectedRow();
     if (row < 0) return;
@@ -417,12 +453,15 @@ void TForm1::ShiftDatesClick() {
     const auto preview = [&](std::int64_t offset) {
         return ShiftPreviewText(CheckNewStamps(items, rows, ShiftedBy(offset)), settings, year);
     };
-    const std::optional<std::int64_t> offset = dialogs_->AskShift(this, static_cast<int>(rows.size()), preview);
-    if (!offset || *offset == 0) return;
-    ChangeStamps(rows, ShiftedBy(*offset), tr("Shift dates"));
+    // A shift refused for leaving the file's range asks again, with the offset as typed.
+    for (bool again = false;; again = true) {
+        const std::optional<std::int64_t> offset =
+            dialogs_->AskShift(this, static_cast<int>(rows.size()), preview, again);
+        if (!offset || *offset == 0 || ChangeStamps(rows, ShiftedBy(*offset), tr("Shift dates"))) return;
+    }
 }
 
-void TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what) {
+bool TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what) {
     TNewsDocument::BatchEdit edit;
     {
         WaitCursor wait;
@@ -452,6 +491,7 @@ void TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& 
     } else if (edit.result == DateEditResult::Incomplete) {
         RefuseIncompleteList();
     }
+    return edit.result != DateEditResult::OutOfRange;
 }
 
 void TForm1::Done(TNewsDocument::DateEdit&& edit, const QString& what) {
@@ -501,8 +541,7 @@ void TForm1::StepHistory(bool back) {
 }
 
 void TForm1::ListView1ContextMenu(const QPoint& globalPos) {
-    const bool onRow = ListView1->SelectedRow() >= 0;
-    for (QAction* a : RowActions()) a->setEnabled(onRow);
+    UpdateCommands();
     PopupMenu1->popup(globalPos);
 }
 
@@ -538,11 +577,29 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        if (restoreGeometry(QSettings().value(QStringLiteral("window/geometry")).toByteArray())) return;
-        // The first run: the designed size is the outer size, frame included.
-        const QSize frame = frameGeometry().size() - size();
-        if (frame.isValid() && !frame.isEmpty()) resize(QSize(605, 550) - frame);
+        if (!restoreGeometry(QSettings().value(QStringLiteral("window/geometry")).toByteArray())) {
+            // The first run: the designed size is the outer size, frame included.
+            const QSize frame = frameGeometry().size() - size();
+            if (frame.isValid() && !frame.isEmpty()) resize(QSize(605, 550) - frame);
+        }
+        KeepOnScreen();
     }
+}
+
+void TForm1::KeepOnScreen() {
+    // The screen under the window's middle, or the one it is on: a place
+    // remembered from a screen no longer there comes back onto this one.
+    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen) screen = this->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize outer = frameGeometry().size().boundedTo(area.size());
+    if (outer != frameGeometry().size()) resize((outer - frame).expandedTo(minimumSizeHint()));
+    const QRect now = frameGeometry();
+    const int x = std::clamp(now.x(), area.left(), std::max(area.left(), area.right() + 1 - now.width()));
+    const int y = std::clamp(now.y(), area.top(), std::max(area.top(), area.bottom() + 1 - now.height()));
+    if (QPoint(x, y) != now.topLeft()) move(x, y);
 }
 
 }  // namespace stampwright

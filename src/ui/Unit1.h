@@ -63,6 +63,8 @@ public:
     QAction* actSave;
     QAction* actSaveAs;
     QAction* actReload;      // reads the loaded file again
+    QMenu* RecentMenu;       // the files last opened or saved
+    QAction* actAbout;
     QAction* actQuit;
     QAction* actUndo;
     QAction* actRedo;
@@ -91,6 +93,7 @@ public slots:
     void ShiftDatesClick();
     void CopyClick();
     void ReloadClick();
+    void AboutClick();
     void OpenInEditorClick();
     void UndoClick();
     void RedoClick();
@@ -147,10 +150,18 @@ private:
     // Puts an edit on the undo stack, and shows the row it moved.
     void Done(TNewsDocument::DateEdit&& edit, const QString& what);
     // Gives the rows new stamps as one undo step; says why when nothing changed.
-    void ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what);
+    // Returns false when the new stamps were refused as outside the file's range.
+    bool ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what);
+    // Enables each command where it can act: with a file loaded, rows listed, rows selected.
+    void UpdateCommands();
     void Push(EditRecord&& record, const QString& what);
     // The commands that work on the selected rows.
     QList<QAction*> RowActions() const;
+    // Brings the whole window inside its screen's available area, shrinking it where it must.
+    void KeepOnScreen();
+    // Puts a file at the top of the recent files, which keep the last eight.
+    void RememberRecent(const QString& path);
+    void FillRecentMenu();
     void RestoreSettings();
     void StoreSettings() const;
 

@@ -76,6 +76,8 @@ void TQtDialogs::ShowMessage(QWidget* parent, const QString& text, const QString
     };
     addLine(text);
     if (!informative.isEmpty()) addLine(informative);
+    // Wide enough for its title, which the frame would otherwise cut short.
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 160);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(StandardText("OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter
@@ -132,10 +134,13 @@ std::optional<QString> TQtDialogs::SaveFile(QWidget* parent, const QString& prop
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<std::int64_t> TQtDialogs::AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview) {
+std::optional<std::int64_t> TQtDialogs::AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview,
+                                                 bool again) {
     TShiftDialog dialog(parent, rowCount, preview);
+    if (again) dialog.SetFields(lastShift_);
     CentreOnScreen(dialog, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    lastShift_ = dialog.Fields();
     return dialog.Seconds();
 }
 
@@ -153,6 +158,10 @@ bool TQtDialogs::AskSaveWithoutBackup(QWidget* parent, const QString& path, cons
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == save;
+}
+
+void TQtDialogs::ShowAbout(QWidget* parent, const QString& title, const QString& richText) {
+    QMessageBox::about(parent, title, richText);
 }
 
 bool TQtDialogs::OpenInDefaultApplication(const QString& path) {

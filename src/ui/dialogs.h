@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,7 +39,9 @@ public:
     // what an offset (in seconds) would do. Returns the offset in seconds, or
     // nothing when cancelled.
     using ShiftPreview = std::function<QString(std::int64_t seconds)>;
-    virtual std::optional<std::int64_t> AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview) = 0;
+    // again: asked once more after the offset was refused; the fields show it as typed.
+    virtual std::optional<std::int64_t> AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview,
+                                                 bool again) = 0;
     // Asks whether to save the file although its previous version cannot be
     // kept as the backup, saying why not; Escape and closing mean no.
     virtual bool AskSaveWithoutBackup(QWidget* parent, const QString& path, const QString& backupPath,
@@ -46,6 +49,8 @@ public:
     // Opens a file in the desktop's default application for it; false when
     // none could be started.
     virtual bool OpenInDefaultApplication(const QString& path) = 0;
+    // Help > About: the program's name and version, its licence and where it lives.
+    virtual void ShowAbout(QWidget* parent, const QString& title, const QString& richText) = 0;
 };
 
 // The real dialogs.
@@ -58,10 +63,15 @@ public:
     TUnsavedAnswer AskSaveChanges(QWidget* parent, const QString& fileName) override;
     bool AskOverwrite(QWidget* parent, const QString& path, bool removed) override;
     std::optional<QString> SaveFile(QWidget* parent, const QString& proposal) override;
-    std::optional<std::int64_t> AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview) override;
+    std::optional<std::int64_t> AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview,
+                                         bool again) override;
     bool AskSaveWithoutBackup(QWidget* parent, const QString& path, const QString& backupPath,
                               const QString& reason) override;
     bool OpenInDefaultApplication(const QString& path) override;
+    void ShowAbout(QWidget* parent, const QString& title, const QString& richText) override;
+
+private:
+    std::array<int, 4> lastShift_{};  // days, hours, minutes, seconds, as last typed
 };
 
 }  // namespace stampwright

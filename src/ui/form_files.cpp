@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLocale>
 #include <QMimeData>
 #include <QWindow>
 #include <QSettings>
@@ -29,6 +30,16 @@ namespace {
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kFolderKey = QStringLiteral("open/folder");
+const QString kRecentKey = QStringLiteral("recent/files");
+constexpr qsizetype kRecentFiles = 8;
+
+// A count in ASCII digits, as the dates are written, grouped by the region's separator.
+QString GroupedCount(std::size_t n) {
+    QString digits = QString::number(n);
+    const QString separator = QLocale::system().groupSeparator();
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, separator);
+    return digits;
+}
 
 QString LinesRead(std::size_t n) {
     if (n == 0) return QCoreApplication::translate("stampwright::TForm1", "No line before it was read");
@@ -77,7 +88,8 @@ public:
     }
     void Rows(std::size_t rows) {
         const int n = static_cast<int>(rows);
-        Show(QCoreApplication::translate("stampwright::TForm1", "Reading\u2026 %n articles", nullptr, n));
+        Show(QCoreApplication::translate("stampwright::TForm1", "Reading\u2026 %1 articles", nullptr, n)
+                 .arg(GroupedCount(rows)));
     }
 
 private:
@@ -128,9 +140,14 @@ void TForm1::ReadFile(const QString& path) {
     UndoStack1->clear();  // its records point into the rows about to go
     ListView1->Model().Clear();
     backupWaivedFor_.clear();
-    struct ListState {  // shown however the load ends
+    struct ListState {  // however the load ends: the bar, the commands, and the keyboard on the first row
         TForm1& form;
-        ~ListState() { form.ShowListState(); }
+        ~ListState() {
+            form.ShowListState();
+            if (form.ListView1->Items().Count() > 0) form.ListView1->ShowRow(0);
+            form.ListView1->setFocus(Qt::OtherFocusReason);
+            form.UpdateCommands();
+        }
     } state{*this};
     WaitCursor wait;
     // The closed dialog and the emptied list are painted before the work
@@ -147,6 +164,7 @@ void TForm1::ReadFile(const QString& path) {
         ListView1->Model().Load(path, CurrentRegionalSettings(), CurrentYear(), progress);
     } catch (const EConvertError& e) {
         ShowFileName();  // the file was read; reading its lines stopped
+        RememberRecent(path);
         const std::size_t line = ListView1->Items().Count();
         throw EExplained(ConvertErrorText(e),
                          tr("Reading stopped at line %1 of %2: its stamp, the text before the first "
@@ -155,6 +173,32 @@ void TForm1::ReadFile(const QString& path) {
                              .arg(QString::number(line), Isolated(QFileInfo(path).fileName()), LinesRead(line - 1)));
     }
     ShowFileName();
+    RememberRecent(path);
+}
+
+void TForm1::RememberRecent(const QString& path) {
+    QStringList recent = QSettings().value(kRecentKey).toStringList();
+    recent.removeAll(path);
+    recent.prepend(path);
+    QSettings().setValue(kRecentKey, recent.mid(0, kRecentFiles));
+}
+
+void TForm1::FillRecentMenu() {
+    RecentMenu->clear();
+    const QStringList recent = QSettings().value(kRecentKey).toStringList();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString& path = recent[i];
+        const bool there = QFileInfo::exists(path);
+        QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace(u'&', QStringLiteral("&&")));
+        if (!there) text = tr("%1 (missing)").arg(text);
+        QAction* a = RecentMenu->addAction(text);
+        a->setEnabled(there);
+        connect(a, &QAction::triggered, this, [this, path] { LoadFile(path); });
+    }
+    if (!recent.isEmpty()) RecentMenu->addSeparator();
+    QAction* clear = RecentMenu->addAction(tr("&Clear Menu"));
+    clear->setEnabled(!recent.isEmpty());
+    connect(clear, &QAction::triggered, this, [] { QSettings().remove(kRecentKey); });
 }
 
 QString TForm1::IncompleteListText() const {
@@ -223,6 +267,7 @@ bool TForm1::SaveTo(const QString& path) {
     if (!report) return false;  // the user would not lose the previous version
     UndoStack1->setClean();
     ShowFileName();
+    RememberRecent(path);
     ShowBackupNote(path, report->backup);
     return true;
 }
@@ -245,6 +290,7 @@ bool TForm1::MaybeSave() {
 
 void TForm1::ShowFileName() {
     const QString path = ListView1->Model().Document().Path();
+    UpdateCommands();
     if (path.isEmpty()) return;
     FNameLabel->setText(path);
     setWindowTitle(QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 ") +

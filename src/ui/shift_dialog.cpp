@@ -35,6 +35,9 @@ TShiftDialog::TShiftDialog(QWidget* parent, int rowCount, Preview preview)
     form->addRow(tr("&Minutes:"), Minutes);
     form->addRow(tr("&Seconds:"), SecondsBox);
     layout->addLayout(form);
+    auto* back = new QLabel(tr("Negative numbers move the dates back."), this);
+    back->setWordWrap(true);
+    layout->addWidget(back);
     PreviewLabel = new QLabel(this);
     PreviewLabel->setTextFormat(Qt::PlainText);
     PreviewLabel->setWordWrap(true);
@@ -53,6 +56,16 @@ TShiftDialog::TShiftDialog(QWidget* parent, int rowCount, Preview preview)
 
 std::int64_t TShiftDialog::Seconds() const {
     return ((std::int64_t{Days->value()} * 24 + Hours->value()) * 60 + Minutes->value()) * 60 + SecondsBox->value();
+}
+
+std::array<int, 4> TShiftDialog::Fields() const {
+    return {Days->value(), Hours->value(), Minutes->value(), SecondsBox->value()};
+}
+
+void TShiftDialog::SetFields(const std::array<int, 4>& fields) {
+    QSpinBox* const boxes[] = {Days, Hours, Minutes, SecondsBox};
+    for (std::size_t i = 0; i < 4; ++i) boxes[i]->setValue(fields[i]);
+    Hours->selectAll();
 }
 
 void TShiftDialog::ShowPreview() { PreviewLabel->setText(preview_ ? preview_(Seconds()) : QString()); }

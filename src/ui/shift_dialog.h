@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -16,6 +17,9 @@ public:
     using Preview = std::function<QString(std::int64_t seconds)>;
     TShiftDialog(QWidget* parent, int rowCount, Preview preview);
     std::int64_t Seconds() const;
+    // The four fields: days, hours, minutes, seconds.
+    std::array<int, 4> Fields() const;
+    void SetFields(const std::array<int, 4>& fields);
 
     QSpinBox* Days;
     QSpinBox* Hours;

@@ -37,8 +37,7 @@ protected:
 
 TEST_F(DesktopEditor, TheListMovesByRowsAndSkipsNone) {
     LoadRows(50);
-    KeyOnList(Qt::Key_Down);  // the first Down after a load selects the first row
-    EXPECT_EQ(form->ListView1->SelectedRow(), 0);
+    EXPECT_EQ(form->ListView1->SelectedRow(), 0);  // a load leaves the first row current and selected
     KeyOnList(Qt::Key_Down);
     EXPECT_EQ(form->ListView1->SelectedRow(), 1);
     KeyOnList(Qt::Key_End);

@@ -86,8 +86,8 @@ TEST_F(FindBar, TheCountFollowsEditsAndTheDateTexts) {
     ClickLoad(Path("news.txt"));
     WaitForCount();
     EXPECT_EQ(form->ListView1->Items().Count(), 7u);
-    Key(Qt::Key_F3);
-    EXPECT_EQ(CountText(), "1 of 7");
+    Key(Qt::Key_F3);  // on from the first row, current after the load
+    EXPECT_EQ(CountText(), "2 of 7");
     // With the bar closed, F3 counts the rows as they are after an edit.
     Key(Qt::Key_Escape);
     dialogs->unsavedAnswers.clear();

@@ -186,6 +186,8 @@ TEST_F(WindowTest, TailsThatAreNotUtf8ShowAsLatin1) {
 }
 
 TEST_F(WindowTest, KeyboardOrder) {
+    Put(Path("news.txt"), "1|a\n");
+    ClickLoad(Path("news.txt"));  // Save can act
     form->btnLoad->setFocus();
     QTest::keyClick(form->btnLoad, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->btnSave);

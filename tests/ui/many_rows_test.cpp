@@ -32,8 +32,7 @@ protected:
 };
 
 TEST_F(ManyRows, TheKeyboardSelectsSeveralRows) {
-    LoadNews();
-    Keys(Qt::Key_Down);  // the first row
+    LoadNews();  // the first row is current after a load
     Keys(Qt::Key_Down, Qt::ShiftModifier);
     Keys(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(Selected(), (std::vector<std::size_t>{0, 1, 2}));
@@ -55,7 +54,6 @@ TEST_F(ManyRows, TheKeyboardSelectsSeveralRows) {
 TEST_F(ManyRows, ShiftingTheSelectionIsOneStepThatUndoTakesBack) {
     LoadNews();
     const QByteArray original = Get(Path("news.txt"));
-    Keys(Qt::Key_Down);
     Keys(Qt::Key_Down);  // d, the hex stamp (400000)
     Keys(Qt::Key_Down, Qt::ShiftModifier);
     Keys(Qt::Key_Down, Qt::ShiftModifier);  // d, c, b
@@ -86,9 +84,11 @@ TEST_F(ManyRows, AShiftBeyondTheFilesRangeChangesNothing) {
     Put(Path("news.txt"), "2147480000|c\n2147470000|b\n0|a\n");
     ClickLoad(Path("news.txt"));
     Keys(Qt::Key_A, Qt::ControlModifier);
-    dialogs->shifts.push_back(5 * kHour);
+    dialogs->shifts = {5 * kHour, std::nullopt};  // refused, then asked again and cancelled
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(Last(dialogs->previews),
+    ASSERT_EQ(dialogs->previews.size(), 2);
+    EXPECT_EQ(dialogs->previews.back(), "again 3: ");
+    EXPECT_EQ(dialogs->previews.front().toStdString(),
               std::string("3: 2 articles would get a date outside the range that a news file can hold, the first at row 1."));
     EXPECT_EQ(Last(dialogs->messages),
               std::string("2 articles would get a date outside the range that a news file can hold."));

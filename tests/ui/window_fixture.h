@@ -56,9 +56,9 @@ public:
         return Next(saveFiles);
     }
     // The preview is asked for the offset that is then given.
-    std::optional<std::int64_t> AskShift(QWidget*, int rowCount, const ShiftPreview& preview) override {
+    std::optional<std::int64_t> AskShift(QWidget*, int rowCount, const ShiftPreview& preview, bool again) override {
         std::optional<std::int64_t> offset = Next(shifts, std::optional<std::int64_t>{});
-        previews << QString::number(rowCount) + ": " + (offset ? preview(*offset) : QString());
+        previews << (again ? "again " : "") + QString::number(rowCount) + ": " + (offset ? preview(*offset) : QString());
         return offset;
     }
     bool AskSaveWithoutBackup(QWidget*, const QString& path, const QString& backupPath, const QString& reason) override {
@@ -69,6 +69,10 @@ public:
     bool OpenInDefaultApplication(const QString& path) override {
         opened << path;
         return true;
+    }
+    void ShowAbout(QWidget*, const QString& title, const QString& richText) override {
+        messages << title;
+        details << richText;
     }
 
 private:
