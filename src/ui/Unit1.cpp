@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -583,6 +584,8 @@ void TForm1::showEvent(QShowEvent* event) {
             if (frame.isValid() && !frame.isEmpty()) resize(QSize(605, 550) - frame);
         }
         KeepOnScreen();
+        // A window manager adds its frame after the window shows: fitted again once it has.
+        QTimer::singleShot(300, this, &TForm1::KeepOnScreen);
     }
 }
 
