@@ -55,6 +55,11 @@ std::int64_t TShiftDialog::Seconds() const {
     return ((std::int64_t{Days->value()} * 24 + Hours->value()) * 60 + Minutes->value()) * 60 + SecondsBox->value();
 }
 
-void TShiftDialog::ShowPreview() { PreviewLabel->setText(preview_ ? preview_(Seconds()) : QString()); }
+void TShiftDialog::ShowPreview() {
+    const QString text = preview_ ? preview_(Seconds()) : QString();
+    PreviewLabel->setText(text);
+    // A screen reader speaks a new description of the field being typed in.
+    for (QSpinBox* box : {Days, Hours, Minutes, SecondsBox}) box->setAccessibleDescription(text);
+}
 
 }  // namespace stampwright
