@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QScrollBar>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -189,6 +191,7 @@ void TForm1::BuildMenus() {
     file->addActions({actReload, actSave, actSaveAs});
     file->addSeparator();
     file->addAction(actQuit);
+    menuBar()->setAccessibleName(tr("Menu bar"));
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addActions({actUndo, actRedo});
     edit->addSeparator();
@@ -197,7 +200,10 @@ void TForm1::BuildMenus() {
     edit->addActions({actFind, actFindNext, actFindPrevious});
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     actAbout = help->addAction(tr("&About Quorvel Stampwright"));
+    // A menu is named as its entry in the bar; Qt names only the entry.
+    for (QMenu* menu : {file, RecentMenu, edit, help}) menu->setAccessibleName(QString(menu->title()).remove(u'&'));
     PopupMenu1 = new QMenu(this);
+    PopupMenu1->setAccessibleName(tr("Article menu"));
     PopupMenu1->addActions(RowActions());
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(actFind);
@@ -210,6 +216,14 @@ void TForm1::BuildStatusBar() {
     StatusBar1 = new TStatusBar(this);
     StatusBar1->setFont(QApplication::font(StatusBar1));  // the system's status font
     setStatusBar(StatusBar1);
+    StatusBar1->setAccessibleName(tr("Status bar"));
+    // Until a load gives it a text, the count panel is named for what it will show.
+    StatusBar1->Panels(0)->setAccessibleName(tr("No file loaded"));
+    StatusBar1->Panels(0)->setAccessibleDescription(tr("The number of articles, or how far a load has come"));
+    if (auto* grip = StatusBar1->findChild<QSizeGrip*>()) {
+        grip->setAccessibleName(tr("Size grip"));
+        grip->setAccessibleDescription(tr("Drag to resize the window"));
+    }
 }
 
 void TForm1::BuildMainTab() {
@@ -229,15 +243,19 @@ void TForm1::BuildPanel() {
     btnLoad->setGeometry(8, 16, 97, 25);
     btnSave = new QPushButton(tr("&Save"), Panel1);
     btnSave->setGeometry(120, 17, 97, 25);
+    btnLoad->setAccessibleDescription(tr("Opens a news file and lists its articles"));
+    btnSave->setAccessibleDescription(tr("Writes the changed dates back to the file"));
     // Plain text: the path is shown exactly, an "&" included.
     FNameLabel = new TPathLabel(tr("Filename"), Panel1);
     FNameLabel->move(232, 24);
     FNameLabel->setText(FNameLabel->text());
+    FNameLabel->setAccessibleDescription(tr("The loaded file"));
 }
 
 void TForm1::BuildListView() {
     ListView1 = new TListView(TabSheet1);
     ListView1->addActions({actChangeDate, actCopy});
+    ListView1->setAccessibleDescription(tr("Press Enter or double-click to change the date of an article"));
 }
 
 void TForm1::BuildFindBar() {
@@ -265,19 +283,26 @@ void TForm1::BuildConverterGroup() {
     Edit2 = new QLineEdit(QStringLiteral("Edit2"), GroupBox1);
     Edit2->setGeometry(80, 21, 129, 21);
     Edit2->setAccessibleName(Label4->text());
+    Label4->setBuddy(Edit2);
     Button1 = new QPushButton(tr("to &unix time"), GroupBox1);
     Button1->setGeometry(228, 19, 75, 25);
     Edit3 = new QLineEdit(tr("unix value"), GroupBox1);
     Edit3->setGeometry(320, 21, 121, 21);
     Edit3->setAccessibleName(tr("Unix value"));
+    Edit3->setAccessibleDescription(tr("The Unix time of the date in Datetime"));
+    Button1->setAccessibleDescription(tr("Converts the date in Datetime to a Unix time"));
     Label2 = PlainLabel(tr("Unix time"), GroupBox1);
     Label2->move(24, 60);
     Edit1 = new QLineEdit(QStringLiteral("1067508039"), GroupBox1);
     Edit1->setGeometry(80, 56, 129, 21);
     Edit1->setAccessibleName(Label2->text());
+    Label2->setBuddy(Edit1);
     Button2 = new QPushButton(tr("to &datetime"), GroupBox1);
     Button2->setGeometry(228, 54, 75, 25);
     Label3 = PlainLabel(tr("Date / time"), GroupBox1);
+    // Its caption stays while its text becomes an answer, which goes to the description.
+    Label3->setAccessibleName(Label3->text());
+    Button2->setAccessibleDescription(tr("Converts the Unix time to a date"));
     Label3->move(324, 58);
     for (QLabel* label : {Label4, Label2, Label3}) label->adjustSize();
     FitColumns({{Label4, Edit2, Button1, Edit3}, {Label2, Edit1, Button2, Label3}}, {24, 80, 228, 320});
@@ -291,6 +316,8 @@ void TForm1::BuildMemo() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(HelpText());
     Memo1->setAccessibleName(tr("Help"));
+    Memo1->verticalScrollBar()->setAccessibleName(tr("Vertical scroll bar"));
+    Memo1->horizontalScrollBar()->setAccessibleName(tr("Horizontal scroll bar"));
 }
 
 // The window's visual order: the strip, the bars above the list while they
@@ -553,7 +580,7 @@ void TForm1::IndexFilesListSort() {
 }
 
 void TForm1::ListView1Change() {
-    StatusBar1->Panels(0)->setText(tr("%n items in news.txt", nullptr, static_cast<int>(ListView1->Items().Count())));
+    StatusBar1->SetCountText(tr("%n items in news.txt", nullptr, static_cast<int>(ListView1->Items().Count())));
 }
 
 void TForm1::ListView1ColumnClick(int) {}
@@ -565,7 +592,9 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
     const std::int32_t stamp = ParseStampInput(ToUtf8(Edit1->text()));
-    Label3->setText(Isolated(FromUtf8(DateTimeText(StampToDateTime(stamp)))));
+    const QString date = FromUtf8(DateTimeText(StampToDateTime(stamp)));
+    Label3->setText(Isolated(date));
+    Label3->setAccessibleDescription(date);
     Label3->adjustSize();
 }
 

@@ -48,6 +48,12 @@ TStatusBar::TStatusBar(QWidget* parent)
     setSizeGripEnabled(true);
 }
 
+void TStatusBar::SetCountText(const QString& text) {
+    panel0_->setText(text);  // posts NameChanged while the panel is named by its text
+    // Named by its text from now on; clearing the first name posts NameChanged too.
+    if (!panel0_->accessibleName().isEmpty()) panel0_->setAccessibleName(QString());
+}
+
 namespace {
 // Shows a cell's whole text as a tooltip only when the cell cuts it short.
 class TElidingDelegate : public QStyledItemDelegate {

@@ -29,6 +29,9 @@ class TStatusBar : public QStatusBar {
 public:
     explicit TStatusBar(QWidget* parent);
     QLabel* Panels(int index) const { return index == 0 ? panel0_ : panel1_; }
+    // Panel 0's text (the count, a load's progress); a screen reader is told
+    // of each change through the panel's name, which is its text.
+    void SetCountText(const QString& text);
 
 private:
     QLabel* panel0_;

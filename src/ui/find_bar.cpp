@@ -13,15 +13,24 @@ TFindBar::TFindBar(TListView* list, QWidget* parent) : QWidget(parent), list_(li
     FindEdit->setAccessibleName(tr("Find"));
     FindEdit->setClearButtonEnabled(true);
     label->setBuddy(FindEdit);
+    // Qt's clear button comes unnamed.
+    if (auto* clear = FindEdit->findChild<QToolButton*>()) {
+        clear->setAccessibleName(tr("Clear"));
+        clear->setAccessibleDescription(tr("Empties the find field"));
+    }
     btnPrevious = new QPushButton(tr("&Previous"), this);
     btnNext = new QPushButton(tr("&Next"), this);
     CountLabel = new QLabel(this);
     CountLabel->setTextFormat(Qt::PlainText);
     CountLabel->setMinimumWidth(90);
+    CountLabel->setAccessibleName(tr("Matches"));
     btnClose = new QToolButton(this);
     btnClose->setText(QStringLiteral("\u00D7"));
     btnClose->setAccessibleName(tr("Close the find bar"));
     btnClose->setAutoRaise(true);
+    btnPrevious->setAccessibleDescription(tr("Goes to the previous matching article"));
+    btnNext->setAccessibleDescription(tr("Goes to the next matching article"));
+    setAccessibleName(tr("Find bar"));
     layout->addWidget(label);
     layout->addWidget(FindEdit, 1);
     layout->addWidget(btnPrevious);
@@ -120,17 +129,26 @@ void TFindBar::ShowHits(std::uint64_t serial, std::shared_ptr<const SearchHits> 
     emit Counted();
 }
 
-void TFindBar::ShowCount() {
-    if (FindEdit->text().isEmpty()) return CountLabel->clear();
-    if (!hits_) return CountLabel->setText(searching_ ? tr("Searching\u2026") : QString());
-    if (hits_->count == 0) return CountLabel->setText(tr("No matches"));
+QString TFindBar::CountText() const {
+    if (FindEdit->text().isEmpty()) return QString();
+    if (!hits_) return searching_ ? tr("Searching\u2026") : QString();
+    if (hits_->count == 0) return tr("No matches");
     const QModelIndex current = list_->currentIndex();
     const TListItems& items = list_->Items();
     if (current.isValid() && hits_->Has(items[static_cast<std::size_t>(current.row())]))
-        CountLabel->setText(tr("%1 of %2").arg(HitsUpTo(items, *hits_, static_cast<std::size_t>(current.row())))
-                                .arg(hits_->count));
-    else
-        CountLabel->setText(hits_->count == 1 ? tr("1 match") : tr("%n matches", nullptr, static_cast<int>(hits_->count)));
+        return tr("%1 of %2").arg(HitsUpTo(items, *hits_, static_cast<std::size_t>(current.row()))).arg(hits_->count);
+    return hits_->count == 1 ? tr("1 match") : tr("%n matches", nullptr, static_cast<int>(hits_->count));
+}
+
+void TFindBar::ShowCount() {
+    const QString text = CountText();
+    if (text == CountLabel->text()) return;
+    CountLabel->setText(text);
+    // The label keeps its name; the count is its description, and the find
+    // field's, since a screen reader speaks a new description of the field
+    // that has the focus. A search still running is not worth a word.
+    CountLabel->setAccessibleDescription(text);
+    if ((!searching_ || hits_) && FindEdit->accessibleDescription() != text) FindEdit->setAccessibleDescription(text);
 }
 
 void TFindBar::Move(bool forward) {

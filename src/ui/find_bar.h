@@ -51,6 +51,8 @@ protected:
 private:
     void StartSearch(bool followTyping);
     void ShowHits(std::uint64_t serial, std::shared_ptr<const SearchHits> hits);
+    QString CountText() const;
+    // Shows the count and tells a screen reader of it.
     void ShowCount();
     void Move(bool forward);
     void RowsChanged();

@@ -82,7 +82,7 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 // load looks alive; a quick one shows nothing.
 class ProgressPanel {
 public:
-    explicit ProgressPanel(QLabel* panel) : panel_(panel) { clock_.start(); }
+    explicit ProgressPanel(TStatusBar* bar) : bar_(bar) { clock_.start(); }
     void Bytes(std::size_t read, std::size_t size) {
         Show(QCoreApplication::translate("stampwright::TForm1", "Reading\u2026 %1 of %2 MiB").arg(read >> 20).arg(size >> 20));
     }
@@ -95,13 +95,12 @@ public:
 private:
     void Show(const QString& text) {
         if (clock_.elapsed() < 500) return;
-        panel_->setText(text);
+        bar_->SetCountText(text);
         // Laid out and painted now, without running the event loop in the middle of a load.
-        QWidget* bar = panel_->parentWidget();
-        if (QLayout* layout = bar->layout()) layout->activate();
-        bar->repaint();
+        if (QLayout* layout = bar_->layout()) layout->activate();
+        bar_->repaint();
     }
-    QLabel* panel_;
+    TStatusBar* bar_;
     QElapsedTimer clock_;
 };
 
@@ -156,7 +155,7 @@ void TForm1::ReadFile(const QString& path) {
     shown.start();
     do QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     while (isVisible() && !isMinimized() && windowHandle() && !windowHandle()->isExposed() && shown.elapsed() < 1000);
-    ProgressPanel panel(StatusBar1->Panels(0));
+    ProgressPanel panel(StatusBar1);
     const TNewsDocument::LoadProgress progress{
         [&](std::size_t read, std::size_t size) { panel.Bytes(read, size); },
         [&](std::size_t rows) { panel.Rows(rows); }};

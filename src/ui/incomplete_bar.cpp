@@ -17,12 +17,16 @@ TIncompleteBar::TIncompleteBar(QWidget* parent) : QWidget(parent) {
     auto* icon = new QLabel(this);
     const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(size, size));
+    icon->setAccessibleName(tr("Warning"));
     MessageLabel = new QLabel(this);
     MessageLabel->setTextFormat(Qt::PlainText);
     MessageLabel->setWordWrap(true);
     btnOpenInEditor = new QPushButton(tr("Open in &Text Editor"), this);
     btnReload = new QPushButton(tr("&Reload"), this);
     for (QPushButton* b : {btnOpenInEditor, btnReload}) b->setAutoDefault(false);
+    btnOpenInEditor->setAccessibleDescription(tr("Opens the file in your desktop's text editor, to correct the line"));
+    btnReload->setAccessibleDescription(tr("Loads the file again"));
+    setAccessibleName(tr("Incomplete list"));
     layout->addWidget(icon);
     layout->addWidget(MessageLabel, 1);
     layout->addWidget(btnOpenInEditor);

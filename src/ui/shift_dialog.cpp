@@ -68,6 +68,11 @@ void TShiftDialog::SetFields(const std::array<int, 4>& fields) {
     Hours->selectAll();
 }
 
-void TShiftDialog::ShowPreview() { PreviewLabel->setText(preview_ ? preview_(Seconds()) : QString()); }
+void TShiftDialog::ShowPreview() {
+    const QString text = preview_ ? preview_(Seconds()) : QString();
+    PreviewLabel->setText(text);
+    // A screen reader speaks a new description of the field being typed in.
+    for (QSpinBox* box : {Days, Hours, Minutes, SecondsBox}) box->setAccessibleDescription(text);
+}
 
 }  // namespace stampwright

@@ -1,0 +1,275 @@
+// The window as a screen reader sees it, through Qt's accessibility tree:
+// every part has a name and the role of what it is, labels are tied to their
+// fields, and the find count and the status bar's count are announced.
+#include <QAccessible>
+#include <QMenuBar>
+#include <QSizeGrip>
+#include <QToolButton>
+
+#include <set>
+#include <vector>
+
+#include "window_fixture.h"
+
+// Qt's offscreen platform never turns accessibility on, and while it is off Qt
+// drops every event before an update handler sees it; it is turned on here
+// through the platform integration, as Qt's own tests do.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using namespace stampwright;
+
+namespace {
+
+// Each interface below the window once, with the way to it for messages.
+struct Node {
+    QAccessibleInterface* iface;
+    QString path;
+};
+
+void Walk(QAccessibleInterface* iface, const QString& path, std::vector<Node>& out, std::set<QAccessibleInterface*>& seen) {
+    if (!iface || !iface->isValid() || !seen.insert(iface).second) return;
+    out.push_back({iface, path});
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child) continue;
+        const QObject* o = child->object();
+        Walk(child,
+             path + " > " + QString::number(i) + ":" + (o ? QString::fromLatin1(o->metaObject()->className()) : "item") +
+                 "/" + child->text(QAccessible::Name),
+             out, seen);
+    }
+}
+
+std::vector<Node> Tree(QWidget* window) {
+    std::vector<Node> nodes;
+    std::set<QAccessibleInterface*> seen;
+    Walk(QAccessible::queryAccessibleInterface(window), "window", nodes, seen);
+    return nodes;
+}
+
+QAccessibleInterface* Of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+QString Name(QObject* o) { return Of(o) ? Of(o)->text(QAccessible::Name) : QString("<none>"); }
+QString Description(QObject* o) { return Of(o) ? Of(o)->text(QAccessible::Description) : QString("<none>"); }
+
+// Roles a user works with: each must say what it is.
+bool Interactive(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::PageTab:
+    case QAccessible::PageTabList:
+    case QAccessible::MenuItem:
+    case QAccessible::MenuBar:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::Table:
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Slider:
+    case QAccessible::ScrollBar:
+    case QAccessible::Grip:
+    case QAccessible::ToolBar:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Roles that only hold or lay out others, or a table's cells and headers,
+// which speak their own text (an empty cell says nothing wrongly by being empty).
+bool MayGoUnnamed(QAccessibleInterface* iface) {
+    const QAccessible::Role role = iface->role();
+    // Qt's table puts a corner before its header cells, with no widget behind
+    // it and no way to name it; it takes no focus and has nothing to say.
+    if (role == QAccessible::Pane && !iface->object() && iface->parent() &&
+        iface->parent()->role() == QAccessible::Table)
+        return true;
+    switch (role) {
+    case QAccessible::Client:        // a plain widget holding others: a tab's page, the button strip
+    case QAccessible::LayeredPane:   // the tab widget's stack of pages
+    case QAccessible::Cell:
+    case QAccessible::ColumnHeader:
+    case QAccessible::RowHeader:
+    case QAccessible::Separator:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The accessibility events posted while it is installed.
+struct Heard {
+    QObject* object;
+    QAccessible::Event type;
+    QString name, description;
+};
+std::vector<Heard>* heard = nullptr;
+
+void Record(QAccessibleEvent* event) {
+    if (!heard) return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    heard->push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString(),
+                      iface ? iface->text(QAccessible::Description) : QString()});
+}
+
+}  // namespace
+
+class Accessibility : public ActiveWindowTest {
+protected:
+    void SetUp() override {
+        ActiveWindowTest::SetUp();
+        ASSERT_NE(QGuiApplicationPrivate::platform_integration, nullptr);
+        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
+        ASSERT_TRUE(QAccessible::isActive());
+    }
+    void TearDown() override {
+        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
+        ActiveWindowTest::TearDown();
+    }
+    // A list that stops at line 3, so that the bar saying so is shown, and
+    // the find bar counting "b".
+    void ShowEveryBar() {
+        Put(Path("news.txt"), "300|abc\n200|b\n|x\n100|a\n");
+        ClickLoad(Path("news.txt"));
+        ASSERT_TRUE(form->IncompleteBar1->isVisible());
+        Find("b");
+        ASSERT_EQ(form->FindBar1->CountLabel->text(), "1 of 2");
+    }
+    void Find(const QString& text) {
+        QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(form->FindBar1->isVisible());
+        QTest::keyClicks(form->FindBar1->FindEdit, text);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->FindBar1->Searching(); }, 10000));
+    }
+};
+
+TEST_F(Accessibility, EveryPartHasANameAndItsRole) {
+    ShowEveryBar();
+    const std::vector<Node> tree = Tree(form.get());
+    ASSERT_GT(tree.size(), 40u);
+    std::set<QObject*> objects;
+    for (const Node& n : tree) {
+        objects.insert(n.iface->object());
+        const QAccessible::Role role = n.iface->role();
+        const QString name = n.iface->text(QAccessible::Name).trimmed();
+        if (name.isEmpty() && (Interactive(role) || !MayGoUnnamed(n.iface)))
+            ADD_FAILURE() << "unnamed, role 0x" << std::hex << role << ": " << n.path.toStdString();
+    }
+    // The walk reached the parts checked below, the bars' included.
+    for (QObject* o : std::initializer_list<QObject*>{form->Edit2, form->FindBar1->FindEdit, form->FindBar1->CountLabel,
+                                                      form->IncompleteBar1->btnReload, form->StatusBar1->Panels(0)})
+        EXPECT_TRUE(objects.count(o)) << o->metaObject()->className();
+
+    const auto role = [](QObject* o) { return Of(o) ? Of(o)->role() : QAccessible::NoRole; };
+    for (QObject* edit : {form->Edit2, form->Edit1, form->Edit3, form->FindBar1->FindEdit})
+        EXPECT_EQ(role(edit), QAccessible::EditableText) << Name(edit).toStdString();
+    for (QObject* button : {form->btnLoad, form->btnSave, form->Button1, form->Button2, form->FindBar1->btnNext,
+                            form->FindBar1->btnPrevious, form->IncompleteBar1->btnOpenInEditor})
+        EXPECT_EQ(role(button), QAccessible::PushButton) << Name(button).toStdString();
+    EXPECT_EQ(role(form->ListView1), QAccessible::Table);
+    EXPECT_EQ(Name(form->ListView1), "Articles");
+
+    // The tabs carry their own names, and the tab widget is not named after one of them.
+    QStringList tabs;
+    for (const Node& n : tree)
+        if (n.iface->role() == QAccessible::PageTab) tabs << n.iface->text(QAccessible::Name);
+    EXPECT_EQ(tabs, (QStringList{"Main", "Help, etc"}));
+    EXPECT_FALSE(Name(form->PageControl1).isEmpty());
+    EXPECT_FALSE(tabs.contains(Name(form->PageControl1)));
+
+    // Qt's own children: the find field's clear button and the status bar's grip.
+    auto* clear = form->FindBar1->FindEdit->findChild<QToolButton*>();
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(Name(clear), "Clear");
+    EXPECT_FALSE(Description(clear).isEmpty());
+    auto* grip = form->StatusBar1->findChild<QSizeGrip*>();
+    ASSERT_NE(grip, nullptr);
+    EXPECT_FALSE(Name(grip).isEmpty());
+    EXPECT_FALSE(Name(form->FindBar1->btnClose).isEmpty());
+
+    // The buttons whose text does not say it all are described.
+    for (QObject* o : {form->Button1, form->Button2, form->FindBar1->btnNext, form->FindBar1->btnPrevious})
+        EXPECT_FALSE(Description(o).isEmpty()) << Name(o).toStdString();
+}
+
+TEST_F(Accessibility, LabelsAreTiedToTheirFields) {
+    // Labelled by their own label (and by the group box they are in).
+    const auto labelledBy = [](QObject* field) {
+        QList<QObject*> labels;
+        for (const auto& [iface, relation] : Of(field)->relations(QAccessible::Label)) labels << iface->object();
+        return labels;
+    };
+    EXPECT_TRUE(labelledBy(form->Edit2).contains(form->Label4));
+    EXPECT_TRUE(labelledBy(form->Edit1).contains(form->Label2));
+    EXPECT_FALSE(labelledBy(form->Edit1).contains(form->Label4));
+    EXPECT_EQ(Name(form->FindBar1->FindEdit), "Find");
+    EXPECT_EQ(labelledBy(form->FindBar1->FindEdit).size(), 1);
+    EXPECT_EQ(form->Label4->buddy(), form->Edit2);
+    EXPECT_EQ(form->Label2->buddy(), form->Edit1);
+}
+
+TEST_F(Accessibility, TheConvertersAnswerKeepsItsCaption) {
+    EXPECT_EQ(Name(form->Label3), "Date / time");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_TRUE(form->Label3->text().contains("10/30/03 10:00:39 am"));
+    EXPECT_EQ(Name(form->Label3), "Date / time");
+    EXPECT_EQ(Description(form->Label3), "10/30/03 10:00:39 am");
+    form->Edit1->setText("0");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_EQ(Name(form->Label3), "Date / time");
+    EXPECT_EQ(Description(form->Label3), "1/1/1970");
+}
+
+TEST_F(Accessibility, TheFindCountAndTheArticleCountAreAnnounced) {
+    std::vector<Heard> events;
+    heard = &events;
+    QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&Record);
+    struct Restore {
+        QAccessible::UpdateHandler handler;
+        ~Restore() {
+            QAccessible::installUpdateHandler(handler);
+            heard = nullptr;
+        }
+    } restore{before};
+
+    Put(Path("news.txt"), "300|abc\n200|b\n100|a\n");
+    ClickLoad(Path("news.txt"));
+    const auto told = [&](QObject* o, QAccessible::Event type) {
+        QStringList texts;
+        for (const Heard& h : events)
+            if (h.object == o && h.type == type) texts << (type == QAccessible::NameChanged ? h.name : h.description);
+        return texts;
+    };
+    EXPECT_TRUE(told(form->StatusBar1->Panels(0), QAccessible::NameChanged).contains("3 items in news.txt"));
+    EXPECT_EQ(Name(form->StatusBar1->Panels(0)), "3 items in news.txt");
+
+    events.clear();
+    Find("b");
+    QLabel* count = form->FindBar1->CountLabel;
+    ASSERT_EQ(count->text(), "1 of 2");
+    EXPECT_EQ(Name(count), "Matches");
+    EXPECT_TRUE(told(count, QAccessible::DescriptionChanged).contains("1 of 2"));
+    // The field being typed in is told the count, not the search on its way.
+    EXPECT_EQ(told(form->FindBar1->FindEdit, QAccessible::DescriptionChanged), QStringList{"1 of 2"});
+
+    events.clear();
+    QTest::keyClick(form->FindBar1->FindEdit, Qt::Key_Return);
+    ASSERT_EQ(count->text(), "2 of 2");
+    EXPECT_EQ(told(count, QAccessible::DescriptionChanged), QStringList{"2 of 2"});
+    EXPECT_EQ(told(form->FindBar1->FindEdit, QAccessible::DescriptionChanged), QStringList{"2 of 2"});
+
+    events.clear();
+    QTest::keyClicks(form->FindBar1->FindEdit, "zz");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->FindBar1->Searching(); }, 10000));
+    ASSERT_EQ(count->text(), "No matches");
+    EXPECT_EQ(Name(count), "Matches");
+    EXPECT_EQ(Description(count), "No matches");
+    EXPECT_EQ(told(form->FindBar1->FindEdit, QAccessible::DescriptionChanged).value(0), "No matches");
+}
