@@ -212,6 +212,30 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
             <numerusform>%n نتيجة مطابقة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Empties the find field</source>
+        <translation>يُفرغ حقل البحث</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>النتائج المطابقة</translation>
+    </message>
+    <message>
+        <source>Goes to the previous matching article</source>
+        <translation>ينتقل إلى المقالة المطابقة السابقة</translation>
+    </message>
+    <message>
+        <source>Goes to the next matching article</source>
+        <translation>ينتقل إلى المقالة المطابقة التالية</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>شريط البحث</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -506,42 +530,106 @@ For example: %1</source>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الملفات الأ&amp;خيرة</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول Quorvel Stampwright</translation>
     </message>
     <message>
         <source>About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Quorvel Stampwright</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;يغيّر تواريخ نشر المقالات في ملف أخبار Quorvel.&lt;/p&gt;&lt;p&gt;برنامج مجاني: بلا مقابل وغير مدعوم، ولا يأتي مع أي وعد أو ضمان من أي نوع. يمكنك استخدامه وتوزيعه بحرية، على مسؤوليتك الخاصة.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>Reading… %1 articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>جارٍ القراءة… %1 مقالة</numerusform>
+            <numerusform>جارٍ القراءة… %1 مقالة</numerusform>
+            <numerusform>جارٍ القراءة… %1 مقالتان</numerusform>
+            <numerusform>جارٍ القراءة… %1 مقالات</numerusform>
+            <numerusform>جارٍ القراءة… %1 مقالةً</numerusform>
+            <numerusform>جارٍ القراءة… %1 مقالة</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (مفقود)</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مسح القائمة</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>شريط القوائم</translation>
+    </message>
+    <message>
+        <source>Article menu</source>
+        <translation>قائمة المقالة</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>شريط الحالة</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>لم يُحمَّل أي ملف</translation>
+    </message>
+    <message>
+        <source>The number of articles, or how far a load has come</source>
+        <translation>عدد المقالات، أو مدى تقدّم التحميل</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>مقبض تغيير الحجم</translation>
+    </message>
+    <message>
+        <source>Drag to resize the window</source>
+        <translation>اسحب لتغيير حجم النافذة</translation>
+    </message>
+    <message>
+        <source>Opens a news file and lists its articles</source>
+        <translation>يفتح ملف أخبار ويعرض مقالاته</translation>
+    </message>
+    <message>
+        <source>Writes the changed dates back to the file</source>
+        <translation>يكتب التواريخ المغيّرة في الملف</translation>
+    </message>
+    <message>
+        <source>The loaded file</source>
+        <translation>الملف المحمَّل</translation>
+    </message>
+    <message>
+        <source>Press Enter or double-click to change the date of an article</source>
+        <translation>اضغط Enter أو انقر نقرًا مزدوجًا لتغيير تاريخ مقالة</translation>
+    </message>
+    <message>
+        <source>The Unix time of the date in Datetime</source>
+        <translation>وقت Unix للتاريخ الموجود في «التاريخ والوقت»</translation>
+    </message>
+    <message>
+        <source>Converts the date in Datetime to a Unix time</source>
+        <translation>يحوّل التاريخ الموجود في «التاريخ والوقت» إلى وقت Unix</translation>
+    </message>
+    <message>
+        <source>Converts the Unix time to a date</source>
+        <translation>يحوّل وقت Unix إلى تاريخ</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>شريط التمرير العمودي</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>شريط التمرير الأفقي</translation>
     </message>
 </context>
 <context>
@@ -553,6 +641,22 @@ For example: %1</source>
     <message>
         <source>&amp;Reload</source>
         <translation>إ&amp;عادة التحميل</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Opens the file in your desktop&apos;s text editor, to correct the line</source>
+        <translation>يفتح الملف في محرر النصوص الخاص بسطح المكتب لتصحيح السطر</translation>
+    </message>
+    <message>
+        <source>Loads the file again</source>
+        <translation>يحمّل الملف مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Incomplete list</source>
+        <translation>قائمة غير مكتملة</translation>
     </message>
 </context>
 <context>
@@ -644,7 +748,7 @@ For example: %1</source>
     </message>
     <message>
         <source>Negative numbers move the dates back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُرجِع الأعداد السالبة التواريخ إلى الوراء.</translation>
     </message>
 </context>
 </TS>

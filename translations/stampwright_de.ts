@@ -208,6 +208,30 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
             <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Empties the find field</source>
+        <translation>Leert das Suchfeld</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Goes to the previous matching article</source>
+        <translation>Springt zum vorherigen passenden Artikel</translation>
+    </message>
+    <message>
+        <source>Goes to the next matching article</source>
+        <translation>Springt zum nächsten passenden Artikel</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>Suchleiste</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -482,38 +506,102 @@ Zum Beispiel: %1</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Quorvel Stampwright</translation>
     </message>
     <message>
         <source>About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorvel Stampwright</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Ändert die Veröffentlichungsdaten der Artikel in einer Quorvel-News-Datei.&lt;/p&gt;&lt;p&gt;Kostenlose Software ohne Betreuung und ohne jede Zusage oder Gewährleistung. Sie darf frei verwendet und weitergegeben werden, auf eigenes Risiko.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>Reading… %1 articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wird gelesen… %1 Artikel</numerusform>
+            <numerusform>Wird gelesen… %1 Artikel</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fehlt)</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menü leeren</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>Article menu</source>
+        <translation>Artikelmenü</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Keine Datei geladen</translation>
+    </message>
+    <message>
+        <source>The number of articles, or how far a load has come</source>
+        <translation>Anzahl der Artikel oder Fortschritt des Ladens</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Größenänderungsgriff</translation>
+    </message>
+    <message>
+        <source>Drag to resize the window</source>
+        <translation>Ziehen, um die Fenstergröße zu ändern</translation>
+    </message>
+    <message>
+        <source>Opens a news file and lists its articles</source>
+        <translation>Öffnet eine News-Datei und listet ihre Artikel auf</translation>
+    </message>
+    <message>
+        <source>Writes the changed dates back to the file</source>
+        <translation>Schreibt die geänderten Datumswerte in die Datei zurück</translation>
+    </message>
+    <message>
+        <source>The loaded file</source>
+        <translation>Die geladene Datei</translation>
+    </message>
+    <message>
+        <source>Press Enter or double-click to change the date of an article</source>
+        <translation>Eingabetaste drücken oder doppelklicken, um das Datum eines Artikels zu ändern</translation>
+    </message>
+    <message>
+        <source>The Unix time of the date in Datetime</source>
+        <translation>Die Unix-Zeit des Datums in „Datum/Uhrzeit“</translation>
+    </message>
+    <message>
+        <source>Converts the date in Datetime to a Unix time</source>
+        <translation>Rechnet das Datum in „Datum/Uhrzeit“ in Unix-Zeit um</translation>
+    </message>
+    <message>
+        <source>Converts the Unix time to a date</source>
+        <translation>Rechnet die Unix-Zeit in ein Datum um</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
     </message>
 </context>
 <context>
@@ -525,6 +613,22 @@ Zum Beispiel: %1</translation>
     <message>
         <source>&amp;Reload</source>
         <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Opens the file in your desktop&apos;s text editor, to correct the line</source>
+        <translation>Öffnet die Datei im Texteditor der Arbeitsumgebung, um die Zeile zu korrigieren</translation>
+    </message>
+    <message>
+        <source>Loads the file again</source>
+        <translation>Lädt die Datei erneut</translation>
+    </message>
+    <message>
+        <source>Incomplete list</source>
+        <translation>Unvollständige Liste</translation>
     </message>
 </context>
 <context>
@@ -612,7 +716,7 @@ Zum Beispiel: %1</translation>
     </message>
     <message>
         <source>Negative numbers move the dates back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative Zahlen verschieben die Datumswerte zurück.</translation>
     </message>
 </context>
 </TS>

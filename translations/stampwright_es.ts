@@ -208,6 +208,30 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
             <numerusform>%n coincidencias</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Empties the find field</source>
+        <translation>Vacía el campo de búsqueda</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Coincidencias</translation>
+    </message>
+    <message>
+        <source>Goes to the previous matching article</source>
+        <translation>Va al artículo coincidente anterior</translation>
+    </message>
+    <message>
+        <source>Goes to the next matching article</source>
+        <translation>Va al artículo coincidente siguiente</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>Barra de búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -482,38 +506,102 @@ Por ejemplo: %1</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir reciente</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Quorvel Stampwright</translation>
     </message>
     <message>
         <source>About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quorvel Stampwright</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Cambia las fechas de publicación de los artículos de un archivo de noticias de Quorvel.&lt;/p&gt;&lt;p&gt;Software gratuito: sin coste y sin soporte, sin promesa ni garantía de ningún tipo. Puede usarlo y distribuirlo libremente, bajo su propia responsabilidad.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>Reading… %1 articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Leyendo… %1 artículo</numerusform>
+            <numerusform>Leyendo… %1 artículos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no encontrado)</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar el menú</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>Article menu</source>
+        <translation>Menú de artículos</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Ningún archivo cargado</translation>
+    </message>
+    <message>
+        <source>The number of articles, or how far a load has come</source>
+        <translation>El número de artículos o el progreso de la carga</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Control de cambio de tamaño</translation>
+    </message>
+    <message>
+        <source>Drag to resize the window</source>
+        <translation>Arrastre para cambiar el tamaño de la ventana</translation>
+    </message>
+    <message>
+        <source>Opens a news file and lists its articles</source>
+        <translation>Abre un archivo de noticias y muestra sus artículos</translation>
+    </message>
+    <message>
+        <source>Writes the changed dates back to the file</source>
+        <translation>Guarda las fechas cambiadas en el archivo</translation>
+    </message>
+    <message>
+        <source>The loaded file</source>
+        <translation>El archivo cargado</translation>
+    </message>
+    <message>
+        <source>Press Enter or double-click to change the date of an article</source>
+        <translation>Pulse Intro o haga doble clic para cambiar la fecha de un artículo</translation>
+    </message>
+    <message>
+        <source>The Unix time of the date in Datetime</source>
+        <translation>El tiempo Unix de la fecha de «Fecha y hora»</translation>
+    </message>
+    <message>
+        <source>Converts the date in Datetime to a Unix time</source>
+        <translation>Convierte la fecha de «Fecha y hora» a tiempo Unix</translation>
+    </message>
+    <message>
+        <source>Converts the Unix time to a date</source>
+        <translation>Convierte el tiempo Unix a una fecha</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barra de desplazamiento vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barra de desplazamiento horizontal</translation>
     </message>
 </context>
 <context>
@@ -525,6 +613,22 @@ Por ejemplo: %1</translation>
     <message>
         <source>&amp;Reload</source>
         <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Opens the file in your desktop&apos;s text editor, to correct the line</source>
+        <translation>Abre el archivo en el editor de texto del escritorio para corregir la línea</translation>
+    </message>
+    <message>
+        <source>Loads the file again</source>
+        <translation>Vuelve a cargar el archivo</translation>
+    </message>
+    <message>
+        <source>Incomplete list</source>
+        <translation>Lista incompleta</translation>
     </message>
 </context>
 <context>
@@ -612,7 +716,7 @@ Por ejemplo: %1</translation>
     </message>
     <message>
         <source>Negative numbers move the dates back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números negativos desplazan las fechas hacia atrás.</translation>
     </message>
 </context>
 </TS>

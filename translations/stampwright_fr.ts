@@ -208,6 +208,30 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
             <numerusform>%n résultats</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Empties the find field</source>
+        <translation>Vide le champ de recherche</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Goes to the previous matching article</source>
+        <translation>Va à l&apos;article correspondant précédent</translation>
+    </message>
+    <message>
+        <source>Goes to the next matching article</source>
+        <translation>Va à l&apos;article correspondant suivant</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>Barre de recherche</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -482,38 +506,102 @@ Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un fichier récent</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Quorvel Stampwright</translation>
     </message>
     <message>
         <source>About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorvel Stampwright</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Modifie les dates de publication des articles d&apos;un fichier d&apos;actualités Quorvel.&lt;/p&gt;&lt;p&gt;Logiciel gratuit, sans assistance et fourni sans aucune promesse ni garantie d&apos;aucune sorte. Vous pouvez l&apos;utiliser et le diffuser librement, à vos propres risques.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>Reading… %1 articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lecture… %1 article</numerusform>
+            <numerusform>Lecture… %1 articles</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (introuvable)</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider le menu</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>Article menu</source>
+        <translation>Menu des articles</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Aucun fichier chargé</translation>
+    </message>
+    <message>
+        <source>The number of articles, or how far a load has come</source>
+        <translation>Le nombre d&apos;articles, ou l&apos;avancement du chargement</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Poignée de redimensionnement</translation>
+    </message>
+    <message>
+        <source>Drag to resize the window</source>
+        <translation>Faites glisser pour redimensionner la fenêtre</translation>
+    </message>
+    <message>
+        <source>Opens a news file and lists its articles</source>
+        <translation>Ouvre un fichier d&apos;actualités et affiche la liste de ses articles</translation>
+    </message>
+    <message>
+        <source>Writes the changed dates back to the file</source>
+        <translation>Réécrit les dates modifiées dans le fichier</translation>
+    </message>
+    <message>
+        <source>The loaded file</source>
+        <translation>Le fichier chargé</translation>
+    </message>
+    <message>
+        <source>Press Enter or double-click to change the date of an article</source>
+        <translation>Appuyez sur Entrée ou double-cliquez pour modifier la date d&apos;un article</translation>
+    </message>
+    <message>
+        <source>The Unix time of the date in Datetime</source>
+        <translation>L&apos;heure Unix de la date du champ «&#xa0;Date et heure&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Converts the date in Datetime to a Unix time</source>
+        <translation>Convertit la date du champ «&#xa0;Date et heure&#xa0;» en heure Unix</translation>
+    </message>
+    <message>
+        <source>Converts the Unix time to a date</source>
+        <translation>Convertit l&apos;heure Unix en date</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barre de défilement verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale</translation>
     </message>
 </context>
 <context>
@@ -525,6 +613,22 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>&amp;Reload</source>
         <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Opens the file in your desktop&apos;s text editor, to correct the line</source>
+        <translation>Ouvre le fichier dans l&apos;éditeur de texte de votre bureau, pour corriger la ligne</translation>
+    </message>
+    <message>
+        <source>Loads the file again</source>
+        <translation>Charge à nouveau le fichier</translation>
+    </message>
+    <message>
+        <source>Incomplete list</source>
+        <translation>Liste incomplète</translation>
     </message>
 </context>
 <context>
@@ -612,7 +716,7 @@ Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>Negative numbers move the dates back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nombres négatifs décalent les dates vers le passé.</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,30 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
             <numerusform>%n corrispondenze</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Empties the find field</source>
+        <translation>Svuota il campo di ricerca</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Corrispondenze</translation>
+    </message>
+    <message>
+        <source>Goes to the previous matching article</source>
+        <translation>Passa all&apos;articolo corrispondente precedente</translation>
+    </message>
+    <message>
+        <source>Goes to the next matching article</source>
+        <translation>Passa all&apos;articolo corrispondente successivo</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>Barra di ricerca</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -482,38 +506,102 @@ Ad esempio: %1</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri recenti</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Quorvel Stampwright</translation>
     </message>
     <message>
         <source>About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Quorvel Stampwright</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Modifica le date di pubblicazione degli articoli in un file di notizie di Quorvel.&lt;/p&gt;&lt;p&gt;Programma gratuito: non costa nulla e non prevede assistenza, né promesse o garanzie di alcun tipo. È possibile usarlo e distribuirlo liberamente, a proprio rischio.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>Reading… %1 articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lettura… %1 articolo</numerusform>
+            <numerusform>Lettura… %1 articoli</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mancante)</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota menu</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra dei menu</translation>
+    </message>
+    <message>
+        <source>Article menu</source>
+        <translation>Menu articolo</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra di stato</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Nessun file caricato</translation>
+    </message>
+    <message>
+        <source>The number of articles, or how far a load has come</source>
+        <translation>Il numero di articoli o l&apos;avanzamento del caricamento</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Maniglia di ridimensionamento</translation>
+    </message>
+    <message>
+        <source>Drag to resize the window</source>
+        <translation>Trascinare per ridimensionare la finestra</translation>
+    </message>
+    <message>
+        <source>Opens a news file and lists its articles</source>
+        <translation>Apre un file di notizie ed elenca i suoi articoli</translation>
+    </message>
+    <message>
+        <source>Writes the changed dates back to the file</source>
+        <translation>Scrive nel file le date modificate</translation>
+    </message>
+    <message>
+        <source>The loaded file</source>
+        <translation>Il file caricato</translation>
+    </message>
+    <message>
+        <source>Press Enter or double-click to change the date of an article</source>
+        <translation>Premere Invio o fare doppio clic per modificare la data di un articolo</translation>
+    </message>
+    <message>
+        <source>The Unix time of the date in Datetime</source>
+        <translation>Il tempo Unix della data nel campo Data e ora</translation>
+    </message>
+    <message>
+        <source>Converts the date in Datetime to a Unix time</source>
+        <translation>Converte in tempo Unix la data del campo Data e ora</translation>
+    </message>
+    <message>
+        <source>Converts the Unix time to a date</source>
+        <translation>Converte il tempo Unix in una data</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barra di scorrimento verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barra di scorrimento orizzontale</translation>
     </message>
 </context>
 <context>
@@ -525,6 +613,22 @@ Ad esempio: %1</translation>
     <message>
         <source>&amp;Reload</source>
         <translation>&amp;Ricarica</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Opens the file in your desktop&apos;s text editor, to correct the line</source>
+        <translation>Apre il file nell&apos;editor di testo del sistema, per correggere la riga</translation>
+    </message>
+    <message>
+        <source>Loads the file again</source>
+        <translation>Carica di nuovo il file</translation>
+    </message>
+    <message>
+        <source>Incomplete list</source>
+        <translation>Elenco incompleto</translation>
     </message>
 </context>
 <context>
@@ -612,7 +716,7 @@ Ad esempio: %1</translation>
     </message>
     <message>
         <source>Negative numbers move the dates back.</source>
-        <translation type="unfinished"></translation>
+        <translation>I numeri negativi spostano le date indietro.</translation>
     </message>
 </context>
 </TS>

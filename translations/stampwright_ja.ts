@@ -207,6 +207,30 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
             <numerusform>%n 件一致</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Empties the find field</source>
+        <translation>検索欄を空にします</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>一致件数</translation>
+    </message>
+    <message>
+        <source>Goes to the previous matching article</source>
+        <translation>一致する前の記事に移動します</translation>
+    </message>
+    <message>
+        <source>Goes to the next matching article</source>
+        <translation>一致する次の記事に移動します</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>検索バー</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -476,37 +500,101 @@ For example: %1</source>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイル(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel Stampwright について(&amp;A)</translation>
     </message>
     <message>
         <source>About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel Stampwright について</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Quorvel のニュースファイルにある記事の公開日時を変更します。&lt;/p&gt;&lt;p&gt;フリーウェア: 無料で、サポートはありません。いかなる種類の約束も保証もありません。自己責任のもとで、自由に使用および再配布できます。&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>Reading… %1 articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>読み込み中… 記事 %1 件</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (見つかりません)</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>メニューをクリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>メニューバー</translation>
+    </message>
+    <message>
+        <source>Article menu</source>
+        <translation>記事メニュー</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>ステータスバー</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>ファイルが読み込まれていません</translation>
+    </message>
+    <message>
+        <source>The number of articles, or how far a load has come</source>
+        <translation>記事の件数、または読み込みの進み具合</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>サイズ変更グリップ</translation>
+    </message>
+    <message>
+        <source>Drag to resize the window</source>
+        <translation>ドラッグしてウィンドウのサイズを変更します</translation>
+    </message>
+    <message>
+        <source>Opens a news file and lists its articles</source>
+        <translation>ニュースファイルを開いて、記事を一覧表示します</translation>
+    </message>
+    <message>
+        <source>Writes the changed dates back to the file</source>
+        <translation>変更した日時をファイルに書き戻します</translation>
+    </message>
+    <message>
+        <source>The loaded file</source>
+        <translation>読み込んだファイル</translation>
+    </message>
+    <message>
+        <source>Press Enter or double-click to change the date of an article</source>
+        <translation>Enter キーを押すかダブルクリックすると、記事の日時を変更できます</translation>
+    </message>
+    <message>
+        <source>The Unix time of the date in Datetime</source>
+        <translation>「日時」欄の日時に対応する Unix 時間</translation>
+    </message>
+    <message>
+        <source>Converts the date in Datetime to a Unix time</source>
+        <translation>「日時」欄の日時を Unix 時間に変換します</translation>
+    </message>
+    <message>
+        <source>Converts the Unix time to a date</source>
+        <translation>Unix 時間を日時に変換します</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直スクロールバー</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平スクロールバー</translation>
     </message>
 </context>
 <context>
@@ -518,6 +606,22 @@ For example: %1</source>
     <message>
         <source>&amp;Reload</source>
         <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Opens the file in your desktop&apos;s text editor, to correct the line</source>
+        <translation>デスクトップのテキストエディターでファイルを開いて、その行を修正します</translation>
+    </message>
+    <message>
+        <source>Loads the file again</source>
+        <translation>ファイルをもう一度読み込みます</translation>
+    </message>
+    <message>
+        <source>Incomplete list</source>
+        <translation>不完全なリスト</translation>
     </message>
 </context>
 <context>
@@ -604,7 +708,7 @@ For example: %1</source>
     </message>
     <message>
         <source>Negative numbers move the dates back.</source>
-        <translation type="unfinished"></translation>
+        <translation>負の数を指定すると、日時が過去にずれます。</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,30 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
             <numerusform>%n correspondências</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Empties the find field</source>
+        <translation>Limpa o campo de pesquisa</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Correspondências</translation>
+    </message>
+    <message>
+        <source>Goes to the previous matching article</source>
+        <translation>Vai para o artigo correspondente anterior</translation>
+    </message>
+    <message>
+        <source>Goes to the next matching article</source>
+        <translation>Vai para o próximo artigo correspondente</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>Barra de pesquisa</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -482,38 +506,102 @@ Por exemplo: %1</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir recentes</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Quorvel Stampwright</translation>
     </message>
     <message>
         <source>About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Quorvel Stampwright</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Altera as datas de publicação dos artigos em um arquivo de notícias do Quorvel.&lt;/p&gt;&lt;p&gt;Programa gratuito: não tem custo nem suporte e é fornecido sem nenhuma promessa ou garantia de qualquer tipo. Você pode usá-lo e repassá-lo livremente, por sua conta e risco.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>Reading… %1 articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lendo… %1 artigo</numerusform>
+            <numerusform>Lendo… %1 artigos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ausente)</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar menu</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menus</translation>
+    </message>
+    <message>
+        <source>Article menu</source>
+        <translation>Menu do artigo</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de status</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Nenhum arquivo carregado</translation>
+    </message>
+    <message>
+        <source>The number of articles, or how far a load has come</source>
+        <translation>O número de artigos ou o andamento do carregamento</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Alça de redimensionamento</translation>
+    </message>
+    <message>
+        <source>Drag to resize the window</source>
+        <translation>Arraste para redimensionar a janela</translation>
+    </message>
+    <message>
+        <source>Opens a news file and lists its articles</source>
+        <translation>Abre um arquivo de notícias e lista seus artigos</translation>
+    </message>
+    <message>
+        <source>Writes the changed dates back to the file</source>
+        <translation>Grava as datas alteradas no arquivo</translation>
+    </message>
+    <message>
+        <source>The loaded file</source>
+        <translation>O arquivo carregado</translation>
+    </message>
+    <message>
+        <source>Press Enter or double-click to change the date of an article</source>
+        <translation>Pressione Enter ou clique duas vezes para alterar a data de um artigo</translation>
+    </message>
+    <message>
+        <source>The Unix time of the date in Datetime</source>
+        <translation>O tempo Unix da data no campo Data e hora</translation>
+    </message>
+    <message>
+        <source>Converts the date in Datetime to a Unix time</source>
+        <translation>Converte a data do campo Data e hora em tempo Unix</translation>
+    </message>
+    <message>
+        <source>Converts the Unix time to a date</source>
+        <translation>Converte o tempo Unix em uma data</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barra de rolagem vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barra de rolagem horizontal</translation>
     </message>
 </context>
 <context>
@@ -525,6 +613,22 @@ Por exemplo: %1</translation>
     <message>
         <source>&amp;Reload</source>
         <translation>&amp;Recarregar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Opens the file in your desktop&apos;s text editor, to correct the line</source>
+        <translation>Abre o arquivo no editor de texto do sistema para corrigir a linha</translation>
+    </message>
+    <message>
+        <source>Loads the file again</source>
+        <translation>Carrega o arquivo novamente</translation>
+    </message>
+    <message>
+        <source>Incomplete list</source>
+        <translation>Lista incompleta</translation>
     </message>
 </context>
 <context>
@@ -612,7 +716,7 @@ Por exemplo: %1</translation>
     </message>
     <message>
         <source>Negative numbers move the dates back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Números negativos deslocam as datas para trás.</translation>
     </message>
 </context>
 </TS>

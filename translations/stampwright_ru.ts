@@ -209,6 +209,30 @@ Quorvel Stampwright написан автором для собственных 
             <numerusform>%n совпадений</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Empties the find field</source>
+        <translation>Очищает поле поиска</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Совпадения</translation>
+    </message>
+    <message>
+        <source>Goes to the previous matching article</source>
+        <translation>Переходит к предыдущей найденной статье</translation>
+    </message>
+    <message>
+        <source>Goes to the next matching article</source>
+        <translation>Переходит к следующей найденной статье</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>Панель поиска</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -488,39 +512,103 @@ For example: %1</source>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;недавние</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Quorvel Stampwright</translation>
     </message>
     <message>
         <source>About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Quorvel Stampwright</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Изменяет даты публикации статей в файле новостей Quorvel.&lt;/p&gt;&lt;p&gt;Бесплатная программа: предоставляется даром и без поддержки, без каких-либо обещаний и гарантий. Вы можете свободно использовать и распространять её на свой страх и риск.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>Reading… %1 articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Чтение… %1 статья</numerusform>
+            <numerusform>Чтение… %1 статьи</numerusform>
+            <numerusform>Чтение… %1 статей</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (отсутствует)</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистить меню</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Строка меню</translation>
+    </message>
+    <message>
+        <source>Article menu</source>
+        <translation>Меню статьи</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Файл не загружен</translation>
+    </message>
+    <message>
+        <source>The number of articles, or how far a load has come</source>
+        <translation>Число статей или ход загрузки</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Маркер изменения размера</translation>
+    </message>
+    <message>
+        <source>Drag to resize the window</source>
+        <translation>Перетащите, чтобы изменить размер окна</translation>
+    </message>
+    <message>
+        <source>Opens a news file and lists its articles</source>
+        <translation>Открывает файл новостей и показывает список его статей</translation>
+    </message>
+    <message>
+        <source>Writes the changed dates back to the file</source>
+        <translation>Записывает изменённые даты обратно в файл</translation>
+    </message>
+    <message>
+        <source>The loaded file</source>
+        <translation>Загруженный файл</translation>
+    </message>
+    <message>
+        <source>Press Enter or double-click to change the date of an article</source>
+        <translation>Нажмите Enter или дважды щёлкните, чтобы изменить дату статьи</translation>
+    </message>
+    <message>
+        <source>The Unix time of the date in Datetime</source>
+        <translation>Unix-время даты из поля «Дата и время»</translation>
+    </message>
+    <message>
+        <source>Converts the date in Datetime to a Unix time</source>
+        <translation>Преобразует дату из поля «Дата и время» в Unix-время</translation>
+    </message>
+    <message>
+        <source>Converts the Unix time to a date</source>
+        <translation>Преобразует Unix-время в дату</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Вертикальная полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Горизонтальная полоса прокрутки</translation>
     </message>
 </context>
 <context>
@@ -532,6 +620,22 @@ For example: %1</source>
     <message>
         <source>&amp;Reload</source>
         <translation>&amp;Перезагрузить</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Opens the file in your desktop&apos;s text editor, to correct the line</source>
+        <translation>Открывает файл в стандартном текстовом редакторе системы, чтобы исправить строку</translation>
+    </message>
+    <message>
+        <source>Loads the file again</source>
+        <translation>Загружает файл заново</translation>
+    </message>
+    <message>
+        <source>Incomplete list</source>
+        <translation>Неполный список</translation>
     </message>
 </context>
 <context>
@@ -620,7 +724,7 @@ For example: %1</source>
     </message>
     <message>
         <source>Negative numbers move the dates back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательные числа сдвигают даты назад.</translation>
     </message>
 </context>
 </TS>

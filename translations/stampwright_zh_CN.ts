@@ -207,6 +207,30 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
             <numerusform>%n 个匹配项</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Empties the find field</source>
+        <translation>清空查找框</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>匹配项</translation>
+    </message>
+    <message>
+        <source>Goes to the previous matching article</source>
+        <translation>转到上一篇匹配的文章</translation>
+    </message>
+    <message>
+        <source>Goes to the next matching article</source>
+        <translation>转到下一篇匹配的文章</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation>查找栏</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -476,37 +500,101 @@ For example: %1</source>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近打开的文件(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Quorvel Stampwright(&amp;A)</translation>
     </message>
     <message>
         <source>About Quorvel Stampwright</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Quorvel Stampwright</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;Changes the publication dates of the articles in a Quorvel news file.&lt;/p&gt;&lt;p&gt;Freeware: free of charge and unsupported, with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quorvel Stampwright %1&lt;/h3&gt;&lt;p&gt;修改 Quorvel 新闻文件中文章的发布日期。&lt;/p&gt;&lt;p&gt;免费软件：免费提供，不提供技术支持，也不附带任何形式的承诺或担保。您可以自由使用和传播它，风险自负。&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>Reading… %1 articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>正在读取… %1 篇文章</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（不存在）</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>清除菜单(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>菜单栏</translation>
+    </message>
+    <message>
+        <source>Article menu</source>
+        <translation>文章菜单</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>未加载文件</translation>
+    </message>
+    <message>
+        <source>The number of articles, or how far a load has come</source>
+        <translation>文章数量或加载进度</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>调整大小手柄</translation>
+    </message>
+    <message>
+        <source>Drag to resize the window</source>
+        <translation>拖动以调整窗口大小</translation>
+    </message>
+    <message>
+        <source>Opens a news file and lists its articles</source>
+        <translation>打开新闻文件并列出其中的文章</translation>
+    </message>
+    <message>
+        <source>Writes the changed dates back to the file</source>
+        <translation>将修改后的日期写回文件</translation>
+    </message>
+    <message>
+        <source>The loaded file</source>
+        <translation>已加载的文件</translation>
+    </message>
+    <message>
+        <source>Press Enter or double-click to change the date of an article</source>
+        <translation>按 Enter 键或双击以修改文章的日期</translation>
+    </message>
+    <message>
+        <source>The Unix time of the date in Datetime</source>
+        <translation>“日期时间”中的日期对应的 Unix 时间</translation>
+    </message>
+    <message>
+        <source>Converts the date in Datetime to a Unix time</source>
+        <translation>将“日期时间”中的日期转换为 Unix 时间</translation>
+    </message>
+    <message>
+        <source>Converts the Unix time to a date</source>
+        <translation>将 Unix 时间转换为日期</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直滚动条</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平滚动条</translation>
     </message>
 </context>
 <context>
@@ -518,6 +606,22 @@ For example: %1</source>
     <message>
         <source>&amp;Reload</source>
         <translation>重新加载(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Opens the file in your desktop&apos;s text editor, to correct the line</source>
+        <translation>在桌面的文本编辑器中打开文件，以修正该行</translation>
+    </message>
+    <message>
+        <source>Loads the file again</source>
+        <translation>重新加载文件</translation>
+    </message>
+    <message>
+        <source>Incomplete list</source>
+        <translation>不完整的列表</translation>
     </message>
 </context>
 <context>
@@ -604,7 +708,7 @@ For example: %1</source>
     </message>
     <message>
         <source>Negative numbers move the dates back.</source>
-        <translation type="unfinished"></translation>
+        <translation>负数表示将日期提前。</translation>
     </message>
 </context>
 </TS>
