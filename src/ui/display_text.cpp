@@ -65,4 +65,11 @@ QString VisibleControls(QString text) {
     return text;
 }
 
+QString GroupedCount(std::size_t n, const QLocale& locale) {
+    QString digits = QString::number(n);
+    const QString separator = locale.groupSeparator();
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, separator);
+    return digits;
+}
+
 }  // namespace stampwright

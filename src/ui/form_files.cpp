@@ -33,13 +33,6 @@ const QString kFolderKey = QStringLiteral("open/folder");
 const QString kRecentKey = QStringLiteral("recent/files");
 constexpr qsizetype kRecentFiles = 8;
 
-// A count in ASCII digits, as the dates are written, grouped by the region's separator.
-QString GroupedCount(std::size_t n) {
-    QString digits = QString::number(n);
-    const QString separator = QLocale::system().groupSeparator();
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, separator);
-    return digits;
-}
 
 QString LinesRead(std::size_t n) {
     if (n == 0) return QCoreApplication::translate("stampwright::TForm1", "No line before it was read");
@@ -89,7 +82,7 @@ public:
     void Rows(std::size_t rows) {
         const int n = static_cast<int>(rows);
         Show(QCoreApplication::translate("stampwright::TForm1", "Reading\u2026 %1 articles", nullptr, n)
-                 .arg(GroupedCount(rows)));
+                 .arg(GroupedCount(rows, QLocale::system())));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 
+#include "ui/display_text.h"
 #include "window_fixture.h"
 
 using namespace stampwright;
@@ -114,4 +115,12 @@ TEST_F(KeyboardAndCommands, RecentFilesAndAbout) {
     const QString about = dialogs->details.back();
     EXPECT_TRUE(about.contains(QCoreApplication::applicationVersion())) << about.toStdString();
     EXPECT_TRUE(about.contains("Freeware") && about.contains("https://quorvel.example.com/"));
+}
+
+TEST(GroupedCount, DigitsOfTheDatesGroupedByTheRegion) {
+    EXPECT_EQ(GroupedCount(851968, QLocale(QStringLiteral("en_US"))), "851,968");
+    EXPECT_EQ(GroupedCount(1234567, QLocale(QStringLiteral("de_DE"))), "1.234.567");
+    EXPECT_EQ(GroupedCount(999, QLocale(QStringLiteral("en_US"))), "999");
+    // Arabic groups with its own separator, in the digits the dates use.
+    EXPECT_EQ(GroupedCount(1000, QLocale(QStringLiteral("ar_EG"))), QStringLiteral("1\u066C000"));
 }
