@@ -186,6 +186,7 @@ TEST_F(WindowTest, TailsThatAreNotUtf8ShowAsLatin1) {
 }
 
 TEST_F(WindowTest, KeyboardOrder) {
+    SKIP_WITHOUT_ACTIVATION();
     form->btnLoad->setFocus();
     QTest::keyClick(form->btnLoad, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->btnSave);
