@@ -3,7 +3,9 @@
 # compositor (weston), which this script starts on a socket of its own, in a
 # private runtime folder, and stops again however it ends.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+install_missing
 PACKAGES=(weston qt6-wayland)
+# Without recommends: weston's bring a media stack these tests do not use.
 install_missing --no-install-recommends
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" -j"$(nproc)" --target ui_tests
