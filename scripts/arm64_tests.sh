@@ -21,7 +21,9 @@ if [ "$(cat "$SYSROOT/.stampwright" 2>/dev/null)" != "$wanted" ]; then
     echo "Unpacking an arm64 $SUITE system root in $SYSROOT"
     rm -rf "$SYSROOT"
     # Unpacked only: nothing of arm64 runs on the way, and no package is configured.
-    mmdebstrap --quiet --mode=root --variant=extract --architectures=arm64 \
+    mode=root
+    [ "$(id -u)" -ne 0 ] && mode=unshare  # in a user namespace of its own, where the system allows one
+    mmdebstrap --quiet --mode="$mode" --variant=extract --architectures=arm64 \
         --hook-dir=/usr/share/mmdebstrap/hooks/merged-usr \
         --include="$(IFS=,; echo "${ARM64_PACKAGES[*]}")" "$SUITE" "$SYSROOT"
     # A link to an absolute path would lead the linker to the build machine's own library.
