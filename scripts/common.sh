@@ -9,6 +9,7 @@ PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins lib
           clang libclang-rt-14-dev
           dpkg-dev file lintian appstream desktop-file-utils)
 
+# Options given are passed to apt-get install (--no-install-recommends).
 install_missing() {
     local missing=()
     for p in "${PACKAGES[@]}"; do
@@ -19,7 +20,7 @@ install_missing() {
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$@" "${missing[@]}"
 }
 
 build() {

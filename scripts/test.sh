@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; exits non-zero on any failure:
 #  1. the whole suite in the normal build, with the sweep of every 32-bit stamp;
-#  2. the Debian package, made and checked without installing it;
-#  3. the news and time tests again on the portable system layer (the one
+#  2. the window tests again in real windows under a headless Wayland compositor;
+#  3. the Debian package, made and checked without installing it;
+#  4. the news and time tests again on the portable system layer (the one
 #     Windows and macOS build), and the program built on it;
-#  4. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#  5. the program and its time and news tests cross-built for arm64, the tests
+#     run under qemu-user;
+#  6. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #     but for the stamp sweep, which would take an hour there;
-#  5. a leak check of the window tests (LeakSanitizer);
-#  6. the news tests and the window's find tests, which run the search threads,
+#  7. a leak check of the window tests (LeakSanitizer);
+#  8. the news tests and the window's find tests, which run the search threads,
 #     under ThreadSanitizer;
-#  7. each fuzz target briefly, over its seed corpus and beyond.
+#  9. each fuzz target briefly, over its seed corpus and beyond.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
 export QT_QPA_PLATFORM=offscreen
 
 build
 ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
+
+bash "$ROOT/scripts/wayland_tests.sh"
 
 bash "$ROOT/scripts/check_package.sh"
 
@@ -24,6 +29,8 @@ cmake -S "$ROOT" -B "$PORTABLE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPW
 cmake --build "$PORTABLE_BUILD" -j"$(nproc)" --target stampwright news_tests time_tests
 "$PORTABLE_BUILD/tests/news/news_tests"
 "$PORTABLE_BUILD/tests/time/time_tests"
+
+bash "$ROOT/scripts/arm64_tests.sh"
 
 ASAN_BUILD="$ROOT/build-asan"
 export ASAN_OPTIONS=detect_leaks=0

@@ -8,8 +8,10 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "news_fixture.h"
@@ -29,7 +31,19 @@ int RunQuietly(const QString& program, const QStringList& arguments) {
     return process.exitCode();
 }
 
-bool HaveStrace() { return RunQuietly("strace", {"-V"}) == 0; }
+// Why strace cannot run here, or nothing when it can. Under qemu-user no
+// child starts (qemu refuses the clone QProcess asks for), and strace would
+// follow the emulator's system calls rather than the save's anyway.
+std::optional<std::string> WhyNoStrace() {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start("strace", {"-V"});
+    if (process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+        return std::nullopt;
+    }
+    if (QStandardPaths::findExecutable("strace").isEmpty()) return "strace is not installed";
+    return "strace cannot be started here: " + process.errorString().toStdString();
+}
 
 struct stat StatOf(const QString& path) {
     struct stat st {};
@@ -43,7 +57,7 @@ using SaveKills = NewsFolder;
 
 TEST_F(SaveKills, EveryStepLeavesACompleteText_Slow) {
     if (kPortableSave) GTEST_SKIP() << "QSaveFile's temporary file has a name, which a kill leaves behind";
-    if (!HaveStrace()) GTEST_SKIP() << "strace is not installed";
+    if (const auto why = WhyNoStrace()) GTEST_SKIP() << *why;
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner";
     struct Case {
         const char* name;

@@ -4,10 +4,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
 #include "extended_reference.h"
+#include "stamp_record.h"
 #include "time/stamp_conversion.h"
 
 using namespace stampwright;
@@ -44,4 +47,29 @@ TEST(EveryStamp, ConvertsBitForBitLikeTheExtendedFormat) {
         workers.emplace_back(sweep, first + t * step, std::min(end, first + (t + 1) * step));
     for (auto& w : workers) w.join();
     EXPECT_EQ(mismatches.load(), 0) << "first at stamp " << firstMismatch.load();
+}
+
+// Where the extended format is missing (arm64), a sample of the sweep against
+// what a machine with it recorded: STAMPWRIGHT_EXTENDED_RECORD names the file.
+TEST(EveryStamp, ASampleConvertsLikeTheExtendedFormatsRecord) {
+    const char* path = std::getenv("STAMPWRIGHT_EXTENDED_RECORD");
+    if (!path) {
+        if (reference::kAvailable) GTEST_SKIP() << "the whole sweep compares with the extended format itself here";
+        GTEST_SKIP() << "no 80-bit long double here, and no record of one given in STAMPWRIGHT_EXTENDED_RECORD";
+    }
+    std::FILE* in = std::fopen(path, "rb");
+    ASSERT_NE(in, nullptr) << path;
+    std::vector<record::StampRecord> recorded(record::kCount + 1);
+    const std::size_t read = std::fread(recorded.data(), sizeof recorded[0], recorded.size(), in);
+    std::fclose(in);
+    ASSERT_EQ(read, static_cast<std::size_t>(record::kCount)) << "a record of another sample, or cut short";
+    std::size_t i = 0, mismatches = 0;
+    record::ForEachSampledStamp([&](std::int64_t s) {
+        const record::StampRecord& want = recorded[i++];
+        ASSERT_EQ(want.stamp, s) << "a record of another sample";
+        if (record::Record(s, StampToDateTime, DateTimeToStamp) != want && mismatches++ < 5) {
+            ADD_FAILURE() << "stamp " << s << " converts otherwise than the extended format";
+        }
+    });
+    EXPECT_EQ(mismatches, 0u);
 }

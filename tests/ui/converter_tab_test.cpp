@@ -53,6 +53,7 @@ TEST_F(ConverterTab, BadInputShowsTheMessageAndChangesNothing) {
 }
 
 TEST_F(ConverterTab, KeyboardOrderAndHelpText) {
+    SKIP_WITHOUT_ACTIVATION();
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     QWidget* order[] = {form->Edit2, form->Edit1, form->Button1, form->Button2, form->Edit3, form->Memo1};
     form->Edit2->setFocus();

@@ -36,6 +36,7 @@ protected:
 };
 
 TEST_F(DesktopEditor, TheListMovesByRowsAndSkipsNone) {
+    SKIP_WITHOUT_ACTIVATION();
     LoadRows(50);
     EXPECT_EQ(form->ListView1->SelectedRow(), 0);  // a load leaves the first row current and selected
     KeyOnList(Qt::Key_Down);
@@ -76,6 +77,7 @@ TEST_F(DesktopEditor, EnterAndF2EditTheSelectedRow) {
 }
 
 TEST_F(DesktopEditor, TheContextMenuChangesSetsToNowAndCopies) {
+    SKIP_WITHOUT_ACTIVATION();
     LoadRows(3);
     ClickRow(1);
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
@@ -127,6 +129,7 @@ TEST_F(DesktopEditor, TheContextMenuChangesSetsToNowAndCopies) {
 }
 
 TEST_F(DesktopEditor, ShortcutsLoadSaveAndQuit) {
+    SKIP_WITHOUT_ACTIVATION();
     Put(Path("news.txt"), "1|a\n2|b\n");
     dialogs->files = {Path("news.txt")};
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
@@ -143,6 +146,7 @@ TEST_F(DesktopEditor, ShortcutsLoadSaveAndQuit) {
 }
 
 TEST_F(DesktopEditor, TheEditedRowIsFollowedThroughEditsUndoAndRedo) {
+    SKIP_WITHOUT_ACTIVATION();
     LoadRows(2000);
     form->ListView1->ShowRow(1000);
     dialogs->inputs.push_back(QString("1/1/1970 0:00:01"));  // the oldest of all: to the very end
@@ -324,6 +328,7 @@ TEST_F(DesktopEditor, ThePlaceAndTheLastFolderAreRemembered) {
 // Copy decodes each line as the list shows it: a Latin-1 line among UTF-8
 // ones leaves them readable.
 TEST_F(DesktopEditor, CopyDecodesEachLineOnItsOwn) {
+    SKIP_WITHOUT_ACTIVATION();
     Put(Path("news.txt"), "3|\xC3\xBC" "ber\n2|caf\xE9\n1|na\xC3\xAFve\n");
     ClickLoad(Path("news.txt"));
     form->ListView1->selectAll();

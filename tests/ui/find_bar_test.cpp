@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(FindBar, FindsWithoutRegardToCaseAndWrapsRound) {
+    SKIP_WITHOUT_ACTIVATION();
     LoadNews();
     ASSERT_TRUE(Bar()->isHidden());
     QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
@@ -68,6 +69,7 @@ TEST_F(FindBar, FindsWithoutRegardToCaseAndWrapsRound) {
 }
 
 TEST_F(FindBar, TheCountFollowsEditsAndTheDateTexts) {
+    SKIP_WITHOUT_ACTIVATION();
     LoadNews();
     form->actFind->trigger();
     Type("1/1/1970 12:00:0");  // the date texts of the rows stamped 1 to 7
@@ -102,6 +104,7 @@ TEST_F(FindBar, TheCountFollowsEditsAndTheDateTexts) {
 // The search threads read the rows' bytes: a window destroyed mid-search
 // joins them before the rows go (the sanitizer build sees any read after).
 TEST_F(FindBar, AWindowDestroyedMidSearchStopsItFirst) {
+    SKIP_WITHOUT_ACTIVATION();
     QByteArray text;
     for (int i = 0; i < 300000; ++i) text += QByteArray::number(900000 - i) + "|an article about nothing much " + QByteArray::number(i) + "\n";
     Put(Path("news.txt"), text);

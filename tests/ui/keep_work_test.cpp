@@ -30,6 +30,7 @@ protected:
 };
 
 TEST_F(KeepWork, TheTitleNamesTheFileAndMarksUnsavedEdits) {
+    SKIP_WITHOUT_ACTIVATION();
     EXPECT_EQ(Title(), "Quorvel Stampwright");
     Put(Path("news.txt"), "2|b\n1|a\n");
     ClickLoad(Path("news.txt"));
@@ -51,6 +52,7 @@ TEST_F(KeepWork, TheTitleNamesTheFileAndMarksUnsavedEdits) {
 }
 
 TEST_F(KeepWork, UndoAndRedoGiveBackTheExactBytes) {
+    SKIP_WITHOUT_ACTIVATION();
     // Stamp texts that an edit rewrites in plain decimal, in a file that is not newest first.
     const QByteArray file = "$10|x\n  +0|y\n0x20|z\n";
     Put(Path("news.txt"), file);
@@ -78,6 +80,7 @@ TEST_F(KeepWork, UndoAndRedoGiveBackTheExactBytes) {
 }
 
 TEST_F(KeepWork, ClosingQuittingAndLoadingOverUnsavedEditsAsk) {
+    SKIP_WITHOUT_ACTIVATION();
     enum class Via { Close, Quit, Load };
     struct Case {
         const char* name;
@@ -225,6 +228,7 @@ TEST_F(KeepWork, AFileChangedElsewhereIsNotOverwrittenSilently) {
 }
 
 TEST_F(KeepWork, SaveAsWritesAnotherFileWhichBecomesTheLoadedOne) {
+    SKIP_WITHOUT_ACTIVATION();
     LoadAndEdit();
     Put(Path("copy.txt"), "old copy\n");
     dialogs->saveFiles = {Path("copy.txt")};

@@ -186,6 +186,7 @@ TEST_F(WindowTest, TailsThatAreNotUtf8ShowAsLatin1) {
 }
 
 TEST_F(WindowTest, KeyboardOrder) {
+    SKIP_WITHOUT_ACTIVATION();
     Put(Path("news.txt"), "1|a\n");
     ClickLoad(Path("news.txt"));  // Save can act
     form->btnLoad->setFocus();

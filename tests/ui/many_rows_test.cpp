@@ -52,6 +52,7 @@ TEST_F(ManyRows, TheKeyboardSelectsSeveralRows) {
 }
 
 TEST_F(ManyRows, ShiftingTheSelectionIsOneStepThatUndoTakesBack) {
+    SKIP_WITHOUT_ACTIVATION();
     LoadNews();
     const QByteArray original = Get(Path("news.txt"));
     Keys(Qt::Key_Down);  // d, the hex stamp (400000)
@@ -81,6 +82,7 @@ TEST_F(ManyRows, ShiftingTheSelectionIsOneStepThatUndoTakesBack) {
 }
 
 TEST_F(ManyRows, AShiftBeyondTheFilesRangeChangesNothing) {
+    SKIP_WITHOUT_ACTIVATION();
     Put(Path("news.txt"), "2147480000|c\n2147470000|b\n0|a\n");
     ClickLoad(Path("news.txt"));
     Keys(Qt::Key_A, Qt::ControlModifier);
@@ -128,6 +130,7 @@ TEST_F(ManyRows, SetToNowGivesEverySelectedRowTheSameMomentInOneStep) {
 }
 
 TEST_F(ManyRows, ShortcutsWorkAgainOnceTheMenuThatGreyedThemOutCloses) {
+    SKIP_WITHOUT_ACTIVATION();
     LoadNews();
     form->ListView1->clearSelection();
     form->ListView1ContextMenu(form->ListView1->viewport()->mapToGlobal(QPoint(5, 5)));

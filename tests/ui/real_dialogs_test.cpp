@@ -42,6 +42,7 @@ protected:
 };
 
 TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
+    SKIP_WITHOUT_ACTIVATION();
     Put(Path("my news.txt"), "100|a\n300|b\n");
     WhenOpen<QFileDialog>([this](QFileDialog* d) {
         d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(Path("my news.txt"));
@@ -140,6 +141,7 @@ TEST_F(RealDialogs, TheErrorBox) {
 }
 
 TEST_F(RealDialogs, TheShiftDialogPreviewsAndGivesItsOffset) {
+    SKIP_WITHOUT_ACTIVATION();
     Put(Path("news.txt"), "200000|b\n100000|a\n");
     form->LoadFile(Path("news.txt"));
     form->ListView1->selectAll();

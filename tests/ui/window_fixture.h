@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,6 +20,17 @@
 #include "ui/error_display.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+inline bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+// Wayland leaves activation to the compositor: a window cannot make itself
+// active there, and shortcuts, the keyboard focus and typed keys reach only
+// the active window. (A headless compositor has no seat to activate one; typed
+// keys there even crash Qt 6.4's Wayland plugin.)
+#define SKIP_WITHOUT_ACTIVATION()                                                                     \
+    if (OnWayland())                                                                                  \
+    GTEST_SKIP() << "Wayland leaves activation to the compositor: the window cannot make itself active " \
+                    "to receive shortcuts, the keyboard focus or typed keys"
 
 // Dialog answers given in advance; what the window asked is kept.
 class ScriptedDialogs : public stampwright::TDialogs {
@@ -162,6 +174,7 @@ class ActiveWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        if (OnWayland()) return;  // the compositor's to do there; see SKIP_WITHOUT_ACTIVATION
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
