@@ -125,12 +125,14 @@ class Accessibility : public ActiveWindowTest {
 protected:
     void SetUp() override {
         ActiveWindowTest::SetUp();
+        // The tree is Qt's own on every platform, and is read here by typing into the window.
+        SKIP_WITHOUT_ACTIVATION();
         ASSERT_NE(QGuiApplicationPrivate::platform_integration, nullptr);
         QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
         ASSERT_TRUE(QAccessible::isActive());
     }
     void TearDown() override {
-        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
+        if (!OnWayland()) QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
         ActiveWindowTest::TearDown();
     }
     // A list that stops at line 3, so that the bar saying so is shown, and

@@ -105,6 +105,7 @@ TEST_F(FindBar, TheCountFollowsEditsAndTheDateTexts) {
 // joins them before the rows go (the sanitizer build sees any read after).
 TEST_F(FindBar, AWindowDestroyedMidSearchStopsItFirst) {
     SKIP_WITHOUT_ACTIVATION();
+    SKIP_WITHOUT_ACTIVATION();
     QByteArray text;
     for (int i = 0; i < 300000; ++i) text += QByteArray::number(900000 - i) + "|an article about nothing much " + QByteArray::number(i) + "\n";
     Put(Path("news.txt"), text);

@@ -51,6 +51,7 @@ TEST_F(IncompleteList, DateCommandsAreRefusedAndTheBarOffersAWayOut) {
 
 TEST_F(IncompleteList, F5ReloadsAnyFileAndAsksAboutUnsavedEditsFirst) {
     SKIP_WITHOUT_ACTIVATION();
+    SKIP_WITHOUT_ACTIVATION();
     Put(Path("news.txt"), "2|b\n1|a\n");
     ClickLoad(Path("news.txt"));
     Put(Path("news.txt"), "3|c\n2|b\n1|a\n");

@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(KeyboardAndCommands, AfterEveryLoadTheListHasTheKeyboardOnItsFirstRow) {
+    SKIP_WITHOUT_ACTIVATION();
     LoadRows("news.txt", 5);
     const auto expectOnFirstRow = [&](const char* how) {
         SCOPED_TRACE(how);
@@ -47,6 +48,7 @@ TEST_F(KeyboardAndCommands, AfterEveryLoadTheListHasTheKeyboardOnItsFirstRow) {
 }
 
 TEST_F(KeyboardAndCommands, TabFollowsTheWindowsVisualOrder) {
+    SKIP_WITHOUT_ACTIVATION();
     LoadRows("news.txt", 3);
     form->LoadFile(Path("news.txt"));
     form->btnSave->setFocus();

@@ -174,6 +174,7 @@ TEST_F(RealDialogs, TheShiftDialogPreviewsAndGivesItsOffset) {
 // The question before a save without backup: Escape is Cancel and touches no
 // file; "Save Without Backup" saves.
 TEST_F(RealDialogs, TheQuestionBeforeASaveWithoutBackup) {
+    SKIP_WITHOUT_ACTIVATION();  // Escape is typed into the question
     Put(Path("news.txt"), "200|b\n100|a\n");
     ASSERT_TRUE(QDir().mkdir(Path("news.txt.bak")));
     form->LoadFile(Path("news.txt"));
