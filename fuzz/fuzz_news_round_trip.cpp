@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     std::string saved;
-    ForEachSavedPiece(items, [&](std::string_view piece) { saved += piece; });
+    ForEachSavedPiece(items, [&](std::string_view piece, bool) { saved += piece; });
     if (saved != Expected(data, size)) std::abort();
     return 0;
 }

@@ -631,6 +631,22 @@ For example: %1</source>
         <source>Horizontal scroll bar</source>
         <translation>شريط التمرير الأفقي</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>التقدم</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Stops reading the file and keeps the list as it was (Esc)</source>
+        <translation>يوقف قراءة الملف ويُبقي القائمة كما كانت (Esc)</translation>
+    </message>
+    <message>
+        <source>Changing the dates of %1 articles…</source>
+        <translation>جارٍ تغيير تواريخ %1 مقالة…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -603,6 +603,22 @@ Zum Beispiel: %1</translation>
         <source>Horizontal scroll bar</source>
         <translation>Horizontale Bildlaufleiste</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops reading the file and keeps the list as it was (Esc)</source>
+        <translation>Beendet das Lesen der Datei und lässt die Liste, wie sie war (Esc)</translation>
+    </message>
+    <message>
+        <source>Changing the dates of %1 articles…</source>
+        <translation>Die Daten von %1 Artikeln werden geändert…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -603,6 +603,22 @@ Por ejemplo: %1</translation>
         <source>Horizontal scroll bar</source>
         <translation>Barra de desplazamiento horizontal</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stops reading the file and keeps the list as it was (Esc)</source>
+        <translation>Detiene la lectura del archivo y deja la lista como estaba (Esc)</translation>
+    </message>
+    <message>
+        <source>Changing the dates of %1 articles…</source>
+        <translation>Cambiando las fechas de %1 artículos…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -603,6 +603,22 @@ Par exemple&#xa0;: %1</translation>
         <source>Horizontal scroll bar</source>
         <translation>Barre de défilement horizontale</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stops reading the file and keeps the list as it was (Esc)</source>
+        <translation>Arrête la lecture du fichier et garde la liste telle qu’elle était (Échap)</translation>
+    </message>
+    <message>
+        <source>Changing the dates of %1 articles…</source>
+        <translation>Modification des dates de %1 articles…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

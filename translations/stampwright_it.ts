@@ -603,6 +603,22 @@ Ad esempio: %1</translation>
         <source>Horizontal scroll bar</source>
         <translation>Barra di scorrimento orizzontale</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Stops reading the file and keeps the list as it was (Esc)</source>
+        <translation>Interrompe la lettura del file e lascia l’elenco com’era (Esc)</translation>
+    </message>
+    <message>
+        <source>Changing the dates of %1 articles…</source>
+        <translation>Modifica delle date di %1 articoli…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

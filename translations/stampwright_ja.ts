@@ -596,6 +596,22 @@ For example: %1</source>
         <source>Horizontal scroll bar</source>
         <translation>水平スクロールバー</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stops reading the file and keeps the list as it was (Esc)</source>
+        <translation>ファイルの読み込みを中止し、一覧を元のままにします (Esc)</translation>
+    </message>
+    <message>
+        <source>Changing the dates of %1 articles…</source>
+        <translation>%1 件の記事の日付を変更しています…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -603,6 +603,22 @@ Por exemplo: %1</translation>
         <source>Horizontal scroll bar</source>
         <translation>Barra de rolagem horizontal</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stops reading the file and keeps the list as it was (Esc)</source>
+        <translation>Interrompe a leitura do arquivo e mantém a lista como estava (Esc)</translation>
+    </message>
+    <message>
+        <source>Changing the dates of %1 articles…</source>
+        <translation>Alterando as datas de %1 artigos…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -610,6 +610,22 @@ For example: %1</source>
         <source>Horizontal scroll bar</source>
         <translation>Горизонтальная полоса прокрутки</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Stops reading the file and keeps the list as it was (Esc)</source>
+        <translation>Прекращает чтение файла и оставляет список как был (Esc)</translation>
+    </message>
+    <message>
+        <source>Changing the dates of %1 articles…</source>
+        <translation>Изменение дат статей: %1…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

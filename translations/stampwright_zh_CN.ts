@@ -596,6 +596,22 @@ For example: %1</source>
         <source>Horizontal scroll bar</source>
         <translation>水平滚动条</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stops reading the file and keeps the list as it was (Esc)</source>
+        <translation>停止读取文件并保持列表原样 (Esc)</translation>
+    </message>
+    <message>
+        <source>Changing the dates of %1 articles…</source>
+        <translation>正在更改 %1 篇文章的日期…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -7,8 +7,9 @@
 
 namespace stampwright {
 
-// Appends one row per line: the date text of its stamp, the stamp text (before
-// the first bar) and the tail (from that bar on). Stops at the first stamp text
+// Appends one row per line: its stamp, read from the stamp text (before the
+// first bar), and the tail (from that bar on); the list shows the date texts
+// of settings and currentYear from then on. Stops at the first stamp text
 // that is not a 32-bit integer, leaving that line's row empty, and throws its
 // EConvertError. The list takes over the lines' bytes either way.
 // progress, when given, hears now and then how many rows there are.

@@ -38,7 +38,7 @@ DateEditResult ChangeArticleDate(TListItems& items, std::size_t row, std::string
                                  const RegionalSettings& settings, int currentYear) {
     // An unchanged text keeps the stamp text as read: re-deriving it could
     // move a two-digit year by a century or drop a sign or leading blanks.
-    if (entered == items[row].Caption()) return Order(items);
+    if (entered == items.Caption(row)) return Order(items);
     std::int64_t stamp;
     try {
         stamp = DateTimeToStamp(ParseDateTimeText(entered, settings, currentYear));

@@ -8,12 +8,13 @@
 
 namespace stampwright {
 
-// One row's texts before and after a change, and where it stood.
+// One row's stamp and texts before and after a change, and where it stood.
+// Rows number fewer than 2^32: their ids are 32 bits.
 struct RowChange {
-    std::size_t before = 0;  // its index before the change
-    std::size_t after = 0;   // and after it
-    RowTexts was;
-    RowTexts now;
+    std::uint32_t before = 0;  // its index before the change
+    std::uint32_t after = 0;   // and after it
+    RowState was;
+    RowState now;
 };
 
 // What one change did to a document, enough to take it back and to make it
@@ -29,6 +30,12 @@ struct EditRecord {
     std::size_t orderStart = 0;
     std::vector<std::uint32_t> orderBefore;
     std::vector<std::uint32_t> orderAfter;
+
+    // What the record holds in memory.
+    std::size_t Bytes() const {
+        return sizeof(*this) + rows.capacity() * sizeof(RowChange) +
+               (orderBefore.capacity() + orderAfter.capacity()) * sizeof(std::uint32_t);
+    }
 };
 
 }  // namespace stampwright

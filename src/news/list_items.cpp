@@ -1,15 +1,23 @@
 #include "news/list_items.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "news/news_errors.h"
+#include "time/date_text.h"
+#include "time/stamp_conversion.h"
 #include "time/stamp_text.h"
 
 namespace stampwright {
 
-std::string_view TListItem::SubItems(int index) const {
-    if (index < 0 || index >= subItemCount_) throw EStringListError(index);
-    return index == 0 ? stampText_ : tail_;
+void AppendCaption(std::string& out, const TListItem& row, const CaptionFormat& format,
+                   const std::vector<std::string_view>& typed) {
+    if (const std::uint32_t typedIndex = row.flags_ & TListItem::kTypedIndex) {
+        out.append(typed[typedIndex - 1]);
+        return;
+    }
+    if (row.flags_ & TListItem::kReadWhole)  // a row never read whole shows no date
+        AppendDateTimeText(out, StampToDateTime(row.stamp_), format.settings, format.currentYear);
 }
 
 void TListItems::Clear() {
@@ -17,9 +25,16 @@ void TListItems::Clear() {
     rows_.shrink_to_fit();
     buffers_.clear();
     arena_.Clear();
+    typed_.clear();
+    typed_.shrink_to_fit();
+    typedBytes_ = 0;
 }
 
 void TListItems::AdoptBuffer(ByteBuffer buffer) { buffers_.push_back(std::move(buffer)); }
+
+void TListItems::SetCaptionFormat(CaptionFormat format) {
+    format_ = std::make_shared<const CaptionFormat>(std::move(format));
+}
 
 std::size_t TListItems::Add() {
     TListItem& row = rows_.emplace_back();
@@ -27,35 +42,70 @@ std::size_t TListItems::Add() {
     return rows_.size() - 1;
 }
 
-void TListItems::SetCaption(std::size_t row, std::string_view text) { rows_[row].caption_ = arena_.Store(text); }
-
-void TListItems::AddSubItemsInBuffer(std::size_t row, std::string_view stampText, std::string_view tail,
-                                     std::int64_t stamp) {
+void TListItems::SetLine(std::size_t row, std::string_view line, std::size_t bar, std::int32_t stamp) {
     TListItem& r = rows_[row];
-    r.stampText_ = stampText;
-    r.tail_ = tail;
+    r.line_ = line.data();
+    r.length_ = line.size();
+    r.bar_ = static_cast<std::uint32_t>(bar);
     r.stamp_ = stamp;
-    r.subItemCount_ = 2;
+    r.flags_ = TListItem::kReadWhole;
 }
+
+void TListItems::SetCaption(std::size_t row, std::string_view text) {
+    ClearCaption(row);
+    TListItem& r = rows_[row];
+    std::string made;
+    stampwright::AppendCaption(made, r, *format_, typed_);
+    if (made == text) return;  // the text the stamp makes is made again when shown
+    typed_.push_back(arena_.Store(text));
+    typedBytes_ += text.size() + sizeof(std::string_view);
+    r.flags_ |= static_cast<std::uint32_t>(typed_.size());
+}
+
+void TListItems::ClearCaption(std::size_t row) { rows_[row].flags_ &= ~TListItem::kTypedIndex; }
 
 void TListItems::SetStamp(std::size_t row, std::int64_t stamp) {
     TListItem& r = rows_[row];
-    if (r.subItemCount_ == 0) throw EStringListError(0);
-    r.stampText_ = arena_.Store(StampNumberText(stamp));
-    r.stamp_ = stamp;
+    if (r.SubItemCount() == 0) throw EStringListError(0);
+    if (stamp < INT32_MIN || stamp > INT32_MAX) (void)ParseStampText(std::to_string(stamp));  // throws its error
+    r.stamp_ = static_cast<std::int32_t>(stamp);
+    r.flags_ |= TListItem::kStampChanged;
 }
 
-RowTexts TListItems::Texts(std::size_t row) const {
+std::string TListItems::Caption(std::size_t row) const {
+    std::string text;
+    AppendCaption(text, row);
+    return text;
+}
+
+void TListItems::AppendCaption(std::string& out, std::size_t row) const {
+    stampwright::AppendCaption(out, rows_[row], *format_, typed_);
+}
+
+std::string_view TListItems::StampText(std::size_t row, StampScratch& scratch) const {
     const TListItem& r = rows_[row];
-    return {r.caption_, r.stampText_, r.stamp_, r.subItemCount_};
+    if (!(r.flags_ & TListItem::kReadWhole)) return {};
+    if (!(r.flags_ & TListItem::kStampChanged)) return {r.line_, r.bar_};
+    const auto end = std::to_chars(scratch.data(), scratch.data() + scratch.size(), r.stamp_).ptr;
+    return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
 }
 
-void TListItems::SetTexts(std::size_t row, const RowTexts& texts) noexcept {
-    TListItem& r = rows_[row];
-    r.caption_ = texts.caption;
-    r.stampText_ = texts.stampText;
-    r.stamp_ = texts.stamp;
-    r.subItemCount_ = texts.subItemCount;
+std::string TListItems::SubItems(std::size_t row, int index) const {
+    if (index < 0 || index >= rows_[row].SubItemCount()) throw EStringListError(index);
+    StampScratch scratch;
+    return std::string(index == 0 ? StampText(row, scratch) : Tail(row));
+}
+
+std::string_view TListItems::TypedCaption(const TListItem& row) const {
+    const std::uint32_t typedIndex = row.flags_ & TListItem::kTypedIndex;
+    return typedIndex ? typed_[typedIndex - 1] : std::string_view{};
+}
+
+RowState TListItems::Texts(std::size_t row) const { return {rows_[row].stamp_, rows_[row].flags_}; }
+
+void TListItems::SetTexts(std::size_t row, const RowState& texts) noexcept {
+    rows_[row].stamp_ = texts.stamp;
+    rows_[row].flags_ = texts.flags;
 }
 
 void TListItems::MoveRow(std::size_t from, std::size_t to) noexcept {
@@ -65,7 +115,6 @@ void TListItems::MoveRow(std::size_t from, std::size_t to) noexcept {
     else if (to < from)
         std::rotate(at(to), at(from), at(from + 1));
 }
-
 std::vector<std::uint32_t> TListItems::IdsInOrder(std::size_t first, std::size_t count) const {
     std::vector<std::uint32_t> ids(count);
     for (std::size_t k = 0; k < count; ++k) ids[k] = rows_[first + k].id_;

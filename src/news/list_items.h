@@ -1,48 +1,70 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "news/byte_buffer.h"
 #include "news/text_arena.h"
+#include "time/regional_settings.h"
 
 namespace stampwright {
 
-// One article row: Caption is the date text, SubItems(0) the stamp text and
-// SubItems(1) the tail. A row whose stamp could not be read has no sub-items.
-// The texts are views into storage owned by the list.
+// How the list writes a row's date text: the regional settings and the year
+// the rows were read under. A list keeps them, so that its texts stay as they
+// were shown until it is read again.
+struct CaptionFormat {
+    RegionalSettings settings;
+    int currentYear = 0;
+    bool operator==(const CaptionFormat&) const = default;
+};
+
+// What a row holds besides its line, enough to put it back exactly.
+struct RowState {
+    std::int32_t stamp = 0;
+    std::uint32_t flags = 0;  // see TListItem
+    bool operator==(const RowState&) const = default;
+};
+
+// One article row: where its line lies in the file's bytes and its stamp. The
+// texts it shows are made from these when asked (see TListItems): the date
+// text from the stamp, unless the user typed it; the stamp text as read, or in
+// plain decimal once the stamp changed; the tail, from the bar on, as read.
+// A row whose stamp could not be read has no sub-items.
 class TListItem {
 public:
-    std::string_view Caption() const { return caption_; }
-    int SubItemCount() const { return subItemCount_; }
-    std::string_view SubItems(int index) const;  // throws EStringListError
-    // The stamp that SubItems(0) holds, read once when the text was set.
+    int SubItemCount() const { return (flags_ & kReadWhole) ? 2 : 0; }
     std::int64_t Stamp() const { return stamp_; }
     // Which line of the file the row came from; follows the row through sorts.
     std::uint32_t Id() const { return id_; }
+    // From the bar on, as read; it never changes.
+    std::string_view Tail() const {
+        return (flags_ & kReadWhole) ? std::string_view(line_ + bar_, length_ - bar_) : std::string_view();
+    }
 
 private:
     friend class TListItems;
-    std::string_view caption_;
-    std::string_view stampText_;
-    std::string_view tail_;
-    std::int64_t stamp_ = 0;
+    friend void AppendCaption(std::string&, const TListItem&, const CaptionFormat&,
+                              const std::vector<std::string_view>&);
+    static constexpr std::uint32_t kReadWhole = 1u << 31;
+    static constexpr std::uint32_t kStampChanged = 1u << 30;
+    static constexpr std::uint32_t kTypedIndex = kStampChanged - 1;  // 0: none, else 1 + its index
+
+    const char* line_ = nullptr;
+    std::uint64_t length_ = 0;
+    std::uint32_t bar_ = 0;  // the stamp text's length
+    std::int32_t stamp_ = 0;
     std::uint32_t id_ = 0;
-    std::uint8_t subItemCount_ = 0;
+    std::uint32_t flags_ = 0;
 };
 
 using RowVector = std::vector<TListItem, HugePageAllocator<TListItem>>;
 
-// What a row holds besides its tail, enough to put it back exactly: the texts
-// are views that stay valid until the list is cleared.
-struct RowTexts {
-    std::string_view caption;
-    std::string_view stampText;
-    std::int64_t stamp = 0;
-    std::uint8_t subItemCount = 0;
-};
+// Room for a stamp written in decimal: a sign and ten digits.
+using StampScratch = std::array<char, 12>;
 
 // The article list: owns the rows and every byte their texts point into.
 class TListItems {
@@ -56,18 +78,35 @@ public:
     void Reserve(std::size_t rows) { rows_.reserve(rows); }
     // Keeps a buffer alive for as long as rows may point into it.
     void AdoptBuffer(ByteBuffer buffer);
+    void SetCaptionFormat(CaptionFormat format);
+    const CaptionFormat& Format() const { return *format_; }
+    std::shared_ptr<const CaptionFormat> SharedFormat() const { return format_; }
 
     std::size_t Add();  // an empty row at the end; returns its index
+    // Gives the row its line, which must lie in an adopted buffer: the stamp
+    // text before the bar, whose value is stamp, and the tail from the bar on.
+    void SetLine(std::size_t row, std::string_view line, std::size_t bar, std::int32_t stamp);
+    // The row shows text as its date: kept when it is not the text its stamp makes.
     void SetCaption(std::size_t row, std::string_view text);
-    // Appends the stamp text and the tail as SubItems 0 and 1. Both must lie in
-    // an adopted buffer; stamp is their value.
-    void AddSubItemsInBuffer(std::size_t row, std::string_view stampText, std::string_view tail, std::int64_t stamp);
+    // The row shows the text its stamp makes.
+    void ClearCaption(std::size_t row);
     // Replaces SubItems(0) with the plain decimal stamp; throws EStringListError
-    // when the row has no sub-items.
+    // when the row has no sub-items, and EConvertError when the stamp's text
+    // would not read back as a 32-bit integer. The row is unchanged then.
     void SetStamp(std::size_t row, std::int64_t stamp);
 
-    RowTexts Texts(std::size_t row) const;
-    void SetTexts(std::size_t row, const RowTexts& texts) noexcept;
+    std::string Caption(std::size_t row) const;
+    void AppendCaption(std::string& out, std::size_t row) const;
+    std::string_view StampText(std::size_t row, StampScratch& scratch) const;
+    std::string_view Tail(std::size_t row) const { return rows_[row].Tail(); }
+    // SubItems(0) is the stamp text, 1 the tail; throws EStringListError past SubItemCount().
+    std::string SubItems(std::size_t row, int index) const;
+    // The date text the user typed for a row, when there is one.
+    std::string_view TypedCaption(const TListItem& row) const;
+    std::vector<std::string_view> TypedCaptions() const { return typed_; }
+
+    RowState Texts(std::size_t row) const;
+    void SetTexts(std::size_t row, const RowState& texts) noexcept;
 
     // Moves one row to another index; the rows between shift by one.
     void MoveRow(std::size_t from, std::size_t to) noexcept;
@@ -81,10 +120,21 @@ public:
     std::vector<std::size_t> IndexesOfIds(const std::vector<std::uint32_t>& ids) const;
     RowVector& Rows() { return rows_; }  // for reordering only
 
+    // The bytes the rows hold beyond the file's own, for the history's budget.
+    std::size_t TypedBytes() const { return typedBytes_; }
+
 private:
     RowVector rows_;
     std::vector<ByteBuffer> buffers_;
+    std::shared_ptr<const CaptionFormat> format_ = std::make_shared<CaptionFormat>();
     TextArena arena_;
+    std::vector<std::string_view> typed_;
+    std::size_t typedBytes_ = 0;
 };
+
+// A row's date text as the list shows it, from a copy of what it needs, for
+// threads that read the rows while the list may change.
+void AppendCaption(std::string& out, const TListItem& row, const CaptionFormat& format,
+                   const std::vector<std::string_view>& typed);
 
 }  // namespace stampwright

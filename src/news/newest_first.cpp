@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "news/news_errors.h"
+
 
 namespace stampwright {
 
@@ -12,7 +14,8 @@ void SortNewestFirst(TListItems& items) {
     const auto newer = [](const TListItem& a, const TListItem& b) { return a.Stamp() > b.Stamp(); };
     std::vector<std::size_t> bounds{0};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        (void)rows[i].SubItems(0);  // a row without a stamp text stops the sort before anything moves
+        // a row without a stamp text stops the sort before anything moves
+        if (rows[i].SubItemCount() == 0) throw EStringListError(0);
         if (i > 0 && newer(rows[i], rows[i - 1])) bounds.push_back(i);
     }
     bounds.push_back(rows.size());

@@ -46,8 +46,6 @@ private:
     std::vector<std::uint32_t> before_;
 };
 
-bool SameText(std::string_view a, std::string_view b) { return a.data() == b.data() && a.size() == b.size(); }
-
 }  // namespace
 
 void TNewsDocument::Clear() {
@@ -55,19 +53,34 @@ void TNewsDocument::Clear() {
     unreadLine_.reset();
 }
 
+TNewsDocument::LoadedFile TNewsDocument::Read(const QString& path, const RegionalSettings& settings,
+                                               int currentYear, const LoadProgress& progress) {
+    NewsLines lines = ReadNewsLines(path, progress.bytes);
+    LoadedFile file;
+    file.path = path;
+    file.identity = lines.identity;
+    try {
+        AppendArticleRows(file.items, std::move(lines), settings, currentYear, progress.rows);
+    } catch (const EConvertError&) {
+        file.unreadLine = file.items.Count();  // the last row is that line's, left empty
+        file.error = std::current_exception();
+    }
+    return file;
+}
+
+void TNewsDocument::Adopt(LoadedFile&& file) {
+    items_ = std::move(file.items);
+    path_ = std::move(file.path);
+    onDisk_ = file.identity;
+    unreadLine_ = file.unreadLine;
+}
+
 void TNewsDocument::Load(const QString& path, const RegionalSettings& settings, int currentYear,
                          const LoadProgress& progress) {
-    NewsLines lines = ReadNewsLines(path, progress.bytes);
-    path_ = path;
-    onDisk_ = lines.identity;
-    items_.Clear();
-    unreadLine_.reset();
-    try {
-        AppendArticleRows(items_, std::move(lines), settings, currentYear, progress.rows);
-    } catch (const EConvertError&) {
-        unreadLine_ = items_.Count();  // the last row is that line's, left empty
-        throw;
-    }
+    LoadedFile file = Read(path, settings, currentYear, progress);
+    const std::exception_ptr error = file.error;
+    Adopt(std::move(file));
+    if (error) std::rethrow_exception(error);
 }
 
 template <typename Change>
@@ -77,7 +90,7 @@ TNewsDocument::DateEdit TNewsDocument::RecordRowEdit(std::size_t row, Change cha
         edit.result = DateEditResult::Incomplete;
         return edit;
     }
-    const RowTexts was = items_.Texts(row);
+    const RowState was = items_.Texts(row);
     EditRecord record;
     std::size_t after = row;
     if (NewestFirstExcept(items_, row)) {
@@ -102,10 +115,9 @@ TNewsDocument::DateEdit TNewsDocument::RecordRowEdit(std::size_t row, Change cha
         order.Finish(items_, record);
         after = order.IndexAfter(row, record);
     }
-    const RowTexts now = items_.Texts(after);
-    if (!SameText(was.stampText, now.stampText) || !SameText(was.caption, now.caption) || record.oneRowMoved ||
-        !record.orderBefore.empty()) {
-        record.rows.push_back({row, after, was, now});
+    const RowState now = items_.Texts(after);
+    if (was != now || record.oneRowMoved || !record.orderBefore.empty()) {
+        record.rows.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(after), was, now});
         edit.record = std::move(record);
     }
     return edit;
@@ -139,14 +151,22 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> ro
     EditRecord record;
     record.rows.resize(rows.size());
     std::vector<std::uint32_t> ids(rows.size());  // to find where each row went, in one pass over the list
+    // Under the list's own settings a row's date text is the one its stamp
+    // makes; under others it is kept as written now, as a list made under
+    // those would show it.
+    const bool ownFormat = items_.Format() == CaptionFormat{settings, currentYear};
     std::string caption;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const std::size_t row = rows[k];
-        record.rows[k].before = row;
+        record.rows[k].before = static_cast<std::uint32_t>(row);
         record.rows[k].was = items_.Texts(row);
         ids[k] = items_[row].Id();
         const std::int64_t stamp = newStamp(items_[row].Stamp());
         items_.SetStamp(row, stamp);
+        if (ownFormat) {
+            items_.ClearCaption(row);
+            continue;
+        }
         caption.clear();
         AppendDateTimeText(caption, StampToDateTime(stamp), settings, currentYear);
         items_.SetCaption(row, caption);
@@ -160,7 +180,7 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> ro
     const std::vector<std::size_t> after = items_.IndexesOfIds(ids);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         RowChange& change = record.rows[k];
-        change.after = after[k];
+        change.after = static_cast<std::uint32_t>(after[k]);
         change.now = items_.Texts(change.after);
     }
     edit.record = std::move(record);

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -30,14 +31,30 @@ public:
     // The line at which the last load stopped, when it did: the list then
     // holds only the lines before it, and no date of it may change.
     std::optional<std::size_t> UnreadLine() const { return unreadLine_; }
-    // Reads the file and appends a row per line. The path changes only once the
-    // file was read; reading stops at a bad stamp, with the rows before it kept
-    // (see AppendArticleRows).
     // Told now and then how far a load has come: the file's bytes, then its rows.
+    // Either may throw to stop the load.
     struct LoadProgress {
         ByteProgress bytes;
         RowProgress rows;
     };
+    // A file read into rows of its own, not yet any document's.
+    struct LoadedFile {
+        TListItems items;
+        QString path;
+        FileIdentity identity;
+        std::optional<std::size_t> unreadLine;
+        std::exception_ptr error;  // the bad stamp's EConvertError where reading stopped at one
+    };
+    // Reads a file into a row per line, touching no document, so that it can
+    // run on any thread; reading stops at a bad stamp, with the rows before it
+    // kept (see AppendArticleRows). Throws EFOpenError when the file cannot be read.
+    static LoadedFile Read(const QString& path, const RegionalSettings& settings, int currentYear,
+                           const LoadProgress& progress = {});
+    // Replaces every row, and the path, with the file's.
+    void Adopt(LoadedFile&& file);
+    // Read and Adopt, then throws the error that stopped the reading, if any:
+    // the list is replaced even then. When the file cannot be read at all,
+    // nothing changes.
     void Load(const QString& path, const RegionalSettings& settings, int currentYear, const LoadProgress& progress = {});
 
     struct DateEdit {

@@ -2,20 +2,18 @@
 
 #include <cstdint>
 
+#include "news/news_errors.h"
 #include "news/platform_save.h"
-#include "time/stamp_text.h"
 
 namespace stampwright {
 
 namespace {
 
-// A stamp text reads as a 32-bit integer exactly when its stamp lies in 32 bits:
-// texts read from the file were, and an edit writes its stamp in plain decimal.
+// Stamp texts need no check: texts read from the file were 32-bit integers,
+// and an edit writes its 32-bit stamp in plain decimal.
 void CheckEveryRow(const TListItems& items) {
-    for (const TListItem& row : items) {
-        const std::string_view stampText = row.SubItems(0);
-        if (row.Stamp() < INT32_MIN || row.Stamp() > INT32_MAX) (void)ParseStampText(stampText);  // throws its error
-    }
+    for (const TListItem& row : items)
+        if (row.SubItemCount() == 0) throw EStringListError(0);
 }
 
 }  // namespace

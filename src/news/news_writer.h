@@ -44,14 +44,18 @@ std::optional<SaveReport> SaveNewsFile(const QString& path, const TListItems& it
 
 QString BackupPath(const QString& path);
 
-// The bytes a save writes, in order, as views into the rows: each row's stamp
-// text and tail, then CR LF.
+// The bytes a save writes, in order: each row's stamp text and tail, then CR
+// LF. visit(bytes, lasting) sees views into the rows, which last as long as
+// the rows, except for a changed stamp's text (lasting false), which lasts
+// only until the next call.
 template <typename Visit>
 void ForEachSavedPiece(const TListItems& items, Visit visit) {
-    for (const TListItem& row : items) {
-        visit(row.SubItems(0));
-        visit(row.SubItems(1));
-        visit(std::string_view("\r\n", 2));
+    StampScratch scratch;
+    for (std::size_t row = 0; row < items.Count(); ++row) {
+        const std::string_view stampText = items.StampText(row, scratch);
+        visit(stampText, stampText.data() != scratch.data());
+        visit(items.Tail(row), true);
+        visit(std::string_view("\r\n", 2), true);
     }
 }
 

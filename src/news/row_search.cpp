@@ -38,30 +38,26 @@ void RowSearch::Forget() {
 }
 
 void RowSearch::TakeTexts(const TListItems& items, std::uint64_t generation) {
-    if (generation == generation_ && texts_.captions.size() == items.Count()) return;
-    const bool sameRows = texts_.tails.size() == items.Count();
-    texts_.captions.assign(items.Count(), {});
-    if (!sameRows) {  // tails never change, and what is known of them stays
-        texts_.tails.assign(items.Count(), {});
-        texts_.tailUtf8.assign(items.Count(), 0);
-    }
-    for (const TListItem& row : items) {
-        if (row.Id() >= items.Count()) continue;
-        texts_.captions[row.Id()] = row.Caption();
-        if (!sameRows && row.SubItemCount() > 1) texts_.tails[row.Id()] = row.SubItems(1);
-    }
+    if (generation == generation_ && texts_.rows.size() == items.Count()) return;
+    // Tails never change, and what is known of them stays while the rows do.
+    if (texts_.tailUtf8.size() != items.Count()) texts_.tailUtf8.assign(items.Count(), 0);
+    texts_.rows.assign(items.begin(), items.end());
+    texts_.format = items.SharedFormat();
+    texts_.typed = items.TypedCaptions();
     generation_ = generation;
 }
 
-bool RowSearch::TailIsUtf8(std::size_t id) {
-    std::uint8_t& known = texts_.tailUtf8[id];
-    if (known == 0) known = IsValidUtf8(texts_.tails[id]) ? 2 : 1;
+bool RowSearch::TailIsUtf8(std::size_t k) {
+    const TListItem& row = texts_.rows[k];
+    if (row.Id() >= texts_.tailUtf8.size()) return IsValidUtf8(row.Tail());
+    std::uint8_t& known = texts_.tailUtf8[row.Id()];
+    if (known == 0) known = IsValidUtf8(row.Tail()) ? 2 : 1;
     return known == 2;
 }
 
 template <typename Work>
 void RowSearch::InHalves(Work work) {
-    const std::size_t n = texts_.captions.size();
+    const std::size_t n = texts_.rows.size();
     std::thread other(work, n / 2, n);
     work(0, n / 2);
     other.join();
@@ -72,9 +68,9 @@ void RowSearch::Prepare(const TListItems& items, std::uint64_t generation) {
     TakeTexts(items, generation);
     worker_ = std::thread([this] {
         InHalves([this](std::size_t first, std::size_t end) {
-            for (std::size_t id = first; id < end; ++id) {
-                if ((id & 1023) == 0 && stop_) return;
-                (void)TailIsUtf8(id);
+            for (std::size_t k = first; k < end; ++k) {
+                if ((k & 1023) == 0 && stop_) return;
+                (void)TailIsUtf8(k);
             }
         });
     });
@@ -85,14 +81,18 @@ void RowSearch::Start(const TListItems& items, std::uint64_t generation, const Q
     TakeTexts(items, generation);
     worker_ = std::thread([this, finder = TextFinder(text), done = std::move(done)] {
         auto hits = std::make_shared<SearchHits>();
-        hits->byId.assign(texts_.captions.size(), 0);
+        hits->byId.assign(texts_.rows.size(), 0);
         if (finder.IsEmpty()) return done(hits);
         InHalves([&](std::size_t first, std::size_t end) {
-            for (std::size_t id = first; id < end; ++id) {
-                if ((id & 1023) == 0 && stop_) return;
-                const std::string_view caption = texts_.captions[id];
-                hits->byId[id] = finder.FoundIn(caption, IsValidUtf8(caption)) ||
-                                 finder.FoundIn(texts_.tails[id], TailIsUtf8(id));
+            std::string caption;
+            for (std::size_t k = first; k < end; ++k) {
+                if ((k & 1023) == 0 && stop_) return;
+                const TListItem& row = texts_.rows[k];
+                if (row.Id() >= hits->byId.size()) continue;
+                caption.clear();
+                AppendCaption(caption, row, *texts_.format, texts_.typed);
+                hits->byId[row.Id()] = finder.FoundIn(caption, IsValidUtf8(caption)) ||
+                                       finder.FoundIn(row.Tail(), TailIsUtf8(k));
             }
         });
         if (stop_) return;

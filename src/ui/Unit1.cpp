@@ -8,6 +8,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLayout>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -25,6 +28,7 @@
 #include "time/stamp_text.h"
 #include "ui/app_icon.h"
 #include "ui/bidi_text.h"
+#include "ui/converter.h"
 #include "ui/credits.h"
 #include "ui/display_text.h"
 #include "ui/edit_command.h"
@@ -113,6 +117,8 @@ void StackFilling(QWidget* tab, std::initializer_list<QWidget*> top, QWidget* fi
 
 TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_shared<TQtDialogs>()) {
+    Session1 = new TNewsSession(this);
+    UndoStack1 = &Session1->History();
     OpenDialog1 = new TOpenDialog(*dialogs_, this);
     setAcceptDrops(true);
     BuildWindow();
@@ -128,9 +134,7 @@ TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     UpdateCommands();
 }
 
-// The search threads read the rows' bytes, and the list that owns them goes
-// before the find bar among the children: the search ends first.
-TForm1::~TForm1() { FindBar1->StopSearch(); }
+TForm1::~TForm1() = default;
 
 void TForm1::BuildWindow() {
     setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
@@ -147,7 +151,6 @@ void TForm1::BuildWindow() {
 }
 
 void TForm1::BuildActions() {
-    UndoStack1 = new QUndoStack(this);
     const auto action = [this](const QString& text, QList<QKeySequence> keys) {
         auto* a = new QAction(text, this);
         a->setShortcuts(keys);
@@ -159,14 +162,9 @@ void TForm1::BuildActions() {
     actSaveAs = action(tr("Save &As\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     actReload = action(tr("&Reload"), {QKeySequence(Qt::Key_F5)});
     actQuit = action(tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    actUndo = UndoStack1->createUndoAction(this, tr("&Undo"));
-    actUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    actRedo = UndoStack1->createRedoAction(this, tr("&Redo"));
-    actRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    addActions({actUndo, actRedo});
-    // The window steps through the history itself, so that a step that fails is taken back whole.
-    disconnect(actUndo, &QAction::triggered, UndoStack1, &QUndoStack::undo);
-    disconnect(actRedo, &QAction::triggered, UndoStack1, &QUndoStack::redo);
+    // Their texts and states follow the session's history (UpdateHistoryCommands).
+    actUndo = action(tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    actRedo = action(tr("&Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     actChangeDate = new QAction(tr("&Change date\u2026"), this);
     // The list's own key, shown in the menus; Enter works there too.
     actChangeDate->setShortcut(QKeySequence(Qt::Key_F2));
@@ -224,6 +222,17 @@ void TForm1::BuildStatusBar() {
         grip->setAccessibleName(tr("Size grip"));
         grip->setAccessibleDescription(tr("Drag to resize the window"));
     }
+    // Shown while a long load or shift runs.
+    ProgressBar1 = new QProgressBar(StatusBar1);
+    ProgressBar1->setAccessibleName(tr("Progress"));
+    ProgressBar1->setMaximumWidth(160);
+    ProgressBar1->setTextVisible(false);
+    btnCancelLoad = new QPushButton(tr("Cancel"), StatusBar1);
+    btnCancelLoad->setAccessibleDescription(tr("Stops reading the file and keeps the list as it was (Esc)"));
+    StatusBar1->addPermanentWidget(ProgressBar1);
+    StatusBar1->addPermanentWidget(btnCancelLoad);
+    ProgressBar1->hide();
+    btnCancelLoad->hide();
 }
 
 void TForm1::BuildMainTab() {
@@ -253,13 +262,13 @@ void TForm1::BuildPanel() {
 }
 
 void TForm1::BuildListView() {
-    ListView1 = new TListView(TabSheet1);
+    ListView1 = new TListView(Session1, TabSheet1);
     ListView1->addActions({actChangeDate, actCopy});
     ListView1->setAccessibleDescription(tr("Press Enter or double-click to change the date of an article"));
 }
 
 void TForm1::BuildFindBar() {
-    FindBar1 = new TFindBar(ListView1, TabSheet1);
+    FindBar1 = new TFindBar(Session1, ListView1, TabSheet1);
 }
 
 void TForm1::BuildIncompleteBar() {
@@ -367,24 +376,41 @@ void TForm1::ConnectEvents() {
     connect(actFindPrevious, &QAction::triggered, FindBar1, &TFindBar::FindPrevious);
     Bind(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, &TForm1::ListView1ColumnClick);
     // The count follows every change of the list, emptying it included.
-    TArticleModel* model = &ListView1->Model();
-    Bind(model, &QAbstractItemModel::modelReset, &TForm1::ListView1Change);
-    Bind(model, &QAbstractItemModel::dataChanged, &TForm1::ListView1Change);
-    Bind(model, &QAbstractItemModel::layoutChanged, &TForm1::ListView1Change);
+    Bind(Session1, &TNewsSession::rowsReplaced, &TForm1::ListView1Change);
+    Bind(Session1, &TNewsSession::rowsRearranged, &TForm1::ListView1Change);
     Bind(ListView1->selectionModel(), &QItemSelectionModel::currentChanged, &TForm1::ListView1Change);
-    connect(model, &QAbstractItemModel::modelReset, this, &TForm1::UpdateCommands);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &TForm1::UpdateCommands);
+    connect(Session1, &TNewsSession::rowsReplaced, this, &TForm1::UpdateCommands);
+    connect(Session1, &TNewsSession::rowsRearranged, this, &TForm1::UpdateCommands);
+    connect(Session1, &TNewsSession::historyChanged, this, &TForm1::UpdateHistoryCommands);
+    connect(Session1, &TNewsSession::pathChanged, this, &TForm1::ShowFileName);
     connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TForm1::UpdateCommands);
 }
 
 void TForm1::UpdateCommands() {
-    const bool loaded = !ListView1->Model().Document().Path().isEmpty();
-    const bool rows = ListView1->Items().Count() > 0;
-    const bool selected = ListView1->SelectedRow() >= 0;
+    // While a file is being read, only what leaves the list alone can act.
+    const bool idle = !Session1->Loading();
+    const bool loaded = idle && !Session1->Path().isEmpty();
+    const bool rows = idle && ListView1->Items().Count() > 0;
+    const bool selected = idle && ListView1->SelectedRow() >= 0;
     for (QAction* a : {actSave, actSaveAs, actReload}) a->setEnabled(loaded);
     btnSave->setEnabled(loaded);
+    actLoad->setEnabled(idle);
+    btnLoad->setEnabled(idle);
+    RecentMenu->setEnabled(idle);
     for (QAction* a : RowActions()) a->setEnabled(selected);
     for (QAction* a : {actFind, actFindNext, actFindPrevious}) a->setEnabled(rows);
+    UpdateHistoryCommands();
+}
+
+void TForm1::UpdateHistoryCommands() {
+    // As QUndoStack's own actions say it, but only as far back as the history still reaches.
+    const auto update = [](QAction* a, const QString& prefix, bool can, const QString& text) {
+        a->setEnabled(can);
+        a->setText(can && !text.isEmpty() ? prefix + u' ' + text : prefix);
+    };
+    const bool idle = !Session1->Loading();
+    update(actUndo, tr("&Undo"), idle && Session1->CanUndo(), UndoStack1->undoText());
+    update(actRedo, tr("&Redo"), idle && Session1->CanRedo(), UndoStack1->redoText());
 }
 
 void TForm1::AboutClick() {
@@ -418,12 +444,12 @@ void TForm1::ListView1DblClick() {
             this, tr("Change date"), tr("Edit date/time\nFor example: %1").arg(Isolated(example)), proposal);
         if (!entered) return;  // a cancelled dialog changes nothing
         // Compare as shown, so that a caption shown as Latin-1 counts as unchanged.
-        const std::string text = *entered == caption ? std::string(ListView1->Items()[static_cast<std::size_t>(row)].Caption())
+        const std::string text = *entered == caption ? ListView1->Items().Caption(static_cast<std::size_t>(row))
                                                      : ToUtf8(*entered);
         TNewsDocument::DateEdit edit;
         {
             WaitCursor wait;
-            edit = model.Rearrange([&](TNewsDocument& document) {
+            edit = Session1->Rearrange([&](TNewsDocument& document) {
                 return document.SetRowDate(static_cast<std::size_t>(row), text, CurrentRegionalSettings(), CurrentYear());
             });
         }
@@ -463,7 +489,7 @@ void TForm1::SetNowClick() {
     }
     const int row = ListView1->SelectedRow();
     if (row < 0) return;
-    TNewsDocument::DateEdit edit = ListView1->Model().Rearrange([&](TNewsDocument& document) {
+    TNewsDocument::DateEdit edit = Session1->Rearrange([&](TNewsDocument& document) {
         return document.SetRowStamp(static_cast<std::size_t>(row), UnixNow(), CurrentRegionalSettings(), CurrentYear());
     });
     const DateEditResult result = edit.result;
@@ -493,7 +519,20 @@ bool TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& 
     TNewsDocument::BatchEdit edit;
     {
         WaitCursor wait;
-        edit = ListView1->Model().Rearrange([&](TNewsDocument& document) {
+        // Many rows take a moment (about half a second a million): said before it starts.
+        constexpr std::size_t kManyRows = 500000;
+        const bool many = rows.size() >= kManyRows;
+        if (many) {
+            StatusBar1->SetCountText(tr("Changing the dates of %1 articles\u2026").arg(GroupedCount(rows.size(), QLocale::system())));
+            ProgressBar1->setRange(0, 0);
+            ProgressBar1->show();
+            if (QLayout* layout = StatusBar1->layout()) layout->activate();
+            StatusBar1->repaint();
+        }
+        const auto hide = qScopeGuard([&] {
+            if (many) ProgressBar1->hide();
+        });
+        edit = Session1->Rearrange([&](TNewsDocument& document) {
             return document.SetRowStamps(rows, newStamp, CurrentRegionalSettings(), CurrentYear());
         });
     }
@@ -530,8 +569,7 @@ void TForm1::Done(TNewsDocument::DateEdit&& edit, const QString& what) {
 }
 
 void TForm1::Push(EditRecord&& record, const QString& what) {
-    UndoStack1->push(new TEditCommand(ListView1->Model(), std::move(record), what,
-                                      [this](const std::vector<std::size_t>& rows) { ListView1->ShowRows(rows); }));
+    Session1->Push(std::move(record), what, [this](const std::vector<std::size_t>& rows) { ListView1->ShowRows(rows); });
 }
 
 void TForm1::CopyClick() {
@@ -542,10 +580,10 @@ void TForm1::CopyClick() {
     QString lines;
     std::string line;
     for (const std::size_t row : rows) {
-        const TListItem& item = ListView1->Items()[row];
         if (row != rows.front()) lines += u'\n';
         line.clear();
-        if (item.SubItemCount() > 0) line.append(item.SubItems(0)).append(item.SubItems(1));
+        StampScratch scratch;
+        line.append(ListView1->Items().StampText(row, scratch)).append(ListView1->Items().Tail(row));
         lines += DisplayText(line);
     }
     QGuiApplication::clipboard()->setText(lines);
@@ -555,18 +593,7 @@ void TForm1::UndoClick() { StepHistory(true); }
 
 void TForm1::RedoClick() { StepHistory(false); }
 
-void TForm1::StepHistory(bool back) {
-    const int at = UndoStack1->index();
-    if (back ? !UndoStack1->canUndo() : !UndoStack1->canRedo()) return;
-    back ? UndoStack1->undo() : UndoStack1->redo();
-    const auto* command = dynamic_cast<const TEditCommand*>(UndoStack1->command(back ? at - 1 : at));
-    if (const std::exception_ptr failure = command ? command->TakeFailure() : nullptr) {
-        // The command changed nothing; going back to where the history was
-        // asks it to do nothing again.
-        UndoStack1->setIndex(at);
-        std::rethrow_exception(failure);
-    }
-}
+void TForm1::StepHistory(bool back) { Session1->Step(back); }
 
 void TForm1::ListView1ContextMenu(const QPoint& globalPos) {
     UpdateCommands();
@@ -574,9 +601,8 @@ void TForm1::ListView1ContextMenu(const QPoint& globalPos) {
 }
 
 void TForm1::IndexFilesListSort() {
-    TArticleModel& model = ListView1->Model();
-    std::optional<EditRecord> record = model.Rearrange([](TNewsDocument& document) { return document.Sort(); });
-    if (record) UndoStack1->push(new TEditCommand(model, std::move(*record), tr("Sort"), {}));
+    std::optional<EditRecord> record = Session1->Rearrange([](TNewsDocument& document) { return document.Sort(); });
+    if (record) Session1->Push(std::move(*record), tr("Sort"));
 }
 
 void TForm1::ListView1Change() {
@@ -586,13 +612,11 @@ void TForm1::ListView1Change() {
 void TForm1::ListView1ColumnClick(int) {}
 
 void TForm1::Button1Click() {
-    const std::int64_t stamp = DateTimeToStamp(ParseDateTimeText(ToUtf8(Edit2->text())));
-    Edit3->setText(FromUtf8(StampNumberText(stamp)));
+    Edit3->setText(StampTextOfDate(Edit2->text(), CurrentRegionalSettings(), CurrentYear()));
 }
 
 void TForm1::Button2Click() {
-    const std::int32_t stamp = ParseStampInput(ToUtf8(Edit1->text()));
-    const QString date = FromUtf8(DateTimeText(StampToDateTime(stamp)));
+    const QString date = DateTextOfStamp(Edit1->text(), CurrentRegionalSettings(), CurrentYear());
     Label3->setText(Isolated(date));
     Label3->setAccessibleDescription(date);
     Label3->adjustSize();

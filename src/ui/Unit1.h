@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -18,6 +19,7 @@
 #include "ui/dialogs.h"
 #include "ui/find_bar.h"
 #include "ui/incomplete_bar.h"
+#include "ui/news_session.h"
 
 namespace stampwright {
 
@@ -35,6 +37,8 @@ public:
 
     TOpenDialog* OpenDialog1;    // asks for the news file; proposes the last one chosen
     TStatusBar* StatusBar1;      // panel 0: the row count; panel 1: the credit line
+    QProgressBar* ProgressBar1;  // in the status bar while a load or a long shift runs
+    QPushButton* btnCancelLoad;  // beside it while a load runs
     QTabWidget* PageControl1;    // the two tabs
     QWidget* TabSheet1;          // "Main"
     QWidget* TabSheet2;          // "Help, etc"
@@ -56,7 +60,10 @@ public:
     QLineEdit* Edit3;            // the converter's answer: the stamp of Edit2's date
     QPlainTextEdit* Memo1;       // the help text
 
-    // The edits that can be taken back; clean while the list is as last loaded or saved.
+    // The file being worked on: its rows, its history and its search. Made
+    // first, so that it goes first, before the views of it.
+    TNewsSession* Session1;
+    // The session's edits that can be taken back; clean while the list is as last loaded or saved.
     QUndoStack* UndoStack1;
     // The commands, each serving its button, shortcut and menu entry.
     QAction* actLoad;
@@ -154,6 +161,7 @@ private:
     bool ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what);
     // Enables each command where it can act: with a file loaded, rows listed, rows selected.
     void UpdateCommands();
+    void UpdateHistoryCommands();
     void Push(EditRecord&& record, const QString& what);
     // The commands that work on the selected rows.
     QList<QAction*> RowActions() const;

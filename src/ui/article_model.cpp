@@ -26,10 +26,11 @@ QVariant TArticleModel::data(const QModelIndex& index, int role) const {
         limit = kTipCharacters;
     else
         return {};
-    const TListItem& row = Items()[static_cast<std::size_t>(index.row())];
-    if (index.column() == 0) return DisplayText(row.Caption(), limit);
-    if (index.column() > row.SubItemCount()) return QString();
-    return DisplayText(row.SubItems(index.column() - 1), limit);
+    const auto row = static_cast<std::size_t>(index.row());
+    if (index.column() == 0) return DisplayText(Items().Caption(row), limit);
+    StampScratch scratch;
+    if (index.column() == 1) return DisplayText(Items().StampText(row, scratch), limit);
+    return DisplayText(Items().Tail(row), limit);
 }
 
 QVariant TArticleModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -38,41 +39,37 @@ QVariant TArticleModel::headerData(int section, Qt::Orientation orientation, int
     return section >= 0 && section < 3 ? tr(titles[section]) : QVariant();
 }
 
-void TArticleModel::Clear() {
-    beginResetModel();
-    document_.Clear();
-    endResetModel();
+TArticleModel::TArticleModel(TNewsSession* session, QObject* parent) : QAbstractTableModel(parent), session_(session) {
+    connect(session, &TNewsSession::rowsAboutToBeReplaced, this, &TArticleModel::beginResetModel);
+    connect(session, &TNewsSession::rowsReplaced, this, &TArticleModel::endResetModel);
+    connect(session, &TNewsSession::rowsAboutToBeRearranged, this, &TArticleModel::BeginRearrange);
+    connect(session, &TNewsSession::rowsRearranged, this, &TArticleModel::EndRearrange);
 }
 
-void TArticleModel::Load(const QString& path, const RegionalSettings& settings, int currentYear,
-                         const TNewsDocument::LoadProgress& progress) {
-    // The reset ends also when reading stops at a bad stamp, so the view shows
-    // the rows read so far.
-    struct ResetGuard {
-        TArticleModel& m;
-        ~ResetGuard() { m.endResetModel(); }
-    };
-    beginResetModel();
-    ResetGuard guard{*this};
-    document_.Load(path, settings, currentYear, progress);
+const TListItems& TArticleModel::Items() const {
+    static const TListItems none;
+    return session_ ? session_->Items() : none;
 }
 
-TArticleModel::LayoutScope::LayoutScope(TArticleModel& model) : model_(model) {
+void TArticleModel::BeginRearrange() {
     // Rows move, columns do not: the selection then keeps one index per row, not one per cell.
-    emit model_.layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    before_ = model_.persistentIndexList();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    before_ = persistentIndexList();
+    ids_.clear();
     ids_.reserve(static_cast<std::size_t>(before_.size()));
-    for (const QModelIndex& i : before_) ids_.push_back(model_.Items()[static_cast<std::size_t>(i.row())].Id());
+    for (const QModelIndex& i : before_) ids_.push_back(Items()[static_cast<std::size_t>(i.row())].Id());
 }
 
-TArticleModel::LayoutScope::~LayoutScope() {
-    const std::vector<std::size_t> rows = model_.Items().IndexesOfIds(ids_);
+void TArticleModel::EndRearrange() {
+    const std::vector<std::size_t> rows = Items().IndexesOfIds(ids_);
     QModelIndexList after;
     after.reserve(before_.size());
     for (qsizetype k = 0; k < before_.size(); ++k)
-        after.push_back(model_.index(static_cast<int>(rows[static_cast<std::size_t>(k)]), before_[k].column()));
-    model_.changePersistentIndexList(before_, after);
-    emit model_.layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        after.push_back(index(static_cast<int>(rows[static_cast<std::size_t>(k)]), before_[k].column()));
+    changePersistentIndexList(before_, after);
+    before_.clear();
+    ids_.clear();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 }  // namespace stampwright

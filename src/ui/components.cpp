@@ -82,7 +82,7 @@ public:
 };
 }  // namespace
 
-TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
+TListView::TListView(TNewsSession* session, QWidget* parent) : QTableView(parent), model_(session, this) {
     setModel(&model_);
     setItemDelegate(new TElidingDelegate(this));
     setTabKeyNavigation(false);  // Tab leaves the list

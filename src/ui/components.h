@@ -42,7 +42,7 @@ private:
 class TListView : public QTableView {
     Q_OBJECT
 public:
-    explicit TListView(QWidget* parent);
+    TListView(TNewsSession* session, QWidget* parent);
     TArticleModel& Model() { return model_; }
     const TListItems& Items() const { return model_.Items(); }
     // The one row an edit of a single row works on: the current row when it is

@@ -1,14 +1,16 @@
 #include "ui/edit_command.h"
 
+#include "ui/news_session.h"
+
 namespace stampwright {
 
-TEditCommand::TEditCommand(TArticleModel& model, EditRecord record, const QString& text, ShowRows show)
-    : QUndoCommand(text), model_(model), record_(std::move(record)), show_(std::move(show)) {}
+TEditCommand::TEditCommand(TNewsSession& session, EditRecord record, const QString& text, ShowRows show)
+    : QUndoCommand(text), session_(session), record_(std::move(record)), show_(std::move(show)) {}
 
 void TEditCommand::undo() {
-    if (!done_) return;
+    if (!done_ || dropped_) return;
     try {
-        model_.Rearrange([&](TNewsDocument& document) { document.Revert(record_); });
+        session_.Rearrange([&](TNewsDocument& document) { document.Revert(record_); });
     } catch (...) {
         failure_ = std::current_exception();
         return;
@@ -18,15 +20,21 @@ void TEditCommand::undo() {
 }
 
 void TEditCommand::redo() {
-    if (done_) return;  // pushing a command redoes it, and this one is done already
+    if (done_ || dropped_) return;  // pushing a command redoes it, and this one is done already
     try {
-        model_.Rearrange([&](TNewsDocument& document) { document.Reapply(record_); });
+        session_.Rearrange([&](TNewsDocument& document) { document.Reapply(record_); });
     } catch (...) {
         failure_ = std::current_exception();
         return;
     }
     done_ = true;
     Show(false);
+}
+
+void TEditCommand::Drop() {
+    dropped_ = true;
+    record_ = EditRecord{};
+    show_ = nullptr;
 }
 
 void TEditCommand::Show(bool undone) const {

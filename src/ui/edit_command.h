@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "news/edit_record.h"
-#include "ui/article_model.h"
 
 namespace stampwright {
+
+class TNewsSession;
 
 // One change of the document on the undo stack. The change has already been
 // made when the command is pushed; undo and redo replay its record and show
@@ -20,18 +21,26 @@ namespace stampwright {
 class TEditCommand : public QUndoCommand {
 public:
     using ShowRows = std::function<void(const std::vector<std::size_t>& rows)>;
-    TEditCommand(TArticleModel& model, EditRecord record, const QString& text, ShowRows show);
+    TEditCommand(TNewsSession& session, EditRecord record, const QString& text, ShowRows show);
     void undo() override;
     void redo() override;
     std::exception_ptr TakeFailure() const { return std::exchange(failure_, nullptr); }
 
+    // What the command holds in memory.
+    std::size_t Bytes() const { return sizeof(*this) + record_.Bytes(); }
+    // Gives up the record, for the history's budget: the step can then no
+    // longer be taken back or made again.
+    void Drop();
+    bool Dropped() const { return dropped_; }
+
 private:
-    TArticleModel& model_;
-    EditRecord record_;
     void Show(bool undone) const;
 
+    TNewsSession& session_;
+    EditRecord record_;
     ShowRows show_;
     bool done_ = true;
+    bool dropped_ = false;
     mutable std::exception_ptr failure_;
 };
 

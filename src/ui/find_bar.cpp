@@ -5,7 +5,8 @@
 
 namespace stampwright {
 
-TFindBar::TFindBar(TListView* list, QWidget* parent) : QWidget(parent), list_(list) {
+TFindBar::TFindBar(TNewsSession* session, TListView* list, QWidget* parent)
+    : QWidget(parent), session_(session), list_(list) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
     auto* label = new QLabel(tr("F&ind:"), this);
@@ -44,24 +45,20 @@ TFindBar::TFindBar(TListView* list, QWidget* parent) : QWidget(parent), list_(li
     connect(btnNext, &QPushButton::clicked, this, &TFindBar::FindNext);
     connect(btnPrevious, &QPushButton::clicked, this, &TFindBar::FindPrevious);
     connect(btnClose, &QToolButton::clicked, this, &TFindBar::Close);
-    TArticleModel* model = &list_->Model();
     // The search reads the rows' bytes: it stops before the list lets them go.
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &TFindBar::StopSearch);
-    connect(model, &QAbstractItemModel::modelReset, this, &TFindBar::RowsChanged);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &TFindBar::RowsChanged);
-    connect(model, &QAbstractItemModel::dataChanged, this, &TFindBar::RowsChanged);
+    // The session stops and forgets its search before rows change or go;
+    // whatever count is shown or on its way is then of the rows before.
+    connect(session_, &TNewsSession::rowsAboutToBeReplaced, this, &TFindBar::DropHits);
+    connect(session_, &TNewsSession::rowsReplaced, this, &TFindBar::RowsChanged);
+    connect(session_, &TNewsSession::rowsRearranged, this, &TFindBar::RowsChanged);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, &TFindBar::ShowCount);
     hide();
 }
 
-TFindBar::~TFindBar() { search_.Stop(); }
-
-void TFindBar::StopSearch() {
-    search_.Forget();
-    ++serial_;  // a result already on its way is of the old rows
+void TFindBar::DropHits() {
+    ++serial_;
     hits_.reset();
     searching_ = false;
-    ++generation_;
 }
 
 void TFindBar::Open() {
@@ -71,7 +68,7 @@ void TFindBar::Open() {
     FindEdit->selectAll();
     if (!wasHidden || hits_) return;
     if (FindEdit->text().isEmpty())
-        search_.Prepare(list_->Items(), generation_);
+        session_->Search().Prepare(session_->Items(), session_->Generation());
     else
         StartSearch(false);
 }
@@ -82,11 +79,10 @@ void TFindBar::Close() {
 }
 
 void TFindBar::RowsChanged() {
-    ++generation_;
     // A closed bar counts again only when asked to find, or when it was asked already.
     if (!FindEdit->text().isEmpty() && (isVisible() || searching_)) return StartSearch(false);
     ++serial_;  // a result already on its way is of the rows before the change
-    search_.Stop();
+    session_->Search().Stop();
     searching_ = false;
     hits_.reset();
     ShowCount();
@@ -97,7 +93,7 @@ void TFindBar::StartSearch(bool followTyping) {
     hits_.reset();
     followTyping_ = followTyping;
     if (FindEdit->text().isEmpty()) {
-        search_.Stop();
+        session_->Search().Stop();
         searching_ = false;
         pendingMove_.reset();
         ShowCount();
@@ -105,7 +101,7 @@ void TFindBar::StartSearch(bool followTyping) {
     }
     searching_ = true;
     ShowCount();
-    search_.Start(list_->Items(), generation_, FindEdit->text(), [this, serial](std::shared_ptr<const SearchHits> hits) {
+    session_->Search().Start(session_->Items(), session_->Generation(), FindEdit->text(), [this, serial](std::shared_ptr<const SearchHits> hits) {
         QMetaObject::invokeMethod(this, [this, serial, hits] { ShowHits(serial, hits); }, Qt::QueuedConnection);
     });
 }

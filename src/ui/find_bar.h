@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "news/row_search.h"
+#include "ui/news_session.h"
 #include "ui/components.h"
 
 namespace stampwright {
@@ -20,8 +21,8 @@ namespace stampwright {
 class TFindBar : public QWidget {
     Q_OBJECT
 public:
-    TFindBar(TListView* list, QWidget* parent);
-    ~TFindBar() override;
+    // The bar is a view of the session's search.
+    TFindBar(TNewsSession* session, TListView* list, QWidget* parent);
 
     QLineEdit* FindEdit;
     QPushButton* btnPrevious;
@@ -37,9 +38,6 @@ public:
     void FindPrevious() { Move(false); }
     // Whether a count is being worked out.
     bool Searching() const { return searching_; }
-    // Stops the search and waits for it: it reads the rows' bytes, so this
-    // must come before they go.
-    void StopSearch();
 
 signals:
     void Counted();
@@ -56,12 +54,12 @@ private:
     void ShowCount();
     void Move(bool forward);
     void RowsChanged();
+    void DropHits();
 
+    TNewsSession* session_;
     TListView* list_;
-    RowSearch search_;
     std::shared_ptr<const SearchHits> hits_;
     std::uint64_t serial_ = 0;      // of the latest search started
-    std::uint64_t generation_ = 0;  // counts changes of the rows' texts
     bool searching_ = false;
     bool followTyping_ = false;
     std::optional<bool> pendingMove_;  // Next (true) or Previous asked before the count was there

@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QWindow>
 #include <QSettings>
+#include <QShortcut>
+#include <QEventLoop>
 
 #include <cstring>
 
@@ -71,29 +73,35 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
     return url.toLocalFile();
 }
 
-// Tells once the load has taken a while how far it has come, so that a long
-// load looks alive; a quick one shows nothing.
+// Tells once the work has taken a while how far it has come, in the count
+// panel and the progress bar, so that long work looks alive; quick work shows
+// nothing.
 class ProgressPanel {
 public:
-    explicit ProgressPanel(TStatusBar* bar) : bar_(bar) { clock_.start(); }
+    ProgressPanel(TStatusBar* bar, QProgressBar* progress) : bar_(bar), progress_(progress) { clock_.start(); }
+    ~ProgressPanel() { progress_->hide(); }
     void Bytes(std::size_t read, std::size_t size) {
-        Show(QCoreApplication::translate("stampwright::TForm1", "Reading\u2026 %1 of %2 MiB").arg(read >> 20).arg(size >> 20));
+        if (!Due()) return;
+        progress_->setRange(0, 1000);
+        progress_->setValue(size ? static_cast<int>(1000.0 * static_cast<double>(read) / static_cast<double>(size)) : 0);
+        bar_->SetCountText(QCoreApplication::translate("stampwright::TForm1", "Reading\u2026 %1 of %2 MiB").arg(read >> 20).arg(size >> 20));
     }
     void Rows(std::size_t rows) {
+        if (!Due()) return;
+        progress_->setRange(0, 0);  // how many rows there will be is not known
         const int n = static_cast<int>(rows);
-        Show(QCoreApplication::translate("stampwright::TForm1", "Reading\u2026 %1 articles", nullptr, n)
-                 .arg(GroupedCount(rows, QLocale::system())));
+        bar_->SetCountText(QCoreApplication::translate("stampwright::TForm1", "Reading\u2026 %1 articles", nullptr, n)
+                               .arg(GroupedCount(rows, QLocale::system())));
     }
 
 private:
-    void Show(const QString& text) {
-        if (clock_.elapsed() < 500) return;
-        bar_->SetCountText(text);
-        // Laid out and painted now, without running the event loop in the middle of a load.
-        if (QLayout* layout = bar_->layout()) layout->activate();
-        bar_->repaint();
+    bool Due() {
+        if (clock_.elapsed() < 300) return false;
+        progress_->show();
+        return true;
     }
     TStatusBar* bar_;
+    QProgressBar* progress_;
     QElapsedTimer clock_;
 };
 
@@ -116,21 +124,63 @@ void TForm1::LoadFile(const QString& path) {
 }
 
 void TForm1::ReloadClick() {
-    const QString path = ListView1->Model().Document().Path();
+    const QString path = Session1->Document().Path();
     if (path.isEmpty() || !MaybeSave()) return;
     ReadFile(path);
 }
 
 void TForm1::OpenInEditorClick() {
-    const QString path = ListView1->Model().Document().Path();
+    const QString path = Session1->Document().Path();
     if (path.isEmpty() || dialogs_->OpenInDefaultApplication(path)) return;
     dialogs_->ShowMessage(this, tr("No application could be started to open \"%1\".").arg(Isolated(path)),
                           tr("Open the file in a text editor of your choice."));
 }
 
 void TForm1::ReadFile(const QString& path) {
-    UndoStack1->clear();  // its records point into the rows about to go
-    ListView1->Model().Clear();
+    if (Session1->Loading()) return;  // one load at a time
+    // The file is read on another thread while the window goes on: the list,
+    // its history and its file stay as they are until it has been read, and
+    // Escape or Cancel stop it there.
+    const QString countBefore = StatusBar1->Panels(0)->text();
+    bool adopted = false;
+    std::exception_ptr error;
+    {
+        ProgressPanel panel(StatusBar1, ProgressBar1);
+        QEventLoop loop;
+        const QMetaObject::Connection progress = connect(Session1, &TNewsSession::loadProgress, this,
+                                                         [&](std::size_t done, std::size_t size) {
+                                                             size ? panel.Bytes(done, size) : panel.Rows(done);
+                                                         });
+        const QMetaObject::Connection finished =
+            connect(Session1, &TNewsSession::loadFinished, &loop, [&](bool took, std::exception_ptr e) {
+                adopted = took;
+                error = std::move(e);
+                loop.quit();
+            });
+        QShortcut escape(QKeySequence(Qt::Key_Escape), this);
+        connect(&escape, &QShortcut::activated, Session1, &TNewsSession::CancelLoad);
+        const QMetaObject::Connection cancel =
+            connect(btnCancelLoad, &QPushButton::clicked, Session1, &TNewsSession::CancelLoad);
+        btnCancelLoad->show();
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);  // busy, but taking input
+        Session1->StartLoad(path, CurrentRegionalSettings(), CurrentYear());
+        UpdateCommands();
+        loop.exec();
+        QGuiApplication::restoreOverrideCursor();
+        btnCancelLoad->hide();
+        for (const auto& c : {progress, finished, cancel}) disconnect(c);
+    }
+    UpdateCommands();
+    if (!adopted && !error) {  // cancelled: everything stays as it was
+        StatusBar1->SetCountText(countBefore);
+        return;
+    }
+    if (!adopted) {  // the file could not be read: an empty list, as the file's would be
+        Session1->Clear();
+        backupWaivedFor_.clear();
+        ShowListState();
+        std::rethrow_exception(error);
+    }
     backupWaivedFor_.clear();
     struct ListState {  // however the load ends: the bar, the commands, and the keyboard on the first row
         TForm1& form;
@@ -141,19 +191,8 @@ void TForm1::ReadFile(const QString& path) {
             form.UpdateCommands();
         }
     } state{*this};
-    WaitCursor wait;
-    // The closed dialog and the emptied list are painted before the work
-    // starts; at start-up, the window is first waited for (briefly).
-    QElapsedTimer shown;
-    shown.start();
-    do QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    while (isVisible() && !isMinimized() && windowHandle() && !windowHandle()->isExposed() && shown.elapsed() < 1000);
-    ProgressPanel panel(StatusBar1);
-    const TNewsDocument::LoadProgress progress{
-        [&](std::size_t read, std::size_t size) { panel.Bytes(read, size); },
-        [&](std::size_t rows) { panel.Rows(rows); }};
     try {
-        ListView1->Model().Load(path, CurrentRegionalSettings(), CurrentYear(), progress);
+        if (error) std::rethrow_exception(error);
     } catch (const EConvertError& e) {
         ShowFileName();  // the file was read; reading its lines stopped
         RememberRecent(path);
@@ -194,7 +233,7 @@ void TForm1::FillRecentMenu() {
 }
 
 QString TForm1::IncompleteListText() const {
-    const TNewsDocument& document = ListView1->Model().Document();
+    const TNewsDocument& document = Session1->Document();
     const std::optional<std::size_t> line = document.UnreadLine();
     if (!line) return QString();
     return tr("This list is incomplete: line %1 of %2 could not be read. Correct that line and load the "
@@ -228,18 +267,18 @@ bool TForm1::HasRowsToSave() {
 }
 
 void TForm1::btnSaveClick() {
-    if (HasRowsToSave()) SaveTo(ListView1->Model().Document().Path());
+    if (HasRowsToSave()) SaveTo(Session1->Document().Path());
 }
 
 void TForm1::SaveAsClick() {
     if (!HasRowsToSave()) return;
-    const QString current = ListView1->Model().Document().Path();
+    const QString current = Session1->Document().Path();
     const std::optional<QString> chosen = dialogs_->SaveFile(this, current.isEmpty() ? OpenDialog1->FileName() : current);
     if (chosen) SaveTo(*chosen);
 }
 
 bool TForm1::SaveTo(const QString& path) {
-    const TNewsDocument& document = ListView1->Model().Document();
+    const TNewsDocument& document = Session1->Document();
     if (path == document.Path()) {
         const TNewsDocument::DiskChange change = document.ChangeOnDisk();
         if (change != TNewsDocument::DiskChange::None &&
@@ -249,7 +288,7 @@ bool TForm1::SaveTo(const QString& path) {
     WaitCursor wait;
     std::optional<SaveReport> report;
     try {
-        report = ListView1->Model().SaveAs(
+        report = Session1->SaveAs(
             path, [&](const BackupResult& backup) { return AllowSaveWithoutBackup(path, backup); });
     } catch (const EStringListError& e) {
         throw EExplained(ListIndexErrorText(e),
@@ -257,7 +296,6 @@ bool TForm1::SaveTo(const QString& path) {
                             "incomplete and cannot be saved. Correct the file and load it again."));
     }
     if (!report) return false;  // the user would not lose the previous version
-    UndoStack1->setClean();
     ShowFileName();
     RememberRecent(path);
     ShowBackupNote(path, report->backup);
@@ -266,7 +304,7 @@ bool TForm1::SaveTo(const QString& path) {
 
 bool TForm1::MaybeSave() {
     if (UndoStack1->isClean()) return true;
-    const QString name = QFileInfo(ListView1->Model().Document().Path()).fileName();
+    const QString name = QFileInfo(Session1->Document().Path()).fileName();
     switch (dialogs_->AskSaveChanges(this, name)) {
     case TUnsavedAnswer::Discard:
         return true;
@@ -276,12 +314,12 @@ bool TForm1::MaybeSave() {
         break;
     }
     bool saved = false;
-    RunHandler([&] { saved = HasRowsToSave() && SaveTo(ListView1->Model().Document().Path()); });
+    RunHandler([&] { saved = HasRowsToSave() && SaveTo(Session1->Document().Path()); });
     return saved;
 }
 
 void TForm1::ShowFileName() {
-    const QString path = ListView1->Model().Document().Path();
+    const QString path = Session1->Document().Path();
     UpdateCommands();
     if (path.isEmpty()) return;
     FNameLabel->setText(path);
@@ -296,6 +334,7 @@ void TForm1::ShowBackupNote(const QString& path, const BackupResult& backup) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    Session1->CancelLoad();  // closing stops a load; the list it would replace is what is asked about
     if (!MaybeSave()) {
         event->ignore();
         return;

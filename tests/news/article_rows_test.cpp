@@ -20,9 +20,9 @@ TEST_F(ArticleRows, SplitsStampAndTailAtTheFirstBar) {
         {"12/31/1969 11:59:55 pm", "-5", "|tail"},
     };
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(items[i].Caption(), rows[i].caption);
-        EXPECT_EQ(items[i].SubItems(0), rows[i].stamp);
-        EXPECT_EQ(items[i].SubItems(1), rows[i].tail);
+        EXPECT_EQ(items.Caption(i), rows[i].caption);
+        EXPECT_EQ(items.SubItems(i, 0), rows[i].stamp);
+        EXPECT_EQ(items.SubItems(i, 1), rows[i].tail);
         EXPECT_EQ(items[i].SubItemCount(), 2);
     }
     EXPECT_EQ(items[2].Stamp(), 16);
@@ -54,9 +54,9 @@ TEST_F(ArticleRows, ReadingStopsAtTheFirstBadStamp) {
         }
         ASSERT_EQ(items.Count(), c.rows);
         const TListItem& last = items[c.rows - 1];
-        EXPECT_EQ(last.Caption(), "");
+        EXPECT_EQ(items.Caption(c.rows - 1), "");
         EXPECT_EQ(last.SubItemCount(), 0);
-        EXPECT_THROW((void)last.SubItems(0), EStringListError);
+        EXPECT_THROW((void)items.SubItems(c.rows - 1, 0), EStringListError);
         for (std::size_t i = 0; i + 1 < c.rows; ++i) EXPECT_EQ(items[i].SubItemCount(), 2);
     }
 }

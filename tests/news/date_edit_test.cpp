@@ -10,8 +10,8 @@ struct Row {
 };
 std::vector<Row> Rows(const TListItems& items) {
     std::vector<Row> rows;
-    for (const TListItem& r : items)
-        rows.push_back({std::string(r.Caption()), r.SubItemCount() ? std::string(r.SubItems(0)) : "<none>"});
+    for (std::size_t r = 0; r < items.Count(); ++r)
+        rows.push_back({items.Caption(r), items[r].SubItemCount() ? items.SubItems(r, 0) : "<none>"});
     return rows;
 }
 bool operator==(const Row& a, const Row& b) { return a.caption == b.caption && a.stamp == b.stamp; }
@@ -28,7 +28,7 @@ TEST_F(DateEdit, EditsReorderAndRefuseWhatTheFileCannotHold) {
     const std::vector<Row> loaded = Rows(items);
 
     // Unchanged text: the stamp text stays as read (leading blank kept).
-    ASSERT_EQ(ChangeArticleDate(items, 1, items[1].Caption(), d, 2026), DateEditResult::Done);
+    ASSERT_EQ(ChangeArticleDate(items, 1, items.Caption(1), d, 2026), DateEditResult::Done);
     EXPECT_EQ(Rows(items), loaded);
 
     // A date without a time: midnight, shown as typed, moved to its place.

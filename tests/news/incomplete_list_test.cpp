@@ -18,7 +18,8 @@ TEST_F(IncompleteList, NoDateChangesAndTheLineIsNamed) {
     ASSERT_EQ(doc.Items().Count(), 3u);  // the two articles and the bad line's empty row
     const auto saved = [&] {
         std::string bytes;
-        for (const TListItem& row : doc.Items()) bytes += std::string(row.Caption()) + "/" + std::to_string(row.Stamp()) + ";";
+        for (std::size_t row = 0; row < doc.Items().Count(); ++row)
+            bytes += doc.Items().Caption(row) + "/" + std::to_string(doc.Items()[row].Stamp()) + ";";
         return bytes;
     };
     const std::string before = saved();

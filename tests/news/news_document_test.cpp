@@ -22,10 +22,10 @@ void PrintTo(const Snapshot& s, std::ostream* os) { *os << s.saved << "/" << s.c
 
 Snapshot Take(const TNewsDocument& doc) {
     Snapshot s;
-    ForEachSavedPiece(doc.Items(), [&](std::string_view bytes) { s.saved += bytes; });
-    for (const TListItem& row : doc.Items()) {
-        s.captions += std::string(row.Caption()) + "\n";
-        s.ids.push_back(row.Id());
+    ForEachSavedPiece(doc.Items(), [&](std::string_view bytes, bool) { s.saved += bytes; });
+    for (std::size_t row = 0; row < doc.Items().Count(); ++row) {
+        s.captions += doc.Items().Caption(row) + "\n";
+        s.ids.push_back(doc.Items()[row].Id());
     }
     return s;
 }
@@ -56,7 +56,7 @@ TEST_F(NewsDocument, UndoAndRedoGiveBackEveryStateExactly) {
     for (int step = 0; step < 40; ++step) {
         const std::size_t row = random() % doc.Items().Count();
         const bool unchanged = random() % 4 == 0;  // OK on the shown text: only the order may change
-        const std::string text = unchanged ? std::string(doc.Items()[row].Caption()) : dates[random() % 6];
+        const std::string text = unchanged ? doc.Items().Caption(row) : dates[random() % 6];
         TNewsDocument::DateEdit edit = doc.SetRowDate(row, text, settings, 2026);
         ASSERT_EQ(edit.result, DateEditResult::Done);
         if (!edit.record) {
@@ -92,7 +92,7 @@ TEST_F(NewsDocument, ARecordHoldsOnlyWhatMoved) {
     ASSERT_EQ(edit.record->rows.size(), 1u);
     EXPECT_EQ(edit.record->rows[0].before, 5000u);
     EXPECT_EQ(edit.record->rows[0].after, 4995u);
-    EXPECT_EQ(doc.Items()[4995].SubItems(0), "50055");
+    EXPECT_EQ(doc.Items().SubItems(4995, 0), "50055");
 
     // Rows 3000 and 3001 the wrong way round: the same edit also puts them in
     // order, and the record holds the stretch from the first row that moved to the last.
@@ -184,7 +184,7 @@ TEST_F(NewsDocument, ManyRowsTakeNewStampsAsOneChange) {
     ASSERT_TRUE(edit.record);
     const Snapshot after = Take(doc);
     EXPECT_EQ(after.saved, "750|e\r\n550|c\r\n450|b\r\n$190|d\r\n100|a\r\n");
-    EXPECT_EQ(doc.Items()[2].Caption(), "1/1/1970 12:07:30 am");
+    EXPECT_EQ(doc.Items().Caption(2), "1/1/1970 12:07:30 am");
     doc.Revert(*edit.record);
     EXPECT_EQ(Take(doc), before);
     doc.Reapply(*edit.record);

@@ -39,8 +39,8 @@ TEST_F(NewsWriter, KeepsThePermissionsOfTheFile) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST_F(NewsWriter, EveryRowIsCheckedBeforeAnythingIsTouched) {
-    // Edits refuse such stamps; this is the save's own last line of defence.
+TEST_F(NewsWriter, AStampOutside32BitsNeverReachesTheFile) {
+    // Edits refuse such stamps; a row refuses them too, so no save can write one.
     struct Case {
         const char* name;
         std::string file;
@@ -57,15 +57,15 @@ TEST_F(NewsWriter, EveryRowIsCheckedBeforeAnythingIsTouched) {
         Put(news, c.file);
         TListItems items;
         Load(items, news);
-        items.SetStamp(c.editedRow, c.stamp);
+        const std::string before = items.SubItems(c.editedRow, 0);
         try {
-            SaveNewsFile(news, items);
-            ADD_FAILURE() << "saved";
+            items.SetStamp(c.editedRow, c.stamp);
+            ADD_FAILURE() << "taken";
         } catch (const EConvertError& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
-        EXPECT_EQ(Get(news), c.file);
-        EXPECT_EQ(Entries(), QStringList({"news.txt"}));
+        EXPECT_EQ(items.SubItems(c.editedRow, 0), before);
+        EXPECT_EQ(items[c.editedRow].Stamp(), std::stoll(before));
     }
 }
 

@@ -46,8 +46,8 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 namespace {
 std::string Shown(const TNewsDocument& doc) {
     std::string s;
-    ForEachSavedPiece(doc.Items(), [&](std::string_view bytes) { s += bytes; });
-    for (const TListItem& row : doc.Items()) s += std::string(row.Caption()) + "\n";
+    ForEachSavedPiece(doc.Items(), [&](std::string_view bytes, bool) { s += bytes; });
+    for (std::size_t row = 0; row < doc.Items().Count(); ++row) s += doc.Items().Caption(row) + "\n";
     return s;
 }
 }  // namespace

@@ -64,7 +64,7 @@ protected:
     }
     std::unique_ptr<TForm1> NewWindow() {
         auto w = std::make_unique<TForm1>(dialogs);
-        w->ListView1->Model().Clear();
+        w->Session1->Clear();
         return w;
     }
 };
@@ -72,7 +72,7 @@ protected:
 TEST_F(Translations, EveryVisibleTextIsTranslatedInEachLanguage) {
     const QStringList languages = ShippedLanguages();
     EXPECT_EQ(languages.size(), 9) << languages.join(' ').toStdString();
-    form->ListView1->Model().Clear();  // shows the count
+    form->Session1->Clear();  // shows the count
     const auto english = VisibleTexts(*form);
     ASSERT_GT(english.size(), 40u);
     for (const QString& language : languages) {

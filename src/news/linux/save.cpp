@@ -51,6 +51,9 @@ off_t WriteLines(int fd, const TListItems& items) {
     };
     std::vector<iovec> pieces;
     pieces.reserve(kPiecesPerWrite);
+    // Changed stamps' texts are made one at a time; the batch keeps copies.
+    std::string made;
+    made.reserve(kPiecesPerWrite * sizeof(StampScratch));
     auto writeAll = [&] {
         std::size_t first = 0;
         while (first < pieces.size()) {
@@ -70,10 +73,16 @@ off_t WriteLines(int fd, const TListItems& items) {
             }
         }
         pieces.clear();
+        made.clear();
         startWriteBack();
     };
-    ForEachSavedPiece(items, [&](std::string_view bytes) {
+    ForEachSavedPiece(items, [&](std::string_view bytes, bool lasting) {
         if (bytes.empty()) return;
+        if (!lasting) {  // fits: at most one such piece per row, and never more pieces than that
+            const std::size_t at = made.size();
+            made.append(bytes);
+            bytes = std::string_view(made).substr(at);
+        }
         if (!pieces.empty()) {  // a row's stamp text and tail usually lie side by side
             iovec& last = pieces.back();
             if (static_cast<const char*>(last.iov_base) + last.iov_len == bytes.data()) {

@@ -102,7 +102,7 @@ void WriteLines(QSaveFile& file, const TListItems& items) {
     };
     std::string chunk;
     chunk.reserve(kChunk);
-    ForEachSavedPiece(items, [&](std::string_view bytes) {
+    ForEachSavedPiece(items, [&](std::string_view bytes, bool) {
         if (chunk.size() + bytes.size() > chunk.capacity() && !chunk.empty()) {
             put(chunk);
             chunk.clear();

@@ -1,0 +1,120 @@
+#pragma once
+#include <QObject>
+#include <QUndoStack>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "news/news_document.h"
+#include "news/row_search.h"
+
+namespace stampwright {
+
+// One news file being worked on: the document with its rows, the history of
+// its edits and the search over its rows, owned together in the order their
+// lifetimes need (the search and a running load go first, the rows last).
+// Views follow it through its signals; no caller has to clear the history or
+// stop the search to protect memory.
+class TNewsSession : public QObject {
+    Q_OBJECT
+public:
+    explicit TNewsSession(QObject* parent = nullptr);
+    ~TNewsSession() override;
+
+    const TNewsDocument& Document() const { return document_; }
+    const TListItems& Items() const { return document_.Items(); }
+    const QString& Path() const { return document_.Path(); }
+    QUndoStack& History() { return history_; }
+    const QUndoStack& History() const { return history_; }
+    RowSearch& Search() { return search_; }
+    // Counts changes of the rows' texts and order, for the search.
+    std::uint64_t Generation() const { return generation_; }
+
+    // Empties the list, its history and its search; the path stays.
+    void Clear();
+    // Reads a file in place of the list, as TNewsDocument::Load; the history goes.
+    void Load(const QString& path, const RegionalSettings& settings, int currentYear,
+              const TNewsDocument::LoadProgress& progress = {});
+
+    // Reads a file on a thread of its own; the list stays as it is until the
+    // file has been read, and then takes its place at once (loadFinished).
+    void StartLoad(const QString& path, const RegionalSettings& settings, int currentYear);
+    // Stops a running load: the list stays as it was, and loadFinished says so.
+    void CancelLoad();
+    bool Loading() const { return loading_; }
+
+    // Runs a change of the document that may alter its rows' texts and order;
+    // views keep their selection on the same rows.
+    template <typename Change>
+    auto Rearrange(Change&& change) {
+        struct Scope {
+            TNewsSession& s;
+            explicit Scope(TNewsSession& session) : s(session) {
+                s.search_.Stop();  // it reads the rows
+                emit s.rowsAboutToBeRearranged();
+            }
+            ~Scope() {
+                ++s.generation_;
+                emit s.rowsRearranged();
+            }
+        } scope(*this);
+        return change(document_);
+    }
+
+    // Puts a change that has been made on the history as one step.
+    using ShowRows = std::function<void(const std::vector<std::size_t>& rows)>;
+    void Push(EditRecord&& record, const QString& text, ShowRows show = {});
+    // Undo (back) or redo one step; a step that fails leaves the rows and the
+    // history where they were and throws its error.
+    void Step(bool back);
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // The bytes the history may keep; past them its oldest steps go, though
+    // never the latest one.
+    void SetHistoryBudget(std::size_t bytes);
+    std::size_t HistoryBudget() const { return budget_; }
+    std::size_t HistoryBytes() const;
+
+    // See TNewsDocument::SaveAs; the history marks the state saved.
+    std::optional<SaveReport> SaveAs(const QString& path, const AskSaveWithoutBackup& ask);
+
+    static constexpr std::size_t kDefaultHistoryBudget = std::size_t{64} << 20;
+
+signals:
+    void rowsAboutToBeReplaced();
+    void rowsReplaced();
+    void rowsAboutToBeRearranged();
+    void rowsRearranged();
+    void pathChanged(const QString& path);
+    // Whether undo or redo can act, or what they would say, changed.
+    void historyChanged();
+    // bytes read of size; then rows made (size 0).
+    void loadProgress(std::size_t done, std::size_t size);
+    // The load ended: adopted false when it was cancelled; error holds what stopped it.
+    void loadFinished(bool adopted, std::exception_ptr error);
+
+private:
+    struct LoadResult;
+    void FinishLoad(std::shared_ptr<LoadResult> result);
+    void JoinLoad();
+    // Drops the oldest steps while the history is over its budget.
+    void KeepBudget();
+
+    // Declared first, destroyed last: everything below reads it.
+    TNewsDocument document_;
+    QUndoStack history_;
+    RowSearch search_;
+    std::thread loader_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    bool loading_ = false;
+    std::uint64_t generation_ = 0;
+    std::size_t budget_ = kDefaultHistoryBudget;
+};
+
+}  // namespace stampwright
