@@ -1,0 +1,171 @@
+// The session behind the window: a load that is stopped, the date texts a list
+// keeps through a change of the regional settings, and the history's budget.
+#include <QApplication>
+#include <QClipboard>
+
+#include "news/news_writer.h"
+#include "time/local_clock.h"
+#include "window_fixture.h"
+
+using namespace stampwright;
+
+class Session : public ActiveWindowTest {
+protected:
+    void Keys(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        form->ListView1->setFocus();
+        QTest::keyClick(form->ListView1, key, modifiers);
+    }
+    // The bytes a save would write now.
+    std::string Bytes() const {
+        std::string bytes;
+        ForEachSavedPiece(form->Session1->Items(), [&](std::string_view piece, bool) { bytes += piece; });
+        return bytes;
+    }
+    void ShiftAll(std::int64_t seconds) {
+        Keys(Qt::Key_A, Qt::ControlModifier);
+        dialogs->shifts.push_back(seconds);
+        QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    }
+};
+
+TEST_F(Session, AStoppedLoadLeavesTheListItsFileAndItsHistory) {
+    SKIP_WITHOUT_ACTIVATION();
+    Put(Path("old.txt"), "300|c\n200|b\n100|a\n");
+    Put(Path("new.txt"), "9|z\n");
+    struct Way {
+        const char* name;
+        std::function<void(TForm1&)> stop;
+    } const ways[] = {
+        {"Escape", [](TForm1& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"the Cancel button", [](TForm1& f) { QTest::mouseClick(f.btnCancelLoad, Qt::LeftButton); }},
+    };
+    ClickLoad(Path("old.txt"));
+    ShiftAll(60);
+    const QStringList dates = Column(0), stamps = Column(1);
+    const QString title = form->windowTitle(), count = Count();
+    ASSERT_TRUE(form->isWindowModified());
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        // Stopped as soon as the load says it has begun, while the file is read.
+        bool busy = false;
+        const auto c = QObject::connect(form->Session1, &TNewsSession::loadProgress, form.get(), [&] {
+            if (!form->Session1->Loading()) return;
+            busy = form->btnCancelLoad->isVisible() && !form->actSave->isEnabled() && !form->actUndo->isEnabled();
+            way.stop(*form);
+        });
+        dialogs->unsavedAnswers.push_back(TUnsavedAnswer::Discard);  // asked first, as the shift is unsaved
+        form->LoadFile(Path("new.txt"));
+        QObject::disconnect(c);
+        EXPECT_TRUE(busy);
+        EXPECT_FALSE(form->Session1->Loading());
+        EXPECT_EQ(Column(0), dates);
+        EXPECT_EQ(Column(1), stamps);
+        EXPECT_EQ(form->windowTitle(), title);
+        EXPECT_EQ(form->FNameLabel->text(), Path("old.txt"));
+        EXPECT_EQ(Count(), count);
+        EXPECT_TRUE(form->isWindowModified());
+        EXPECT_TRUE(form->actUndo->isEnabled());
+        EXPECT_EQ(form->actUndo->text(), "&Undo Shift dates");
+        EXPECT_TRUE(form->btnCancelLoad->isHidden());
+        EXPECT_TRUE(errors.isEmpty());
+    }
+    // The history still takes the shift back, and the next load goes through.
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Bytes(), "300|c\r\n200|b\r\n100|a\r\n");
+    dialogs->unsavedAnswers.push_back(TUnsavedAnswer::Discard);
+    form->LoadFile(Path("new.txt"));
+    EXPECT_EQ(Column(1), QStringList{"9"});
+    EXPECT_FALSE(form->actUndo->isEnabled());
+}
+
+// A list shows its dates as the settings it was read under write them, and
+// keeps doing so when the system's settings change; a date changed afterwards
+// is written under the new ones.
+TEST_F(Session, DateTextsStayThoseOfTheSettingsTheListWasReadUnder) {
+    SKIP_WITHOUT_ACTIVATION();
+    RegionalSettings german;
+    german.shortDatePattern = "dd.mm.yyyy";
+    german.dateSeparator = ".";
+    german.twentyFourHour = true;
+    german.hourLeadingZero = true;
+    struct Region {
+        const char* name;
+        RegionalSettings settings;
+        QStringList dates;
+        QString found;  // part of the second row's date
+    } const regions[] = {
+        {"US", RegionalSettings{}, {"10/30/03 10:00:39 am", "1/1/1970 12:00:16 am"}, "1/1/1970 12:00:16"},
+        {"German", german, {"30.10.2003 10:00:39", "01.01.1970 00:00:16"}, "01.01.1970 00:00:16"},
+    };
+    Put(Path("news.txt"), "1067508039|a\n16|b\n");
+    for (const Region& region : regions) {
+        SCOPED_TRACE(region.name);
+        SetCurrentRegionalSettings(region.settings);
+        form->LoadFile(Path("news.txt"));  // the edits below are all taken back: nothing is asked
+        EXPECT_EQ(Column(0), region.dates);
+
+        // The settings change: the list keeps its texts, and so do the edit
+        // dialog and find; the converter uses the new ones.
+        SetCurrentRegionalSettings(&region == &regions[0] ? german : RegionalSettings{});
+        EXPECT_EQ(Column(0), region.dates);
+        Keys(Qt::Key_Down);
+        dialogs->inputs.push_back(std::nullopt);
+        Keys(Qt::Key_F2);
+        EXPECT_TRUE(dialogs->prompts.last().endsWith("|" + region.dates[1])) << dialogs->prompts.last().toStdString();
+        QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+        form->FindBar1->FindEdit->setText(region.found);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->FindBar1->Searching(); }, 10000));
+        EXPECT_EQ(form->FindBar1->CountLabel->text(), "1 of 1");
+        form->FindBar1->Close();
+
+        // A date changed now shows as the new settings write it; undo brings back the old text.
+        Keys(Qt::Key_Down);
+        ShiftAll(3600);
+        const QString shifted = Column(0)[1];
+        EXPECT_NE(shifted, region.dates[1]);
+        EXPECT_EQ(shifted.contains(u'.'), &region == &regions[0]) << shifted.toStdString();
+        ClickRow(1);
+        Keys(Qt::Key_C, Qt::ControlModifier);  // the line as a save writes it: the changed stamp in decimal
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "3616|b");
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Column(0), region.dates);
+    }
+}
+
+TEST_F(Session, TheHistoryDropsItsOldestStepsPastItsBudget) {
+    SKIP_WITHOUT_ACTIVATION();
+    std::string news;
+    for (int i = 2000; i > 0; --i) news += std::to_string(1000000 + i * 100) + "|article " + std::to_string(i) + "\n";
+    Put(Path("news.txt"), QByteArray::fromStdString(news));
+    ClickLoad(Path("news.txt"));
+    ShiftAll(60);
+    const std::size_t oneShift = form->Session1->HistoryBytes();
+    ASSERT_GT(oneShift, 2000u * 16);  // the rows' old and new stamps
+    // Room for two shifts of every row, not three.
+    form->Session1->SetHistoryBudget(oneShift * 5 / 2);
+    const std::string afterFirst = Bytes();
+    ShiftAll(60);
+    const std::string afterSecond = Bytes();
+    ShiftAll(60);
+    EXPECT_LE(form->Session1->HistoryBytes(), oneShift * 5 / 2);
+
+    // The two latest steps come back, exactly; then the menu says no more.
+    ASSERT_TRUE(form->actUndo->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Bytes(), afterSecond);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Bytes(), afterFirst);
+    EXPECT_FALSE(form->actUndo->isEnabled());
+    EXPECT_EQ(form->actUndo->text(), "&Undo");
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Bytes(), afterFirst);
+    EXPECT_TRUE(form->isWindowModified());  // the file as loaded can no longer be reached
+
+    // Redo still goes forward through what is kept, and the save writes it.
+    ASSERT_TRUE(form->actRedo->isEnabled());
+    EXPECT_EQ(form->actRedo->text(), "&Redo Shift dates");
+    QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Bytes(), afterSecond);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Get(Path("news.txt")).toStdString(), afterSecond);
+}
