@@ -10,16 +10,6 @@
 
 namespace stampwright {
 
-void AppendCaption(std::string& out, const TListItem& row, const CaptionFormat& format,
-                   const std::vector<std::string_view>& typed) {
-    if (const std::uint32_t typedIndex = row.flags_ & TListItem::kTypedIndex) {
-        out.append(typed[typedIndex - 1]);
-        return;
-    }
-    if (row.flags_ & TListItem::kReadWhole)  // a row never read whole shows no date
-        AppendDateTimeText(out, StampToDateTime(row.stamp_), format.settings, format.currentYear);
-}
-
 void TListItems::Clear() {
     rows_.clear();
     rows_.shrink_to_fit();
@@ -27,14 +17,11 @@ void TListItems::Clear() {
     arena_.Clear();
     typed_.clear();
     typed_.shrink_to_fit();
-    typedBytes_ = 0;
 }
 
 void TListItems::AdoptBuffer(ByteBuffer buffer) { buffers_.push_back(std::move(buffer)); }
 
-void TListItems::SetCaptionFormat(CaptionFormat format) {
-    format_ = std::make_shared<const CaptionFormat>(std::move(format));
-}
+void TListItems::SetCaptionFormat(CaptionFormat format) { format_ = std::move(format); }
 
 std::size_t TListItems::Add() {
     TListItem& row = rows_.emplace_back();
@@ -55,10 +42,9 @@ void TListItems::SetCaption(std::size_t row, std::string_view text) {
     ClearCaption(row);
     TListItem& r = rows_[row];
     std::string made;
-    stampwright::AppendCaption(made, r, *format_, typed_);
+    AppendCaption(made, row);
     if (made == text) return;  // the text the stamp makes is made again when shown
     typed_.push_back(arena_.Store(text));
-    typedBytes_ += text.size() + sizeof(std::string_view);
     r.flags_ |= static_cast<std::uint32_t>(typed_.size());
 }
 
@@ -79,7 +65,13 @@ std::string TListItems::Caption(std::size_t row) const {
 }
 
 void TListItems::AppendCaption(std::string& out, std::size_t row) const {
-    stampwright::AppendCaption(out, rows_[row], *format_, typed_);
+    const TListItem& r = rows_[row];
+    if (const std::uint32_t typedIndex = r.flags_ & TListItem::kTypedIndex) {
+        out.append(typed_[typedIndex - 1]);
+        return;
+    }
+    if (r.flags_ & TListItem::kReadWhole)  // a row never read whole shows no date
+        AppendDateTimeText(out, StampToDateTime(r.stamp_), format_.settings, format_.currentYear);
 }
 
 std::string_view TListItems::StampText(std::size_t row, StampScratch& scratch) const {
@@ -94,11 +86,6 @@ std::string TListItems::SubItems(std::size_t row, int index) const {
     if (index < 0 || index >= rows_[row].SubItemCount()) throw EStringListError(index);
     StampScratch scratch;
     return std::string(index == 0 ? StampText(row, scratch) : Tail(row));
-}
-
-std::string_view TListItems::TypedCaption(const TListItem& row) const {
-    const std::uint32_t typedIndex = row.flags_ & TListItem::kTypedIndex;
-    return typedIndex ? typed_[typedIndex - 1] : std::string_view{};
 }
 
 RowState TListItems::Texts(std::size_t row) const { return {rows_[row].stamp_, rows_[row].flags_}; }

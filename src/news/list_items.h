@@ -2,7 +2,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +46,6 @@ public:
 
 private:
     friend class TListItems;
-    friend void AppendCaption(std::string&, const TListItem&, const CaptionFormat&,
-                              const std::vector<std::string_view>&);
     static constexpr std::uint32_t kReadWhole = 1u << 31;
     static constexpr std::uint32_t kStampChanged = 1u << 30;
     static constexpr std::uint32_t kTypedIndex = kStampChanged - 1;  // 0: none, else 1 + its index
@@ -79,8 +76,7 @@ public:
     // Keeps a buffer alive for as long as rows may point into it.
     void AdoptBuffer(ByteBuffer buffer);
     void SetCaptionFormat(CaptionFormat format);
-    const CaptionFormat& Format() const { return *format_; }
-    std::shared_ptr<const CaptionFormat> SharedFormat() const { return format_; }
+    const CaptionFormat& Format() const { return format_; }
 
     std::size_t Add();  // an empty row at the end; returns its index
     // Gives the row its line, which must lie in an adopted buffer: the stamp
@@ -101,9 +97,6 @@ public:
     std::string_view Tail(std::size_t row) const { return rows_[row].Tail(); }
     // SubItems(0) is the stamp text, 1 the tail; throws EStringListError past SubItemCount().
     std::string SubItems(std::size_t row, int index) const;
-    // The date text the user typed for a row, when there is one.
-    std::string_view TypedCaption(const TListItem& row) const;
-    std::vector<std::string_view> TypedCaptions() const { return typed_; }
 
     RowState Texts(std::size_t row) const;
     void SetTexts(std::size_t row, const RowState& texts) noexcept;
@@ -120,21 +113,12 @@ public:
     std::vector<std::size_t> IndexesOfIds(const std::vector<std::uint32_t>& ids) const;
     RowVector& Rows() { return rows_; }  // for reordering only
 
-    // The bytes the rows hold beyond the file's own, for the history's budget.
-    std::size_t TypedBytes() const { return typedBytes_; }
-
 private:
     RowVector rows_;
     std::vector<ByteBuffer> buffers_;
-    std::shared_ptr<const CaptionFormat> format_ = std::make_shared<CaptionFormat>();
+    CaptionFormat format_;
     TextArena arena_;
     std::vector<std::string_view> typed_;
-    std::size_t typedBytes_ = 0;
 };
-
-// A row's date text as the list shows it, from a copy of what it needs, for
-// threads that read the rows while the list may change.
-void AppendCaption(std::string& out, const TListItem& row, const CaptionFormat& format,
-                   const std::vector<std::string_view>& typed);
 
 }  // namespace stampwright

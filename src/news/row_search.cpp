@@ -34,21 +34,16 @@ void RowSearch::Stop() {
 void RowSearch::Forget() {
     Stop();
     texts_ = {};
-    generation_ = ~std::uint64_t{0};
 }
 
-void RowSearch::TakeTexts(const TListItems& items, std::uint64_t generation) {
-    if (generation == generation_ && texts_.rows.size() == items.Count()) return;
+void RowSearch::TakeTexts(const TListItems& items) {
     // Tails never change, and what is known of them stays while the rows do.
-    if (texts_.tailUtf8.size() != items.Count()) texts_.tailUtf8.assign(items.Count(), 0);
-    texts_.rows.assign(items.begin(), items.end());
-    texts_.format = items.SharedFormat();
-    texts_.typed = items.TypedCaptions();
-    generation_ = generation;
+    if (texts_.items != &items || texts_.tailUtf8.size() != items.Count()) texts_.tailUtf8.assign(items.Count(), 0);
+    texts_.items = &items;
 }
 
 bool RowSearch::TailIsUtf8(std::size_t k) {
-    const TListItem& row = texts_.rows[k];
+    const TListItem& row = (*texts_.items)[k];
     if (row.Id() >= texts_.tailUtf8.size()) return IsValidUtf8(row.Tail());
     std::uint8_t& known = texts_.tailUtf8[row.Id()];
     if (known == 0) known = IsValidUtf8(row.Tail()) ? 2 : 1;
@@ -57,15 +52,15 @@ bool RowSearch::TailIsUtf8(std::size_t k) {
 
 template <typename Work>
 void RowSearch::InHalves(Work work) {
-    const std::size_t n = texts_.rows.size();
+    const std::size_t n = texts_.items->Count();
     std::thread other(work, n / 2, n);
     work(0, n / 2);
     other.join();
 }
 
-void RowSearch::Prepare(const TListItems& items, std::uint64_t generation) {
+void RowSearch::Prepare(const TListItems& items) {
     Stop();
-    TakeTexts(items, generation);
+    TakeTexts(items);
     worker_ = std::thread([this] {
         InHalves([this](std::size_t first, std::size_t end) {
             for (std::size_t k = first; k < end; ++k) {
@@ -76,21 +71,22 @@ void RowSearch::Prepare(const TListItems& items, std::uint64_t generation) {
     });
 }
 
-void RowSearch::Start(const TListItems& items, std::uint64_t generation, const QString& text, Done done) {
+void RowSearch::Start(const TListItems& items, const QString& text, Done done) {
     Stop();
-    TakeTexts(items, generation);
+    TakeTexts(items);
     worker_ = std::thread([this, finder = TextFinder(text), done = std::move(done)] {
         auto hits = std::make_shared<SearchHits>();
-        hits->byId.assign(texts_.rows.size(), 0);
+        const TListItems& items = *texts_.items;
+        hits->byId.assign(items.Count(), 0);
         if (finder.IsEmpty()) return done(hits);
         InHalves([&](std::size_t first, std::size_t end) {
             std::string caption;
             for (std::size_t k = first; k < end; ++k) {
                 if ((k & 1023) == 0 && stop_) return;
-                const TListItem& row = texts_.rows[k];
+                const TListItem& row = items[k];
                 if (row.Id() >= hits->byId.size()) continue;
                 caption.clear();
-                AppendCaption(caption, row, *texts_.format, texts_.typed);
+                items.AppendCaption(caption, k);
                 hits->byId[row.Id()] = finder.FoundIn(caption, IsValidUtf8(caption)) ||
                                        finder.FoundIn(row.Tail(), TailIsUtf8(k));
             }

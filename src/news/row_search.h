@@ -29,9 +29,9 @@ std::optional<std::size_t> NextHit(const TListItems& items, const SearchHits& hi
 std::size_t HitsUpTo(const TListItems& items, const SearchHits& hits, std::size_t row);
 
 // Searches the rows on threads of its own, so that typing never waits for it.
-// A search reads a copy of the rows taken when it starts and makes their date
-// texts itself; the tails and typed date texts stay where they are until the
-// list is cleared, and Forget() must be called before that.
+// A search reads the list itself and makes the rows' date texts on its own
+// threads: the list must not change while a search runs (Stop() first), nor
+// go before Forget().
 class RowSearch {
 public:
     using Done = std::function<void(std::shared_ptr<const SearchHits>)>;
@@ -40,12 +40,11 @@ public:
     // Stops a running search and starts one for text; done is called on the
     // search's own thread once it has looked at every row. A Stop() that comes
     // after that look may wait while done runs, so done must not wait for the
-    // thread that stops. `generation` tells whether the rows' texts changed
-    // since the last start.
-    void Start(const TListItems& items, std::uint64_t generation, const QString& text, Done done);
+    // thread that stops.
+    void Start(const TListItems& items, const QString& text, Done done);
     // Starts learning which tails are UTF-8, the part of a first search that
     // later ones skip, while the user has yet to type.
-    void Prepare(const TListItems& items, std::uint64_t generation);
+    void Prepare(const TListItems& items);
     // Stops a running search and waits until it has.
     void Stop();
     // Stops, and drops everything taken from the list.
@@ -53,13 +52,11 @@ public:
 
 private:
     struct Texts {
-        std::vector<TListItem> rows;  // as they stood when the search started
-        std::shared_ptr<const CaptionFormat> format;
-        std::vector<std::string_view> typed;
+        const TListItems* items = nullptr;
         std::vector<std::uint8_t> tailUtf8;  // by id: 0 unknown, 1 no, 2 yes
     };
-    void TakeTexts(const TListItems& items, std::uint64_t generation);
-    // Whether the k-th copied row's tail is UTF-8, learnt the first time it is asked.
+    void TakeTexts(const TListItems& items);
+    // Whether the k-th row's tail is UTF-8, learnt the first time it is asked.
     bool TailIsUtf8(std::size_t k);
     // Runs work(first, end) over two halves of the rows side by side; each
     // half writes only its own rows' ids.
@@ -69,7 +66,6 @@ private:
     std::thread worker_;
     std::atomic<bool> stop_{false};
     Texts texts_;
-    std::uint64_t generation_ = ~std::uint64_t{0};
 };
 
 }  // namespace stampwright

@@ -68,7 +68,7 @@ void TFindBar::Open() {
     FindEdit->selectAll();
     if (!wasHidden || hits_) return;
     if (FindEdit->text().isEmpty())
-        session_->Search().Prepare(session_->Items(), session_->Generation());
+        session_->Search().Prepare(session_->Items());
     else
         StartSearch(false);
 }
@@ -101,7 +101,7 @@ void TFindBar::StartSearch(bool followTyping) {
     }
     searching_ = true;
     ShowCount();
-    session_->Search().Start(session_->Items(), session_->Generation(), FindEdit->text(), [this, serial](std::shared_ptr<const SearchHits> hits) {
+    session_->Search().Start(session_->Items(), FindEdit->text(), [this, serial](std::shared_ptr<const SearchHits> hits) {
         QMetaObject::invokeMethod(this, [this, serial, hits] { ShowHits(serial, hits); }, Qt::QueuedConnection);
     });
 }

@@ -33,7 +33,6 @@ void TNewsSession::Clear() {
     emit rowsAboutToBeReplaced();
     document_.Clear();
     history_.clear();
-    ++generation_;
     emit rowsReplaced();
     emit historyChanged();
 }
@@ -46,7 +45,6 @@ void TNewsSession::Load(const QString& path, const RegionalSettings& settings, i
     emit rowsAboutToBeReplaced();
     history_.clear();  // its records are of the rows that go now
     document_.Adopt(std::move(file));
-    ++generation_;
     emit rowsReplaced();
     emit historyChanged();
     emit pathChanged(document_.Path());
@@ -102,7 +100,6 @@ void TNewsSession::FinishLoad(std::shared_ptr<LoadResult> result) {
     history_.clear();  // its records are of the rows that go now
     document_.Adopt(std::move(*result->file));
     result.reset();
-    ++generation_;
     emit rowsReplaced();
     emit historyChanged();
     emit pathChanged(document_.Path());

@@ -31,9 +31,8 @@ public:
     const QString& Path() const { return document_.Path(); }
     QUndoStack& History() { return history_; }
     const QUndoStack& History() const { return history_; }
+    // Stopped by the session before its rows change, and forgotten before they go.
     RowSearch& Search() { return search_; }
-    // Counts changes of the rows' texts and order, for the search.
-    std::uint64_t Generation() const { return generation_; }
 
     // Empties the list, its history and its search; the path stays.
     void Clear();
@@ -58,10 +57,7 @@ public:
                 s.search_.Stop();  // it reads the rows
                 emit s.rowsAboutToBeRearranged();
             }
-            ~Scope() {
-                ++s.generation_;
-                emit s.rowsRearranged();
-            }
+            ~Scope() { emit s.rowsRearranged(); }
         } scope(*this);
         return change(document_);
     }
@@ -113,7 +109,6 @@ private:
     std::thread loader_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     bool loading_ = false;
-    std::uint64_t generation_ = 0;
     std::size_t budget_ = kDefaultHistoryBudget;
 };
 

@@ -66,7 +66,7 @@ TEST_F(FindRows, ASearchCountsTheRowsAndNextWrapsRound) {
     RowSearch search;
     const auto run = [&](const QString& text) {
         std::promise<std::shared_ptr<const SearchHits>> result;
-        search.Start(items, 1, text, [&](std::shared_ptr<const SearchHits> hits) { result.set_value(hits); });
+        search.Start(items, text, [&](std::shared_ptr<const SearchHits> hits) { result.set_value(hits); });
         return result.get_future().get();
     };
     const auto news = run("NEWS");
