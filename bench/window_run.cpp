@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     QTest::mouseClick(form.btnLoad, Qt::LeftButton);
     QCoreApplication::processEvents();  // the list shows its rows
     const double load = clock.Lap();
+    const long loadPeak = PeakMemoryKiB();
 
     const int rows = form.ListView1->Model().rowCount();
     const int row = rows / 2;
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     clock.Lap();
     const double shift = timedShortcut(Qt::Key_T);
+    const long shiftPeak = PeakMemoryKiB();
     const double shiftUndo = timedShortcut(Qt::Key_Z);
     if (form.UndoStack1->index() != 1 || form.ListView1->SelectedRows().size() != static_cast<std::size_t>(rows)) {
         std::fprintf(stderr, "the shift was not one step over every row\n");
@@ -117,6 +119,8 @@ int main(int argc, char** argv) {
     Report("window_shift_undo", shiftUndo);
     Report("window_save", save);
     std::printf("window_find_says %s\n", qPrintable(counted));
-    std::printf("window_rows %d\nwindow_peak_kib %ld\nwindow_shift_peak_kib %ld\n", rows, editPeak, PeakMemoryKiB());
+    std::printf("window_rows %d\nwindow_load_peak_kib %ld\nwindow_peak_kib %ld\nwindow_shift_only_peak_kib %ld\n"
+                "window_shift_peak_kib %ld\n",
+                rows, loadPeak, editPeak, shiftPeak, PeakMemoryKiB());
     return 0;
 }

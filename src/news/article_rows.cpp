@@ -1,8 +1,5 @@
 #include "news/article_rows.h"
 
-#include <limits>
-
-#include "time/convert_error.h"
 #include "time/stamp_text.h"
 
 namespace stampwright {
@@ -19,10 +16,7 @@ void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSetti
         const std::string_view stampText = bar == std::string_view::npos ? std::string_view{} : line.substr(0, bar);
         const std::size_t row = items.Add();
         if (row % 65536 == 0 && progress) progress(row);
-        // Gigabytes of zeros before a number are not a stamp a row can keep.
-        if (stampText.size() > std::numeric_limits<std::uint32_t>::max())
-            throw EConvertError(EConvertError::Kind::NotAnInteger, std::string(stampText.substr(0, 64)));
-        items.SetLine(row, line, stampText.size(), ParseStampText(stampText));
+        items.SetLine(row, line, ParseStampText(stampText));
     });
 }
 

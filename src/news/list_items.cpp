@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include "news/news_errors.h"
 #include "time/date_text.h"
@@ -17,6 +18,7 @@ void TListItems::Clear() {
     arena_.Clear();
     typed_.clear();
     typed_.shrink_to_fit();
+    longLines_.clear();
 }
 
 void TListItems::AdoptBuffer(ByteBuffer buffer) { buffers_.push_back(std::move(buffer)); }
@@ -29,13 +31,29 @@ std::size_t TListItems::Add() {
     return rows_.size() - 1;
 }
 
-void TListItems::SetLine(std::size_t row, std::string_view line, std::size_t bar, std::int32_t stamp) {
+void TListItems::SetLine(std::size_t row, std::string_view line, std::int32_t stamp) {
     TListItem& r = rows_[row];
     r.line_ = line.data();
-    r.length_ = line.size();
-    r.bar_ = static_cast<std::uint32_t>(bar);
     r.stamp_ = stamp;
     r.flags_ = TListItem::kReadWhole;
+    if (line.size() <= UINT32_MAX) {
+        r.length_ = static_cast<std::uint32_t>(line.size());
+        return;
+    }
+    longLines_.emplace_back(r.id_, line.size());  // rows are added in id order
+    r.flags_ |= TListItem::kLongLine;
+}
+
+std::string_view TListItems::Line(const TListItem& row) const {
+    if (!(row.flags_ & TListItem::kReadWhole)) return {};
+    if (!(row.flags_ & TListItem::kLongLine)) return {row.line_, row.length_};
+    const auto at = std::lower_bound(longLines_.begin(), longLines_.end(), std::pair{row.id_, std::uint64_t{0}});
+    return {row.line_, at->second};
+}
+
+std::string_view TListItems::Tail(const TListItem& row) const {
+    const std::string_view line = Line(row);
+    return line.substr(std::min(line.find('|'), line.size()));
 }
 
 void TListItems::SetCaption(std::size_t row, std::string_view text) {
@@ -44,6 +62,7 @@ void TListItems::SetCaption(std::size_t row, std::string_view text) {
     std::string made;
     AppendCaption(made, row);
     if (made == text) return;  // the text the stamp makes is made again when shown
+    if (typed_.size() >= TListItem::kTypedIndex) throw std::length_error("too many typed dates");
     typed_.push_back(arena_.Store(text));
     r.flags_ |= static_cast<std::uint32_t>(typed_.size());
 }
@@ -77,7 +96,10 @@ void TListItems::AppendCaption(std::string& out, std::size_t row) const {
 std::string_view TListItems::StampText(std::size_t row, StampScratch& scratch) const {
     const TListItem& r = rows_[row];
     if (!(r.flags_ & TListItem::kReadWhole)) return {};
-    if (!(r.flags_ & TListItem::kStampChanged)) return {r.line_, r.bar_};
+    if (!(r.flags_ & TListItem::kStampChanged)) {
+        const std::string_view line = Line(r);
+        return line.substr(0, line.find('|'));
+    }
     const auto end = std::to_chars(scratch.data(), scratch.data() + scratch.size(), r.stamp_).ptr;
     return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
 }
@@ -92,7 +114,7 @@ RowState TListItems::Texts(std::size_t row) const { return {rows_[row].stamp_, r
 
 void TListItems::SetTexts(std::size_t row, const RowState& texts) noexcept {
     rows_[row].stamp_ = texts.stamp;
-    rows_[row].flags_ = texts.flags;
+    rows_[row].flags_ = texts.flags;  // the long-line mark among them, which never changes
 }
 
 void TListItems::MoveRow(std::size_t from, std::size_t to) noexcept {

@@ -28,37 +28,40 @@ struct RowState {
     bool operator==(const RowState&) const = default;
 };
 
-// One article row: where its line lies in the file's bytes and its stamp. The
-// texts it shows are made from these when asked (see TListItems): the date
-// text from the stamp, unless the user typed it; the stamp text as read, or in
-// plain decimal once the stamp changed; the tail, from the bar on, as read.
-// A row whose stamp could not be read has no sub-items.
+// One article row: where its line lies in the file's bytes and its stamp, in
+// 24 bytes. The texts it shows are made from these when asked (see
+// TListItems): the date text from the stamp, unless the user typed it; the
+// stamp text, before the line's first bar, as read, or in plain decimal once
+// the stamp changed; the tail, from that bar on, as read. A row whose stamp
+// could not be read has no sub-items.
 class TListItem {
 public:
     int SubItemCount() const { return (flags_ & kReadWhole) ? 2 : 0; }
     std::int64_t Stamp() const { return stamp_; }
     // Which line of the file the row came from; follows the row through sorts.
     std::uint32_t Id() const { return id_; }
-    // From the bar on, as read; it never changes.
-    std::string_view Tail() const {
-        return (flags_ & kReadWhole) ? std::string_view(line_ + bar_, length_ - bar_) : std::string_view();
-    }
 
 private:
     friend class TListItems;
     static constexpr std::uint32_t kReadWhole = 1u << 31;
     static constexpr std::uint32_t kStampChanged = 1u << 30;
-    static constexpr std::uint32_t kTypedIndex = kStampChanged - 1;  // 0: none, else 1 + its index
+    static constexpr std::uint32_t kLongLine = 1u << 29;  // 4 GiB or more: its length is kept aside
+    static constexpr std::uint32_t kTypedIndex = kLongLine - 1;  // 0: none, else 1 + its index
 
     const char* line_ = nullptr;
-    std::uint64_t length_ = 0;
-    std::uint32_t bar_ = 0;  // the stamp text's length
+    std::uint32_t length_ = 0;
     std::int32_t stamp_ = 0;
     std::uint32_t id_ = 0;
     std::uint32_t flags_ = 0;
 };
 
+static_assert(sizeof(TListItem) == 24, "a million rows should cost 24 MB");
+
 using RowVector = std::vector<TListItem, HugePageAllocator<TListItem>>;
+
+// Rows by index, in 32 bits: a list has fewer than 2^32 rows (see Id()), and
+// a selection of millions of rows then costs half as much.
+using RowIndexes = std::vector<std::uint32_t>;
 
 // Room for a stamp written in decimal: a sign and ten digits.
 using StampScratch = std::array<char, 12>;
@@ -79,9 +82,9 @@ public:
     const CaptionFormat& Format() const { return format_; }
 
     std::size_t Add();  // an empty row at the end; returns its index
-    // Gives the row its line, which must lie in an adopted buffer: the stamp
-    // text before the bar, whose value is stamp, and the tail from the bar on.
-    void SetLine(std::size_t row, std::string_view line, std::size_t bar, std::int32_t stamp);
+    // Gives the row its line, which must lie in an adopted buffer and hold a
+    // bar; stamp is the value of the text before it.
+    void SetLine(std::size_t row, std::string_view line, std::int32_t stamp);
     // The row shows text as its date: kept when it is not the text its stamp makes.
     void SetCaption(std::size_t row, std::string_view text);
     // The row shows the text its stamp makes.
@@ -94,7 +97,9 @@ public:
     std::string Caption(std::size_t row) const;
     void AppendCaption(std::string& out, std::size_t row) const;
     std::string_view StampText(std::size_t row, StampScratch& scratch) const;
-    std::string_view Tail(std::size_t row) const { return rows_[row].Tail(); }
+    // From the line's first bar on, as read; it never changes.
+    std::string_view Tail(std::size_t row) const { return Tail(rows_[row]); }
+    std::string_view Tail(const TListItem& row) const;
     // SubItems(0) is the stamp text, 1 the tail; throws EStringListError past SubItemCount().
     std::string SubItems(std::size_t row, int index) const;
 
@@ -119,6 +124,8 @@ private:
     CaptionFormat format_;
     TextArena arena_;
     std::vector<std::string_view> typed_;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> longLines_;  // id and length, by id
+    std::string_view Line(const TListItem& row) const;
 };
 
 }  // namespace stampwright

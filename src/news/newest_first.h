@@ -11,5 +11,6 @@ void SortNewestFirst(TListItems& items);
 // Whether all rows but one are newest first already, so that ordering them
 // moves that one row alone.
 bool NewestFirstExcept(const TListItems& items, std::size_t row);
+inline bool IsNewestFirst(const TListItems& items) { return NewestFirstExcept(items, items.Count()); }
 
 }  // namespace stampwright

@@ -34,6 +34,8 @@ public:
         record.orderAfter = items.IdsInOrder(first, end - first);
     }
 
+    std::uint32_t IdBefore(std::size_t index) const { return before_[index]; }
+
     // Where the row that stood at index `before` stands after the change.
     std::size_t IndexAfter(std::size_t before, const EditRecord& record) const {
         const std::size_t start = record.orderStart;
@@ -133,10 +135,17 @@ TNewsDocument::DateEdit TNewsDocument::SetRowStamp(std::size_t row, std::int64_t
     return RecordRowEdit(row, [&] { return SetArticleStamp(items_, row, stamp, settings, currentYear); });
 }
 
-TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> rows, const NewStamp& newStamp,
+TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(const RowIndexes& asked, const NewStamp& newStamp,
                                                      const RegionalSettings& settings, int currentYear) {
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // A selection comes in order already; only other lists are copied to be put in order.
+    RowIndexes ordered;
+    const bool inOrder = std::adjacent_find(asked.begin(), asked.end(), std::greater_equal<>()) == asked.end();
+    if (!inOrder) {
+        ordered = asked;
+        std::sort(ordered.begin(), ordered.end());
+        ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+    }
+    const RowIndexes& rows = inOrder ? asked : ordered;
     BatchEdit edit;
     if (unreadLine_) {
         edit.result = DateEditResult::Incomplete;
@@ -147,10 +156,8 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> ro
     if (edit.check.outOfRange > 0) edit.result = DateEditResult::OutOfRange;
     if (edit.result != DateEditResult::Done || rows.empty()) return edit;
 
-    const OrderWatch order(items_);
     EditRecord record;
     record.rows.resize(rows.size());
-    std::vector<std::uint32_t> ids(rows.size());  // to find where each row went, in one pass over the list
     // Under the list's own settings a row's date text is the one its stamp
     // makes; under others it is kept as written now, as a list made under
     // those would show it.
@@ -158,9 +165,8 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> ro
     std::string caption;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const std::size_t row = rows[k];
-        record.rows[k].before = static_cast<std::uint32_t>(row);
+        record.rows[k].before = rows[k];
         record.rows[k].was = items_.Texts(row);
-        ids[k] = items_[row].Id();
         const std::int64_t stamp = newStamp(items_[row].Stamp());
         items_.SetStamp(row, stamp);
         if (ownFormat) {
@@ -171,13 +177,27 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(std::vector<std::size_t> ro
         AppendDateTimeText(caption, StampToDateTime(stamp), settings, currentYear);
         items_.SetCaption(row, caption);
     }
+    // Changing stamps moves no row; only the sort does. When the new stamps
+    // keep the order (a shift of every row), nothing needs watching.
+    if (IsNewestFirst(items_)) {
+        for (RowChange& change : record.rows) {
+            change.after = change.before;
+            change.now = items_.Texts(change.after);
+        }
+        edit.record = std::move(record);
+        return edit;
+    }
+    const OrderWatch order(items_);
     try {
         SortNewestFirst(items_);
     } catch (const EStringListError&) {
         edit.result = DateEditResult::Unordered;  // another row stops the ordering; the new dates stay
     }
     order.Finish(items_, record);
+    std::vector<std::uint32_t> ids(rows.size());  // to find where each row went, in one pass over the list
+    for (std::size_t k = 0; k < rows.size(); ++k) ids[k] = order.IdBefore(record.rows[k].before);
     const std::vector<std::size_t> after = items_.IndexesOfIds(ids);
+    ids = {};
     for (std::size_t k = 0; k < rows.size(); ++k) {
         RowChange& change = record.rows[k];
         change.after = static_cast<std::uint32_t>(after[k]);

@@ -73,7 +73,7 @@ public:
         StampChangeCheck check;
         std::optional<EditRecord> record;
     };
-    BatchEdit SetRowStamps(std::vector<std::size_t> rows, const NewStamp& newStamp, const RegionalSettings& settings,
+    BatchEdit SetRowStamps(const RowIndexes& rows, const NewStamp& newStamp, const RegionalSettings& settings,
                            int currentYear);
     // Orders the rows newest first; throws EStringListError for a row without a stamp.
     std::optional<EditRecord> Sort();

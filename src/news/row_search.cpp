@@ -43,10 +43,11 @@ void RowSearch::TakeTexts(const TListItems& items) {
 }
 
 bool RowSearch::TailIsUtf8(std::size_t k) {
-    const TListItem& row = (*texts_.items)[k];
-    if (row.Id() >= texts_.tailUtf8.size()) return IsValidUtf8(row.Tail());
+    const TListItems& items = *texts_.items;
+    const TListItem& row = items[k];
+    if (row.Id() >= texts_.tailUtf8.size()) return IsValidUtf8(items.Tail(row));
     std::uint8_t& known = texts_.tailUtf8[row.Id()];
-    if (known == 0) known = IsValidUtf8(row.Tail()) ? 2 : 1;
+    if (known == 0) known = IsValidUtf8(items.Tail(row)) ? 2 : 1;
     return known == 2;
 }
 
@@ -88,7 +89,7 @@ void RowSearch::Start(const TListItems& items, const QString& text, Done done) {
                 caption.clear();
                 items.AppendCaption(caption, k);
                 hits->byId[row.Id()] = finder.FoundIn(caption, IsValidUtf8(caption)) ||
-                                       finder.FoundIn(row.Tail(), TailIsUtf8(k));
+                                       finder.FoundIn(items.Tail(row), TailIsUtf8(k));
             }
         });
         if (stop_) return;

@@ -6,7 +6,7 @@
 
 namespace stampwright {
 
-StampChangeCheck CheckNewStamps(const TListItems& items, const std::vector<std::size_t>& rows,
+StampChangeCheck CheckNewStamps(const TListItems& items, const RowIndexes& rows,
                                 const NewStamp& newStamp) {
     StampChangeCheck check;
     for (const std::size_t row : rows) {

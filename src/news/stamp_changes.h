@@ -23,6 +23,6 @@ struct StampChangeCheck {
 };
 
 // rows: indexes in ascending order, each once.
-StampChangeCheck CheckNewStamps(const TListItems& items, const std::vector<std::size_t>& rows, const NewStamp& newStamp);
+StampChangeCheck CheckNewStamps(const TListItems& items, const RowIndexes& rows, const NewStamp& newStamp);
 
 }  // namespace stampwright

@@ -480,7 +480,7 @@ void TForm1::ListView1DblClick() {
 }
 
 void TForm1::SetNowClick() {
-    const std::vector<std::size_t> rows = ListView1->SelectedRows();
+    const RowIndexes rows = ListView1->SelectedRows();
     if (rows.empty() || RefuseIncompleteList()) return;
     if (rows.size() > 1) {
         const std::int64_t now = UnixNow();
@@ -499,7 +499,7 @@ void TForm1::SetNowClick() {
 }
 
 void TForm1::ShiftDatesClick() {
-    const std::vector<std::size_t> rows = ListView1->SelectedRows();
+    const RowIndexes rows = ListView1->SelectedRows();
     if (rows.empty() || RefuseIncompleteList()) return;
     const TListItems& items = ListView1->Items();
     const RegionalSettings settings = CurrentRegionalSettings();
@@ -515,7 +515,7 @@ void TForm1::ShiftDatesClick() {
     }
 }
 
-bool TForm1::ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what) {
+bool TForm1::ChangeStamps(const RowIndexes& rows, const NewStamp& newStamp, const QString& what) {
     TNewsDocument::BatchEdit edit;
     {
         WaitCursor wait;
@@ -569,11 +569,11 @@ void TForm1::Done(TNewsDocument::DateEdit&& edit, const QString& what) {
 }
 
 void TForm1::Push(EditRecord&& record, const QString& what) {
-    Session1->Push(std::move(record), what, [this](const std::vector<std::size_t>& rows) { ListView1->ShowRows(rows); });
+    Session1->Push(std::move(record), what, [this](RowIndexes rows) { ListView1->ShowRows(std::move(rows)); });
 }
 
 void TForm1::CopyClick() {
-    const std::vector<std::size_t> rows = ListView1->SelectedRows();
+    const RowIndexes rows = ListView1->SelectedRows();
     if (rows.empty()) return;
     // Each line decoded on its own, as the list shows it: one Latin-1 line
     // must not turn the UTF-8 ones around it into mojibake.

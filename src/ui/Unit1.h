@@ -158,7 +158,7 @@ private:
     void Done(TNewsDocument::DateEdit&& edit, const QString& what);
     // Gives the rows new stamps as one undo step; says why when nothing changed.
     // Returns false when the new stamps were refused as outside the file's range.
-    bool ChangeStamps(const std::vector<std::size_t>& rows, const NewStamp& newStamp, const QString& what);
+    bool ChangeStamps(const RowIndexes& rows, const NewStamp& newStamp, const QString& what);
     // Enables each command where it can act: with a file loaded, rows listed, rows selected.
     void UpdateCommands();
     void UpdateHistoryCommands();

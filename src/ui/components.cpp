@@ -112,23 +112,24 @@ TListView::TListView(TNewsSession* session, QWidget* parent) : QTableView(parent
 int TListView::SelectedRow() const {
     const QModelIndex current = currentIndex();
     if (current.isValid() && selectionModel()->isRowSelected(current.row(), {})) return current.row();
-    const std::vector<std::size_t> rows = SelectedRows();
+    const RowIndexes rows = SelectedRows();
     return rows.empty() ? -1 : static_cast<int>(rows.front());
 }
 
-std::vector<std::size_t> TListView::SelectedRows() const {
+RowIndexes TListView::SelectedRows() const {
     // From the selection's ranges: a million selected rows are a handful of ranges, not a million indexes.
-    std::vector<std::size_t> rows;
+    RowIndexes rows;
     for (const QItemSelectionRange& range : selectionModel()->selection())
-        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(static_cast<std::size_t>(row));
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(static_cast<std::uint32_t>(row));
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
-void TListView::ShowRows(const std::vector<std::size_t>& rows) {
+void TListView::ShowRows(RowIndexes rows) {
     if (rows.size() == 1) return ShowRow(static_cast<int>(rows.front()));
-    std::vector<std::size_t> sorted = rows;
+    const std::size_t front = rows.empty() ? 0 : rows.front();
+    RowIndexes& sorted = rows;  // sorted in place: there may be millions
     std::sort(sorted.begin(), sorted.end());
     QItemSelection selection;
     for (std::size_t k = 0; k < sorted.size();) {
@@ -139,7 +140,7 @@ void TListView::ShowRows(const std::vector<std::size_t>& rows) {
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (rows.empty()) return;
-    const QModelIndex first = model_.index(static_cast<int>(rows.front()), 0);
+    const QModelIndex first = model_.index(static_cast<int>(front), 0);
     selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     scrollTo(first);
 }

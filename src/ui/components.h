@@ -49,11 +49,11 @@ public:
     // selected, else the first selected; -1 when no row is selected.
     int SelectedRow() const;
     // Every selected row, in list order.
-    std::vector<std::size_t> SelectedRows() const;
+    RowIndexes SelectedRows() const;
     // Makes a row the selected and current one and scrolls it into view.
     void ShowRow(int row);
     // Selects exactly these rows (any order), makes the first current and shows it.
-    void ShowRows(const std::vector<std::size_t>& rows);
+    void ShowRows(RowIndexes rows);
 
 signals:
     void DblClick();

@@ -39,10 +39,10 @@ void TEditCommand::Drop() {
 
 void TEditCommand::Show(bool undone) const {
     if (!show_ || record_.rows.empty()) return;
-    std::vector<std::size_t> rows;
+    RowIndexes rows;
     rows.reserve(record_.rows.size());
     for (const RowChange& row : record_.rows) rows.push_back(undone ? row.before : row.after);
-    show_(rows);
+    show_(std::move(rows));
 }
 
 }  // namespace stampwright

@@ -20,7 +20,7 @@ class TNewsSession;
 // set back, which asks this command to do nothing again.
 class TEditCommand : public QUndoCommand {
 public:
-    using ShowRows = std::function<void(const std::vector<std::size_t>& rows)>;
+    using ShowRows = std::function<void(RowIndexes rows)>;
     TEditCommand(TNewsSession& session, EditRecord record, const QString& text, ShowRows show);
     void undo() override;
     void redo() override;

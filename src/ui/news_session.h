@@ -12,6 +12,7 @@
 
 #include "news/news_document.h"
 #include "news/row_search.h"
+#include "ui/edit_command.h"
 
 namespace stampwright {
 
@@ -63,7 +64,7 @@ public:
     }
 
     // Puts a change that has been made on the history as one step.
-    using ShowRows = std::function<void(const std::vector<std::size_t>& rows)>;
+    using ShowRows = TEditCommand::ShowRows;
     void Push(EditRecord&& record, const QString& text, ShowRows show = {});
     // Undo (back) or redo one step; a step that fails leaves the rows and the
     // history where they were and throws its error.

@@ -10,7 +10,7 @@ using namespace stampwright;
 namespace {
 std::vector<std::string> Tails(const TListItems& items) {
     std::vector<std::string> tails;
-    for (const TListItem& r : items) tails.emplace_back(r.Tail());
+    for (const TListItem& r : items) tails.emplace_back(items.Tail(r));
     return tails;
 }
 }  // namespace
@@ -34,11 +34,11 @@ TEST_F(NewestFirst, ManyRunsAgainstAStableSort) {
         TListItems items;
         Load(items, Path("news.txt"));
         std::vector<std::pair<std::int64_t, std::string>> expected;
-        for (const TListItem& r : items) expected.emplace_back(r.Stamp(), std::string(r.Tail()));
+        for (const TListItem& r : items) expected.emplace_back(r.Stamp(), std::string(items.Tail(r)));
         std::stable_sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.first > b.first; });
         SortNewestFirst(items);
         std::vector<std::pair<std::int64_t, std::string>> got;
-        for (const TListItem& r : items) got.emplace_back(r.Stamp(), std::string(r.Tail()));
+        for (const TListItem& r : items) got.emplace_back(r.Stamp(), std::string(items.Tail(r)));
         EXPECT_EQ(got, expected) << n;
     }
 }
@@ -48,6 +48,6 @@ TEST_F(NewestFirst, AnIncompleteRowLeavesTheOrder) {
     TListItems items;
     EXPECT_ANY_THROW(Load(items, Path("news.txt")));
     EXPECT_THROW(SortNewestFirst(items), EStringListError);
-    EXPECT_EQ(items[0].Tail(), "|a");
-    EXPECT_EQ(items[1].Tail(), "|b");
+    EXPECT_EQ(items.Tail(0), "|a");
+    EXPECT_EQ(items.Tail(1), "|b");
 }

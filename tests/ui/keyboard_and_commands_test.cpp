@@ -31,7 +31,7 @@ TEST_F(KeyboardAndCommands, AfterEveryLoadTheListHasTheKeyboardOnItsFirstRow) {
         SCOPED_TRACE(how);
         EXPECT_EQ(QApplication::focusWidget(), form->ListView1);
         EXPECT_EQ(Current(), 0);
-        EXPECT_EQ(form->ListView1->SelectedRows(), std::vector<std::size_t>{0});
+        EXPECT_EQ(form->ListView1->SelectedRows(), RowIndexes{0});
         QTest::keyClick(form->ListView1, Qt::Key_Down);
         EXPECT_EQ(Current(), 1);
     };

@@ -23,7 +23,7 @@ protected:
         form->ListView1->setFocus();
         QTest::keyClick(form->ListView1, key, modifiers);
     }
-    std::vector<std::size_t> Selected() const { return form->ListView1->SelectedRows(); }
+    RowIndexes Selected() const { return form->ListView1->SelectedRows(); }
     static std::string Last(const QStringList& list) { return list.isEmpty() ? "<none>" : list.last().toStdString(); }
     QByteArray Saved() {
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -35,17 +35,17 @@ TEST_F(ManyRows, TheKeyboardSelectsSeveralRows) {
     LoadNews();  // the first row is current after a load
     Keys(Qt::Key_Down, Qt::ShiftModifier);
     Keys(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(Selected(), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(Selected(), (RowIndexes{0, 1, 2}));
     // Ctrl moves the current row alone; Ctrl+Space adds it.
     Keys(Qt::Key_Down, Qt::ControlModifier);
     Keys(Qt::Key_Down, Qt::ControlModifier);
     Keys(Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_EQ(Selected(), (std::vector<std::size_t>{0, 1, 2, 4}));
+    EXPECT_EQ(Selected(), (RowIndexes{0, 1, 2, 4}));
     Keys(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Selected().size(), 5u);
     // A single-row edit still takes the row under the cursor.
     Keys(Qt::Key_Up);
-    EXPECT_EQ(Selected(), (std::vector<std::size_t>{3}));
+    EXPECT_EQ(Selected(), (RowIndexes{3}));
     dialogs->inputs.push_back(std::nullopt);
     Keys(Qt::Key_F2);
     EXPECT_TRUE(dialogs->prompts.last().endsWith("|" + Cell(3, 0)));
@@ -64,7 +64,7 @@ TEST_F(ManyRows, ShiftingTheSelectionIsOneStepThatUndoTakesBack) {
     EXPECT_EQ(Last(dialogs->previews), std::string("3: Changes 3 articles: the new dates run from 1/3/1970 9:33:20 am "
                                                 "to 1/5/1970 5:06:40 pm."));
     EXPECT_EQ(Saved(), "500000|e\r\n407200|d\r\n307200|c\r\n207200|b\r\n100000|a\r\n");
-    EXPECT_EQ(Selected(), (std::vector<std::size_t>{1, 2, 3}));  // the selection stays with its rows
+    EXPECT_EQ(Selected(), (RowIndexes{1, 2, 3}));  // the selection stays with its rows
 
     // Back a day: b and c now pass a.
     Keys(Qt::Key_Down, Qt::ShiftModifier);  // and a
@@ -78,7 +78,7 @@ TEST_F(ManyRows, ShiftingTheSelectionIsOneStepThatUndoTakesBack) {
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->UndoStack1->index(), 0);
     EXPECT_EQ(Saved(), QByteArray(original).replace("\n", "\r\n"));  // as loaded, with CR LF breaks
-    EXPECT_EQ(Selected(), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(Selected(), (RowIndexes{1, 2, 3}));
 }
 
 TEST_F(ManyRows, AShiftBeyondTheFilesRangeChangesNothing) {
@@ -113,7 +113,7 @@ TEST_F(ManyRows, SetToNowGivesEverySelectedRowTheSameMomentInOneStep) {
     Keys(Qt::Key_Home, Qt::ControlModifier);
     Keys(Qt::Key_Down, Qt::ShiftModifier);
     Keys(Qt::Key_Down, Qt::ShiftModifier);  // e, d, c
-    ASSERT_EQ(Selected(), (std::vector<std::size_t>{0, 1, 2}));
+    ASSERT_EQ(Selected(), (RowIndexes{0, 1, 2}));
     const std::int64_t before = UnixNow();
     form->actSetNow->trigger();
     const std::int64_t after = UnixNow();
