@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; exits non-zero on any failure:
-#  1. the whole suite in the normal build, with the sweep of every 32-bit stamp;
+#  1. the whole suite in the normal build, with the sweep of every 32-bit stamp
+#     and a news file past 4 GiB;
 #  2. the window tests again in real windows under a headless Wayland compositor;
 #  3. the Debian package, made and checked without installing it;
 #  4. the news and time tests again on the portable system layer (the one
@@ -8,10 +9,10 @@
 #  5. the program and its time and news tests cross-built for arm64, the tests
 #     run under qemu-user;
 #  6. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-#     but for the stamp sweep, which would take an hour there;
+#     but for the stamp sweep and the big file (label slow), which would take an hour there;
 #  7. a leak check of the window tests (LeakSanitizer);
-#  8. the news tests and the window's find tests, which run the search threads,
-#     under ThreadSanitizer;
+#  8. the news tests and the window's find and session tests, which run the
+#     search and load threads, under ThreadSanitizer;
 #  9. each fuzz target briefly, over its seed corpus and beyond.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
@@ -45,7 +46,7 @@ cmake -S "$ROOT" -B "$TSAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPWRIGH
 cmake --build "$TSAN_BUILD" -j"$(nproc)" --target news_tests ui_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
 "$TSAN_BUILD/tests/news/news_tests"
-"$TSAN_BUILD/tests/ui/ui_tests" --gtest_filter='FindBar.*'
+"$TSAN_BUILD/tests/ui/ui_tests" --gtest_filter='FindBar.*:Session.*'
 unset TSAN_OPTIONS
 
 bash "$ROOT/fuzz/run.sh" "${FUZZ_SECONDS:-20}"

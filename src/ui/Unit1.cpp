@@ -117,6 +117,7 @@ void StackFilling(QWidget* tab, std::initializer_list<QWidget*> top, QWidget* fi
 
 TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_shared<TQtDialogs>()) {
+    settings_ = new QSettings(this);
     Session1 = new TNewsSession(this);
     UndoStack1 = &Session1->History();
     OpenDialog1 = new TOpenDialog(*dialogs_, this);
@@ -631,7 +632,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        if (!restoreGeometry(QSettings().value(QStringLiteral("window/geometry")).toByteArray())) {
+        if (!restoreGeometry(settings_->value(QStringLiteral("window/geometry")).toByteArray())) {
             // The first run: the designed size is the outer size, frame included.
             const QSize frame = frameGeometry().size() - size();
             if (frame.isValid() && !frame.isEmpty()) resize(QSize(605, 550) - frame);

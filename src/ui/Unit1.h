@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSettings>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -174,6 +175,9 @@ private:
     void StoreSettings() const;
 
     std::shared_ptr<TDialogs> dialogs_;
+    // Kept open: Qt writes it to disk later, from the event loop or when the
+    // window goes, so that remembering a folder never waits for the disk.
+    QSettings* settings_;
     bool placed_ = false;
     QString backupWaivedFor_;  // the loaded file the user agreed to save without a backup
 

@@ -111,7 +111,7 @@ void TForm1::btnLoadClick() {
     if (!MaybeSave()) return;
     // A cancelled dialog leaves the list, its file and its history as they were.
     if (!OpenDialog1->Execute()) return;
-    QSettings().setValue(kFolderKey, QFileInfo(OpenDialog1->FileName()).absolutePath());
+    settings_->setValue(kFolderKey, QFileInfo(OpenDialog1->FileName()).absolutePath());
     ReadFile(OpenDialog1->FileName());
 }
 
@@ -208,15 +208,15 @@ void TForm1::ReadFile(const QString& path) {
 }
 
 void TForm1::RememberRecent(const QString& path) {
-    QStringList recent = QSettings().value(kRecentKey).toStringList();
+    QStringList recent = settings_->value(kRecentKey).toStringList();
     recent.removeAll(path);
     recent.prepend(path);
-    QSettings().setValue(kRecentKey, recent.mid(0, kRecentFiles));
+    settings_->setValue(kRecentKey, recent.mid(0, kRecentFiles));
 }
 
 void TForm1::FillRecentMenu() {
     RecentMenu->clear();
-    const QStringList recent = QSettings().value(kRecentKey).toStringList();
+    const QStringList recent = settings_->value(kRecentKey).toStringList();
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const QString& path = recent[i];
         const bool there = QFileInfo::exists(path);
@@ -229,7 +229,7 @@ void TForm1::FillRecentMenu() {
     if (!recent.isEmpty()) RecentMenu->addSeparator();
     QAction* clear = RecentMenu->addAction(tr("&Clear Menu"));
     clear->setEnabled(!recent.isEmpty());
-    connect(clear, &QAction::triggered, this, [] { QSettings().remove(kRecentKey); });
+    connect(clear, &QAction::triggered, this, [this] { settings_->remove(kRecentKey); });
 }
 
 QString TForm1::IncompleteListText() const {
@@ -361,10 +361,10 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::RestoreSettings() {
-    const QString folder = QSettings().value(kFolderKey).toString();
+    const QString folder = settings_->value(kFolderKey).toString();
     if (!folder.isEmpty()) OpenDialog1->SetFileName(QDir(folder).filePath(QStringLiteral("news.txt")));
 }
 
-void TForm1::StoreSettings() const { QSettings().setValue(kGeometryKey, saveGeometry()); }
+void TForm1::StoreSettings() const { settings_->setValue(kGeometryKey, saveGeometry()); }
 
 }  // namespace stampwright
