@@ -21,17 +21,14 @@
 #include <algorithm>
 
 #include "news/date_edit.h"
-#include "time/date_parse.h"
 #include "time/date_text.h"
 #include "time/local_clock.h"
 #include "time/stamp_conversion.h"
-#include "time/stamp_text.h"
 #include "ui/app_icon.h"
 #include "ui/bidi_text.h"
 #include "ui/converter.h"
 #include "ui/credits.h"
 #include "ui/display_text.h"
-#include "ui/edit_command.h"
 #include "ui/error_display.h"
 #include "ui/help_text.h"
 #include "ui/locale_settings.h"
