@@ -116,6 +116,7 @@ void TForm1::btnLoadClick() {
 }
 
 void TForm1::LoadFile(const QString& path) {
+    if (Session1->Loading()) return;  // a file dropped while another is read waits for no question
     RunHandler([&] {
         if (!MaybeSave()) return;
         OpenDialog1->SetFileName(path);
