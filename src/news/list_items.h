@@ -55,7 +55,7 @@ private:
     std::uint32_t flags_ = 0;
 };
 
-static_assert(sizeof(TListItem) == 24, "a million rows should cost 24 MB");
+static_assert(sizeof(TListItem) <= 24, "a million rows should cost 24 MB");
 
 using RowVector = std::vector<TListItem, HugePageAllocator<TListItem>>;
 

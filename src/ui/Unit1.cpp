@@ -431,7 +431,8 @@ void TForm1::FormCreate() {
 
 void TForm1::ListView1DblClick() {
     const int row = ListView1->SelectedRow();
-    if (row < 0 || RefuseIncompleteList()) return;
+    // While a file is read the list it will replace takes no edit.
+    if (row < 0 || Session1->Loading() || RefuseIncompleteList()) return;
     TArticleModel& model = ListView1->Model();
     const QString caption = model.data(model.index(row, 0), Qt::DisplayRole).toString();
     // The row's own date text shows the form to type; a row without one gets today's.

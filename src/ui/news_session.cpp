@@ -37,20 +37,6 @@ void TNewsSession::Clear() {
     emit historyChanged();
 }
 
-void TNewsSession::Load(const QString& path, const RegionalSettings& settings, int currentYear,
-                        const TNewsDocument::LoadProgress& progress) {
-    TNewsDocument::LoadedFile file = TNewsDocument::Read(path, settings, currentYear, progress);
-    const std::exception_ptr error = file.error;
-    search_.Forget();
-    emit rowsAboutToBeReplaced();
-    history_.clear();  // its records are of the rows that go now
-    document_.Adopt(std::move(file));
-    emit rowsReplaced();
-    emit historyChanged();
-    emit pathChanged(document_.Path());
-    if (error) std::rethrow_exception(error);
-}
-
 void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settings, int currentYear) {
     CancelLoad();
     loading_ = true;

@@ -37,10 +37,6 @@ public:
 
     // Empties the list, its history and its search; the path stays.
     void Clear();
-    // Reads a file in place of the list, as TNewsDocument::Load; the history goes.
-    void Load(const QString& path, const RegionalSettings& settings, int currentYear,
-              const TNewsDocument::LoadProgress& progress = {});
-
     // Reads a file on a thread of its own; the list stays as it is until the
     // file has been read, and then takes its place at once (loadFinished).
     void StartLoad(const QString& path, const RegionalSettings& settings, int currentYear);

@@ -51,6 +51,7 @@ TEST_F(Session, AStoppedLoadLeavesTheListItsFileAndItsHistory) {
         const auto c = QObject::connect(form->Session1, &TNewsSession::loadProgress, form.get(), [&] {
             if (!form->Session1->Loading()) return;
             busy = form->btnCancelLoad->isVisible() && !form->actSave->isEnabled() && !form->actUndo->isEnabled();
+            Keys(Qt::Key_F2);  // the list that is being replaced takes no edit: no dialog opens
             way.stop(*form);
         });
         dialogs->unsavedAnswers.push_back(TUnsavedAnswer::Discard);  // asked first, as the shift is unsaved
