@@ -13,7 +13,6 @@ struct LoadCancelled {};
 struct TNewsSession::LoadResult {
     std::optional<TNewsDocument::LoadedFile> file;
     std::exception_ptr error;  // the file could not be read
-    bool cancelled = false;
 };
 
 TNewsSession::TNewsSession(QObject* parent) : QObject(parent) {
@@ -61,7 +60,7 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
             progress.rows = [&](std::size_t rows) { report(rows, 0); };
             result->file = TNewsDocument::Read(path, settings, currentYear, progress);
         } catch (const LoadCancelled&) {
-            result->cancelled = true;
+            return;  // CancelLoad has said so already
         } catch (...) {
             result->error = std::current_exception();
         }
