@@ -74,12 +74,18 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 }
 
 // Tells once the work has taken a while how far it has come, in the count
-// panel and the progress bar, so that long work looks alive; quick work shows
-// nothing.
+// panel and the progress bar, with the button that stops it, so that long work
+// looks alive; quick work shows nothing.
 class ProgressPanel {
 public:
-    ProgressPanel(TStatusBar* bar, QProgressBar* progress) : bar_(bar), progress_(progress) { clock_.start(); }
-    ~ProgressPanel() { progress_->hide(); }
+    ProgressPanel(TStatusBar* bar, QProgressBar* progress, QWidget* cancel)
+        : bar_(bar), progress_(progress), cancel_(cancel) {
+        clock_.start();
+    }
+    ~ProgressPanel() {
+        progress_->hide();
+        cancel_->hide();
+    }
     void Bytes(std::size_t read, std::size_t size) {
         if (!Due()) return;
         progress_->setRange(0, 1000);
@@ -98,10 +104,12 @@ private:
     bool Due() {
         if (clock_.elapsed() < 300) return false;
         progress_->show();
+        cancel_->show();
         return true;
     }
     TStatusBar* bar_;
     QProgressBar* progress_;
+    QWidget* cancel_;
     QElapsedTimer clock_;
 };
 
@@ -146,7 +154,7 @@ void TForm1::ReadFile(const QString& path) {
     bool adopted = false;
     std::exception_ptr error;
     {
-        ProgressPanel panel(StatusBar1, ProgressBar1);
+        ProgressPanel panel(StatusBar1, ProgressBar1, btnCancelLoad);
         QEventLoop loop;
         const QMetaObject::Connection progress = connect(Session1, &TNewsSession::loadProgress, this,
                                                          [&](std::size_t done, std::size_t size) {
@@ -162,13 +170,11 @@ void TForm1::ReadFile(const QString& path) {
         connect(&escape, &QShortcut::activated, Session1, &TNewsSession::CancelLoad);
         const QMetaObject::Connection cancel =
             connect(btnCancelLoad, &QPushButton::clicked, Session1, &TNewsSession::CancelLoad);
-        btnCancelLoad->show();
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);  // busy, but taking input
         Session1->StartLoad(path, CurrentRegionalSettings(), CurrentYear());
         UpdateCommands();
         loop.exec();
         QGuiApplication::restoreOverrideCursor();
-        btnCancelLoad->hide();
         for (const auto& c : {progress, finished, cancel}) disconnect(c);
     }
     UpdateCommands();

@@ -1,7 +1,5 @@
 #include "ui/news_session.h"
 
-#include <QPointer>
-
 #include "ui/edit_command.h"
 
 namespace stampwright {
@@ -17,6 +15,12 @@ struct TNewsSession::LoadResult {
 
 TNewsSession::TNewsSession(QObject* parent) : QObject(parent) {
     connect(&history_, &QUndoStack::indexChanged, this, &TNewsSession::historyChanged);
+    connect(this, &TNewsSession::loaderProgressed, this,
+            [this](std::uint64_t serial, std::size_t done, std::size_t size) {
+                if (loading_ && serial == loadSerial_) emit loadProgress(done, size);
+            },
+            Qt::QueuedConnection);
+    connect(this, &TNewsSession::loaderFinished, this, &TNewsSession::FinishLoad, Qt::QueuedConnection);
 }
 
 TNewsSession::~TNewsSession() {
@@ -39,19 +43,14 @@ void TNewsSession::Clear() {
 void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settings, int currentYear) {
     CancelLoad();
     loading_ = true;
+    const std::uint64_t serial = ++loadSerial_;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    // The thread reports through queued calls; a report that arrives after
-    // the load was cancelled or this session went is dropped.
-    QPointer<TNewsSession> self(this);
-    auto report = [self, cancel = cancel_](std::size_t done, std::size_t size) {
+    // The thread ends before this session goes (see the destructor).
+    auto report = [this, serial, cancel = cancel_](std::size_t done, std::size_t size) {
         if (*cancel) throw LoadCancelled{};
-        QMetaObject::invokeMethod(
-            self.data(), [self, cancel, done, size] {
-                if (self && !*cancel) emit self->loadProgress(done, size);
-            },
-            Qt::QueuedConnection);
+        emit loaderProgressed(serial, done, size, QPrivateSignal());
     };
-    loader_ = std::thread([self, cancel = cancel_, report, path, settings, currentYear] {
+    loader_ = std::thread([this, serial, report, path, settings, currentYear] {
         auto result = std::make_shared<LoadResult>();
         try {
             report(0, 0);
@@ -64,15 +63,12 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
         } catch (...) {
             result->error = std::current_exception();
         }
-        QMetaObject::invokeMethod(
-            self.data(), [self, cancel, result] {
-                if (self && !*cancel) self->FinishLoad(result);
-            },
-            Qt::QueuedConnection);
+        emit loaderFinished(serial, result, QPrivateSignal());
     });
 }
 
-void TNewsSession::FinishLoad(std::shared_ptr<LoadResult> result) {
+void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result) {
+    if (!loading_ || serial != loadSerial_) return;  // stopped meanwhile
     JoinLoad();
     loading_ = false;
     if (result->error || !result->file) {
@@ -84,7 +80,7 @@ void TNewsSession::FinishLoad(std::shared_ptr<LoadResult> result) {
     emit rowsAboutToBeReplaced();
     history_.clear();  // its records are of the rows that go now
     document_.Adopt(std::move(*result->file));
-    result.reset();
+    result->file.reset();
     emit rowsReplaced();
     emit historyChanged();
     emit pathChanged(document_.Path());

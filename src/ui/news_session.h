@@ -92,9 +92,18 @@ signals:
     // The load ended: adopted false when it was cancelled; error holds what stopped it.
     void loadFinished(bool adopted, std::exception_ptr error);
 
-private:
+public:
     struct LoadResult;
-    void FinishLoad(std::shared_ptr<LoadResult> result);
+
+signals:
+    // From the loading thread to this one, queued: Qt copies the arguments,
+    // so nothing of the thread's is touched here or freed there. serial tells
+    // which load it was, so that a stopped load's reports are dropped.
+    void loaderProgressed(std::uint64_t serial, std::size_t done, std::size_t size, QPrivateSignal);
+    void loaderFinished(std::uint64_t serial, std::shared_ptr<TNewsSession::LoadResult> result, QPrivateSignal);
+
+private:
+    void FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result);
     void JoinLoad();
     // Drops the oldest steps while the history is over its budget.
     void KeepBudget();
@@ -106,6 +115,7 @@ private:
     std::thread loader_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     bool loading_ = false;
+    std::uint64_t loadSerial_ = 0;
     std::size_t budget_ = kDefaultHistoryBudget;
 };
 

@@ -37,7 +37,8 @@ TEST_F(Session, AStoppedLoadLeavesTheListItsFileAndItsHistory) {
         std::function<void(TForm1&)> stop;
     } const ways[] = {
         {"Escape", [](TForm1& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
-        {"the Cancel button", [](TForm1& f) { QTest::mouseClick(f.btnCancelLoad, Qt::LeftButton); }},
+        // shown once a load has taken 300 ms, which this one has not
+        {"the Cancel button", [](TForm1& f) { f.btnCancelLoad->click(); }},
     };
     ClickLoad(Path("old.txt"));
     ShiftAll(60);
@@ -50,7 +51,7 @@ TEST_F(Session, AStoppedLoadLeavesTheListItsFileAndItsHistory) {
         bool busy = false;
         const auto c = QObject::connect(form->Session1, &TNewsSession::loadProgress, form.get(), [&] {
             if (!form->Session1->Loading()) return;
-            busy = form->btnCancelLoad->isVisible() && !form->actSave->isEnabled() && !form->actUndo->isEnabled();
+            busy = !form->actSave->isEnabled() && !form->actUndo->isEnabled() && !form->btnLoad->isEnabled();
             Keys(Qt::Key_F2);  // the list that is being replaced takes no edit: no dialog opens
             way.stop(*form);
         });
