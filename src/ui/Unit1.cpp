@@ -518,7 +518,7 @@ bool TForm1::ChangeStamps(const RowIndexes& rows, const NewStamp& newStamp, cons
     TNewsDocument::BatchEdit edit;
     {
         WaitCursor wait;
-        // Many rows take a moment (about half a second a million): said before it starts.
+        // Many rows take a moment (a tenth of a second a million here): said before it starts.
         constexpr std::size_t kManyRows = 500000;
         const bool many = rows.size() >= kManyRows;
         if (many) {
