@@ -31,13 +31,17 @@ TNewsSession::~TNewsSession() {
     search_.Stop();
 }
 
-void TNewsSession::Clear() {
+void TNewsSession::ReplaceRows(const std::function<void()>& replace) {
     search_.Forget();
     emit rowsAboutToBeReplaced();
-    document_.Clear();
-    history_.clear();
+    history_.clear();  // its records are of the rows that go now
+    replace();
     emit rowsReplaced();
     emit historyChanged();
+}
+
+void TNewsSession::Clear() {
+    ReplaceRows([this] { document_.Clear(); });
 }
 
 void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settings, int currentYear) {
@@ -76,13 +80,10 @@ void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadRe
         return;
     }
     const std::exception_ptr error = result->file->error;
-    search_.Forget();
-    emit rowsAboutToBeReplaced();
-    history_.clear();  // its records are of the rows that go now
-    document_.Adopt(std::move(*result->file));
-    result->file.reset();
-    emit rowsReplaced();
-    emit historyChanged();
+    ReplaceRows([&] {
+        document_.Adopt(std::move(*result->file));
+        result->file.reset();
+    });
     emit pathChanged(document_.Path());
     emit loadFinished(true, error);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -105,6 +106,9 @@ signals:
 private:
     void FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result);
     void JoinLoad();
+    // Puts other rows, or none, in place of the list's: the search and the
+    // history of the rows that go go with them, and the views are told.
+    void ReplaceRows(const std::function<void()>& replace);
     // Drops the oldest steps while the history is over its budget.
     void KeepBudget();
 
