@@ -4,6 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD:-$ROOT/build}"
 
 PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgtest-dev libicu-dev
+          libhowardhinnant-date-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-base-private-dev
           xvfb xauth fonts-dejavu-core gawk strace
           clang libclang-rt-14-dev
