@@ -13,35 +13,6 @@
 
 using namespace stampwright;
 
-namespace {
-
-std::int64_t Stamp(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0) {
-    return DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
-}
-
-// Sets TZ for one test and puts the previous value back.
-class ScopedTz {
-public:
-    explicit ScopedTz(const char* value) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        if (value)
-            setenv("TZ", value, 1);
-        else
-            unsetenv("TZ");
-    }
-    ~ScopedTz() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-    }
-
-private:
-    std::optional<std::string> old_;
-};
-
-}  // namespace
-
 TEST(TimeZone, OffsetTexts) {
     const struct {
         std::int32_t offset;
@@ -75,6 +46,35 @@ TEST(TimeZone, UtcIsTheDefaultAndChangesNothing) {
 }
 
 #ifdef STAMPWRIGHT_ZONE_DATABASE
+
+namespace {
+
+std::int64_t Stamp(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0) {
+    return DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
+}
+
+// Sets TZ for one test and puts the previous value back.
+class ScopedTz {
+public:
+    explicit ScopedTz(const char* value) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        if (value)
+            setenv("TZ", value, 1);
+        else
+            unsetenv("TZ");
+    }
+    ~ScopedTz() {
+        if (old_)
+            setenv("TZ", old_->c_str(), 1);
+        else
+            unsetenv("TZ");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+}  // namespace
 
 TEST(TimeZone, NamedCases) {
     // The moment a Tokyo site shows as midnight of 16 August 2015.
