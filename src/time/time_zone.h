@@ -55,9 +55,12 @@ public:
 
     TimeZone() = default;  // UTC
     static TimeZone Utc() { return {}; }
-    // This computer's zone: TZ when set (a zone name, ":name" or a path into a
-    // zoneinfo folder; empty means UTC), else the zone /etc/localtime names
-    // (or /etc/timezone), else UTC where neither exists. Read when called.
+    // This computer's zone, read when called: TZ when set (a zone name, ":name"
+    // or a path into a zoneinfo folder; empty means UTC), else the zone that
+    // the link /etc/localtime names, or /etc/timezone where it is a copy, and
+    // UTC where there is no /etc/localtime, as for the C library. Throws
+    // TimeZoneError UnknownLocalZone when that is no zone of the database (a
+    // POSIX rule such as TZ=JST-9), or NoDatabase.
     static TimeZone Local();
     // A zone of the database by its name, as ZoneNames() lists it ("Asia/Tokyo").
     // "UTC" gives Utc(). Throws TimeZoneError UnknownZone or NoDatabase.
