@@ -7,6 +7,7 @@
 #include "time/date_parse.h"
 #include "time/convert_error.h"
 #include "time/date_text.h"
+#include "time/digits.h"
 #include "time/stamp_conversion.h"
 
 namespace stampwright {
@@ -36,16 +37,20 @@ DateEditResult SetDate(TListItems& items, std::size_t row, std::string_view capt
 
 DateEditResult ChangeArticleDate(TListItems& items, std::size_t row, std::string_view entered,
                                  const RegionalSettings& settings, int currentYear) {
+    // Kept in the digits every other row is written in: a date typed in
+    // Arabic-Indic or full-width digits would otherwise stay so, and lay out
+    // differently from its neighbours.
+    const std::string typed = AsciiDigits(entered);
     // An unchanged text keeps the stamp text as read: re-deriving it could
     // move a two-digit year by a century or drop a sign or leading blanks.
-    if (entered == items.Caption(row)) return Order(items);
+    if (typed == items.Caption(row)) return Order(items);
     std::int64_t stamp;
     try {
-        stamp = DateTimeToStamp(ParseDateTimeText(entered, settings, currentYear));
+        stamp = DateTimeToStamp(ParseDateTimeText(typed, settings, currentYear));
     } catch (const EConvertError&) {
         return DateEditResult::NotADate;
     }
-    return SetDate(items, row, entered, stamp);
+    return SetDate(items, row, typed, stamp);
 }
 
 DateEditResult SetArticleStamp(TListItems& items, std::size_t row, std::int64_t stamp,

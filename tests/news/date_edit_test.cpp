@@ -1,6 +1,10 @@
 #include "news/date_edit.h"
 
+#include <algorithm>
+
 #include "news_fixture.h"
+#include "time/date_parse.h"
+#include "time/stamp_conversion.h"
 
 using namespace stampwright;
 
@@ -78,4 +82,30 @@ TEST_F(DateEdit, AnIncompleteRowBlocksTheOrdering) {
     // The incomplete row itself cannot take a date: it has no stamp to hold it.
     EXPECT_EQ(ChangeArticleDate(items, 2, "1/1/1970", d, 2026), DateEditResult::Unordered);
     EXPECT_EQ(Rows(items)[2], (Row{"", "<none>"}));
+}
+
+// A date typed in another script's digits is kept in ASCII digits, as every
+// other row is written, with the stamp the same date in ASCII gives.
+TEST_F(DateEdit, TypedDigitsOfAnyScriptAreKeptAsAscii) {
+    Put(Path("news.txt"), "300|c\n200|b\n100|a\n");
+    const RegionalSettings d;
+    TListItems items;
+    Load(items, Path("news.txt"));
+    const struct {
+        const char *typed, *kept;
+    } cases[] = {
+        {"\u0661\u0662/\u0662\u0669/\u0663\u0667 \u0661\u0661:\u0665\u0669:\u0665\u0669 PM", "12/29/37 11:59:59 PM"},  // Arabic-Indic
+        {"\u06F1/\u06F2/\u06F1\u06F9\u06F7\u06F0", "1/2/1970"},                                                      // Persian
+        {"\uFF13/\uFF14/\uFF12\uFF10\uFF12\uFF14 \uFF10\uFF18:\uFF13\uFF10", "3/4/2024 08:30"},                       // full-width
+        {"\u0966\u096B/\u0967\u0969/\u0968\u0966\u0966\u0966", "05/13/2000"},                                         // Devanagari
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        const std::size_t row = 1;
+        const std::string stamp = std::to_string(DateTimeToStamp(ParseDateTimeText(c.kept, d, 2026)));
+        ASSERT_EQ(ChangeArticleDate(items, row, c.typed, d, 2026), DateEditResult::Done);
+        const std::vector<Row> rows = Rows(items);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), Row{c.kept, stamp}), rows.end());
+        for (const Row& r : rows) EXPECT_EQ(r.caption.find_first_not_of("0123456789/: APMapm"), std::string::npos) << r.caption;
+    }
 }
