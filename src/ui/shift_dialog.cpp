@@ -4,12 +4,37 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "time/digits.h"
+
 namespace stampwright {
 
 namespace {
+// Shows ASCII digits, as the dates do, and takes the digits of any script as
+// typed: an Arabic or a full-width keyboard's digits and minus sign.
+class TOffsetBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+    QValidator::State validate(QString& input, int& pos) const override {
+        const QString before = input.left(pos);
+        input = AsciiNumber(input);
+        pos = static_cast<int>(AsciiNumber(before).size());
+        return QSpinBox::validate(input, pos);
+    }
+
+private:
+    static QString AsciiNumber(const QString& text) {
+        QString ascii = QString::fromStdString(AsciiDigits(text.toStdString()));
+        for (QChar& c : ascii) {
+            if (c == QChar(0x2212) || c == QChar(0xFF0D)) c = u'-';  // minus sign, full-width hyphen-minus
+            if (c == QChar(0xFF0B)) c = u'+';
+        }
+        return ascii;
+    }
+};
+
 // Wide enough for any move within the years a news file holds.
 QSpinBox* OffsetBox(int limit, QWidget* parent) {
-    auto* box = new QSpinBox(parent);
+    auto* box = new TOffsetBox(parent);
     box->setRange(-limit, limit);
     box->setAccelerated(true);
     box->setLocale(QLocale::c());  // the digits the dates are written in, whatever the region
