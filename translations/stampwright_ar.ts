@@ -167,7 +167,7 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
-        <translation>&amp;بحث:</translation>
+        <translation>بحث (&amp;I):</translation>
     </message>
     <message>
         <source>Find</source>
@@ -175,11 +175,11 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation>ال&amp;سابق</translation>
+        <translation>السابق (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>ال&amp;تالي</translation>
+        <translation>التالي (&amp;N)</translation>
     </message>
     <message>
         <source>Close the find bar</source>
@@ -204,9 +204,9 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     <message numerus="yes">
         <source>%n matches</source>
         <translation>
-            <numerusform>%n نتيجة مطابقة</numerusform>
-            <numerusform>%n نتيجة مطابقة</numerusform>
-            <numerusform>%n نتيجتان مطابقتان</numerusform>
+            <numerusform>لا توجد نتائج مطابقة</numerusform>
+            <numerusform>نتيجة مطابقة واحدة</numerusform>
+            <numerusform>نتيجتان مطابقتان</numerusform>
             <numerusform>%n نتائج مطابقة</numerusform>
             <numerusform>%n نتيجةً مطابقة</numerusform>
             <numerusform>%n نتيجة مطابقة</numerusform>
@@ -254,9 +254,9 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     <message numerus="yes">
         <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
         <translation>
-            <numerusform>ستحصل %n مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
-            <numerusform>ستحصل %n مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %1.</numerusform>
-            <numerusform>ستحصل %n مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاهما في الصف %1.</numerusform>
+            <numerusform>لن تحصل أي مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه (الصف %1).</numerusform>
+            <numerusform>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %1.</numerusform>
+            <numerusform>ستحصل مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاهما في الصف %1.</numerusform>
             <numerusform>ستحصل %n مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
             <numerusform>ستحصل %n مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
             <numerusform>ستحصل %n مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
@@ -272,67 +272,55 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     </message>
     <message>
         <source>&amp;Load news.txt</source>
-        <translation>&amp;تحميل news.txt</translation>
+        <translation>تحميل news.txt (&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;حفظ</translation>
+        <translation>حفظ (&amp;S)</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation>حفظ &amp;باسم…</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>إ&amp;عادة التحميل</translation>
+        <translation>حفظ باسم (&amp;A)…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>إ&amp;نهاء</translation>
+        <translation>إنهاء (&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;تراجع</translation>
+        <translation>تراجع (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>إ&amp;عادة</translation>
-    </message>
-    <message>
-        <source>&amp;Change date…</source>
-        <translation>تغ&amp;يير التاريخ…</translation>
-    </message>
-    <message>
-        <source>Set to &amp;now</source>
-        <translation>&amp;ضبط على الآن</translation>
+        <translation>إعادة التنفيذ (&amp;R)</translation>
     </message>
     <message>
         <source>S&amp;hift dates…</source>
-        <translation>إ&amp;زاحة التواريخ…</translation>
+        <translation>إزاحة التواريخ (&amp;H)…</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation>&amp;بحث…</translation>
+        <translation>بحث (&amp;F)…</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation>البحث عن التا&amp;لي</translation>
+        <translation>البحث عن التالي (&amp;N)</translation>
     </message>
     <message>
         <source>Find Pre&amp;vious</source>
-        <translation>البحث عن ال&amp;سابق</translation>
+        <translation>البحث عن السابق (&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
+        <translation>نسخ (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;ملف</translation>
+        <translation>ملف (&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;تحرير</translation>
+        <translation>تحرير (&amp;E)</translation>
     </message>
     <message>
         <source>Main</source>
@@ -356,7 +344,7 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     </message>
     <message>
         <source>to &amp;unix time</source>
-        <translation>إلى &amp;وقت Unix</translation>
+        <translation>إلى وقت Unix (&amp;U)</translation>
     </message>
     <message>
         <source>unix value</source>
@@ -372,7 +360,7 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     </message>
     <message>
         <source>to &amp;datetime</source>
-        <translation>إلى ال&amp;تاريخ والوقت</translation>
+        <translation>إلى التاريخ والوقت (&amp;D)</translation>
     </message>
     <message>
         <source>Date / time</source>
@@ -398,7 +386,7 @@ For example: %1</source>
     </message>
     <message>
         <source>Enter it like %1</source>
-        <translation>أدخله بهذا الشكل: %1</translation>
+        <translation>أدخل التاريخ بهذا الشكل: %1</translation>
     </message>
     <message>
         <source>The date is outside the range that a news file can hold.</source>
@@ -410,7 +398,7 @@ For example: %1</source>
     </message>
     <message>
         <source>Set to now</source>
-        <translation>ضبط على الآن</translation>
+        <translation>الضبط على الوقت الحالي</translation>
     </message>
     <message>
         <source>Shift dates</source>
@@ -423,9 +411,9 @@ For example: %1</source>
     <message numerus="yes">
         <source>%n articles would get a date outside the range that a news file can hold.</source>
         <translation>
-            <numerusform>ستحصل %n مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل %n مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل %n مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>لن تحصل أي مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
             <numerusform>ستحصل %n مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
             <numerusform>ستحصل %n مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
             <numerusform>ستحصل %n مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
@@ -437,14 +425,14 @@ For example: %1</source>
     </message>
     <message>
         <source>Sort</source>
-        <translation>ترتيب</translation>
+        <translation>الترتيب</translation>
     </message>
     <message numerus="yes">
         <source>%n items in news.txt</source>
         <translation>
-            <numerusform>%n عنصر في news.txt</numerusform>
-            <numerusform>%n عنصر في news.txt</numerusform>
-            <numerusform>%n عنصران في news.txt</numerusform>
+            <numerusform>لا توجد عناصر في news.txt</numerusform>
+            <numerusform>عنصر واحد في news.txt</numerusform>
+            <numerusform>عنصران في news.txt</numerusform>
             <numerusform>%n عناصر في news.txt</numerusform>
             <numerusform>%n عنصرًا في news.txt</numerusform>
             <numerusform>%n عنصر في news.txt</numerusform>
@@ -509,9 +497,9 @@ For example: %1</source>
     <message numerus="yes">
         <source>Changes %n articles: the new dates run from %1 to %2.</source>
         <translation>
-            <numerusform>سيشمل التغيير %n مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير %n مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير %n مقالتين: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
+            <numerusform>لن يشمل التغيير أي مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
+            <numerusform>سيشمل التغيير مقالة واحدة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
+            <numerusform>سيشمل التغيير مقالتين: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
             <numerusform>سيشمل التغيير %n مقالات: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
             <numerusform>سيشمل التغيير %n مقالةً: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
             <numerusform>سيشمل التغيير %n مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
@@ -520,9 +508,9 @@ For example: %1</source>
     <message numerus="yes">
         <source>The %n lines before it were read</source>
         <translation>
-            <numerusform>قُرئ %n سطر قبله</numerusform>
-            <numerusform>قُرئ %n سطر قبله</numerusform>
-            <numerusform>قُرئ %n سطران قبله</numerusform>
+            <numerusform>لم يُقرأ أي سطر قبله</numerusform>
+            <numerusform>قُرئ السطر الوحيد الذي قبله</numerusform>
+            <numerusform>قُرئ السطران اللذان قبله</numerusform>
             <numerusform>قُرئت %n أسطر قبله</numerusform>
             <numerusform>قُرئ %n سطرًا قبله</numerusform>
             <numerusform>قُرئ %n سطر قبله</numerusform>
@@ -530,15 +518,15 @@ For example: %1</source>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>فتح الملفات الأ&amp;خيرة</translation>
+        <translation>فتح الملفات الأخيرة (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>مساعدة (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
-        <translation>&amp;حول Quorvel Stampwright</translation>
+        <translation>حول Quorvel Stampwright (&amp;A)</translation>
     </message>
     <message>
         <source>About Quorvel Stampwright</source>
@@ -551,12 +539,12 @@ For example: %1</source>
     <message numerus="yes">
         <source>Reading… %1 articles</source>
         <translation>
-            <numerusform>جارٍ القراءة… %1 مقالة</numerusform>
-            <numerusform>جارٍ القراءة… %1 مقالة</numerusform>
-            <numerusform>جارٍ القراءة… %1 مقالتان</numerusform>
-            <numerusform>جارٍ القراءة… %1 مقالات</numerusform>
-            <numerusform>جارٍ القراءة… %1 مقالةً</numerusform>
-            <numerusform>جارٍ القراءة… %1 مقالة</numerusform>
+            <numerusform>جارٍ القراءة… المقالات: %1</numerusform>
+            <numerusform>جارٍ القراءة… المقالات: %1</numerusform>
+            <numerusform>جارٍ القراءة… المقالات: %1</numerusform>
+            <numerusform>جارٍ القراءة… المقالات: %1</numerusform>
+            <numerusform>جارٍ القراءة… المقالات: %1</numerusform>
+            <numerusform>جارٍ القراءة… المقالات: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -565,7 +553,7 @@ For example: %1</source>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation>&amp;مسح القائمة</translation>
+        <translation>مسح القائمة (&amp;C)</translation>
     </message>
     <message>
         <source>Menu bar</source>
@@ -647,16 +635,36 @@ For example: %1</source>
         <source>Changing the dates of %1 articles…</source>
         <translation>جارٍ تغيير تواريخ %1 مقالة…</translation>
     </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>إعادة التحميل (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Change &amp;date…</source>
+        <translation>تغيير التاريخ (&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Set to no&amp;w</source>
+        <translation>ضبط على الوقت الحالي (&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>تراجع عن %1 (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>إعادة تنفيذ %1 (&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
     <message>
         <source>Open in &amp;Text Editor</source>
-        <translation>فتح في &amp;محرر نصوص</translation>
+        <translation>فتح في محرر نصوص (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation>إ&amp;عادة التحميل</translation>
+        <translation>إعادة التحميل (&amp;R)</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -706,7 +714,7 @@ For example: %1</source>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation>ال&amp;كتابة فوقه</translation>
+        <translation>الكتابة فوقه (&amp;O)</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -722,7 +730,7 @@ For example: %1</source>
     </message>
     <message>
         <source>Save &amp;Without Backup</source>
-        <translation>حفظ &amp;دون نسخة احتياطية</translation>
+        <translation>حفظ دون نسخة احتياطية (&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -738,9 +746,9 @@ For example: %1</source>
     <message numerus="yes">
         <source>Move the dates of the %n selected articles by:</source>
         <translation>
-            <numerusform>أزِح تواريخ %n مقالة محدّدة بمقدار:</numerusform>
-            <numerusform>أزِح تاريخ %n مقالة محدّدة بمقدار:</numerusform>
-            <numerusform>أزِح تاريخَي %n مقالتين محدّدتين بمقدار:</numerusform>
+            <numerusform>أزِح تواريخ المقالات المحدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تاريخ المقالة المحدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تاريخَي المقالتين المحدّدتين بمقدار:</numerusform>
             <numerusform>أزِح تواريخ %n مقالات محدّدة بمقدار:</numerusform>
             <numerusform>أزِح تواريخ %n مقالةً محدّدةً بمقدار:</numerusform>
             <numerusform>أزِح تواريخ %n مقالة محدّدة بمقدار:</numerusform>
@@ -748,19 +756,19 @@ For example: %1</source>
     </message>
     <message>
         <source>&amp;Days:</source>
-        <translation>&amp;أيام:</translation>
+        <translation>أيام (&amp;D):</translation>
     </message>
     <message>
         <source>&amp;Hours:</source>
-        <translation>&amp;ساعات:</translation>
+        <translation>ساعات (&amp;H):</translation>
     </message>
     <message>
         <source>&amp;Minutes:</source>
-        <translation>&amp;دقائق:</translation>
+        <translation>دقائق (&amp;M):</translation>
     </message>
     <message>
         <source>&amp;Seconds:</source>
-        <translation>&amp;ثوانٍ:</translation>
+        <translation>ثوانٍ (&amp;S):</translation>
     </message>
     <message>
         <source>Negative numbers move the dates back.</source>

@@ -94,7 +94,7 @@ Wer Quorvel nicht verwendet oder nicht weiß, was PHP ist, hat für dieses Progr
 ANLEITUNG:
 1) Quorvel speichert alle Datumswerte und Texte in einer Datei namens news.txt in seinem Ordner Quorvel/Data auf dem Webserver. Diese Datei zum Bearbeiten auf den eigenen Computer herunterladen.
 
-2) Auf der Registerkarte „Hauptseite“ auf „news.txt laden“ klicken und die Datei öffnen. Wie in der Datei selbst stehen die neuesten Artikel oben und die ältesten unten.
+2) Auf der Registerkarte „Hauptansicht“ auf „news.txt laden“ klicken und die Datei öffnen. Wie in der Datei selbst stehen die neuesten Artikel oben und die ältesten unten.
 
 3) Auf einen Artikel doppelklicken, um sein Datum und seine Uhrzeit zu bearbeiten. Das Programm prüft nur wenig, daher das Datum genau in der angezeigten Form eingeben, die den Regionaleinstellungen des Systems folgt. Das Datum in der ersten Spalte und im Bearbeitungsdialog wird automatisch in die Unix-Zeit umgerechnet, die Quorvel verwendet.
 
@@ -160,7 +160,7 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     </message>
     <message>
         <source>+ data string</source>
-        <translation>+ Datentext</translation>
+        <translation>+ weitere Felder</translation>
     </message>
 </context>
 <context>
@@ -275,10 +275,6 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
         <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Neu laden</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -289,14 +285,6 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     <message>
         <source>&amp;Redo</source>
         <translation>Wieder&amp;herstellen</translation>
-    </message>
-    <message>
-        <source>&amp;Change date…</source>
-        <translation>Datum &amp;ändern…</translation>
-    </message>
-    <message>
-        <source>Set to &amp;now</source>
-        <translation>Auf aktuelle &amp;Zeit setzen</translation>
     </message>
     <message>
         <source>S&amp;hift dates…</source>
@@ -328,7 +316,7 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     </message>
     <message>
         <source>Main</source>
-        <translation>Hauptseite</translation>
+        <translation>Hauptansicht</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -376,7 +364,7 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     </message>
     <message>
         <source>Freeware written by %1: %2</source>
-        <translation>Kostenlose Software von %1: %2</translation>
+        <translation>Kostenlose Software – Autor: %1, %2</translation>
     </message>
     <message>
         <source>Change date</source>
@@ -472,7 +460,7 @@ Zum Beispiel: %1</translation>
     </message>
     <message>
         <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>Das Lesen wurde in Zeile %1 von %2 angehalten: Ihr Zeitstempel, der Text vor dem ersten „|“, ist keine ganze Zahl. %3; der Rest der Datei wurde nicht gelesen. Bitte diese Zeile korrigieren und die Datei erneut laden.</translation>
+        <translation>Das Lesen wurde in Zeile %1 von %2 angehalten: Der Zeitstempel dieser Zeile, der Text vor dem ersten „|“, ist keine ganze Zahl. %3; der Rest der Datei wurde nicht gelesen. Bitte diese Zeile korrigieren und die Datei erneut laden.</translation>
     </message>
     <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
@@ -617,7 +605,27 @@ Zum Beispiel: %1</translation>
     </message>
     <message>
         <source>Changing the dates of %1 articles…</source>
-        <translation>Die Daten von %1 Artikeln werden geändert…</translation>
+        <translation>Die Datumswerte von %1 Artikeln werden geändert…</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Change &amp;date…</source>
+        <translation>Datum &amp;ändern…</translation>
+    </message>
+    <message>
+        <source>Set to no&amp;w</source>
+        <translation>Auf aktuelle &amp;Zeit setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Wieder&amp;herstellen: %1</translation>
     </message>
 </context>
 <context>

@@ -275,10 +275,6 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
         <translation>Guardar co&amp;mo…</translation>
     </message>
     <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Recargar</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -289,14 +285,6 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
-    </message>
-    <message>
-        <source>&amp;Change date…</source>
-        <translation>Cambiar la &amp;fecha…</translation>
-    </message>
-    <message>
-        <source>Set to &amp;now</source>
-        <translation>Poner la hora &amp;actual</translation>
     </message>
     <message>
         <source>S&amp;hift dates…</source>
@@ -390,7 +378,7 @@ Por ejemplo: %1</translation>
     </message>
     <message>
         <source>Enter it like %1</source>
-        <translation>Escríbala así: %1</translation>
+        <translation>Escriba la fecha así: %1</translation>
     </message>
     <message>
         <source>The date is outside the range that a news file can hold.</source>
@@ -618,6 +606,26 @@ Por ejemplo: %1</translation>
     <message>
         <source>Changing the dates of %1 articles…</source>
         <translation>Cambiando las fechas de %1 artículos…</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>Change &amp;date…</source>
+        <translation>Cambiar la &amp;fecha…</translation>
+    </message>
+    <message>
+        <source>Set to no&amp;w</source>
+        <translation>Poner la hora &amp;actual</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
 </context>
 <context>

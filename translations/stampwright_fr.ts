@@ -187,7 +187,7 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>Searching…</source>
-        <translation>Recherche…</translation>
+        <translation>Recherche en cours…</translation>
     </message>
     <message>
         <source>No matches</source>
@@ -275,10 +275,6 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
         <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Recharger</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -289,14 +285,6 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>&amp;Change date…</source>
-        <translation>Modifier la &amp;date…</translation>
-    </message>
-    <message>
-        <source>Set to &amp;now</source>
-        <translation>Mettre à l&apos;heure ac&amp;tuelle</translation>
     </message>
     <message>
         <source>S&amp;hift dates…</source>
@@ -390,7 +378,7 @@ Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enter it like %1</source>
-        <translation>Saisissez-la ainsi&#xa0;: %1</translation>
+        <translation>Saisissez la date sous cette forme : %1</translation>
     </message>
     <message>
         <source>The date is outside the range that a news file can hold.</source>
@@ -613,11 +601,31 @@ Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
-        <translation>Arrête la lecture du fichier et garde la liste telle qu’elle était (Échap)</translation>
+        <translation>Arrête la lecture du fichier et garde la liste telle qu&apos;elle était (Échap)</translation>
     </message>
     <message>
         <source>Changing the dates of %1 articles…</source>
         <translation>Modification des dates de %1 articles…</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Change &amp;date…</source>
+        <translation>Modifier la &amp;date…</translation>
+    </message>
+    <message>
+        <source>Set to no&amp;w</source>
+        <translation>Mettre à l&apos;heure ac&amp;tuelle</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
 </context>
 <context>

@@ -35,11 +35,11 @@
     <name>stampwright::ErrorDisplay</name>
     <message>
         <source>&apos;%1&apos; is not a valid date and time</source>
-        <translation>&apos;%1&apos; non è una data e un&apos;ora valide</translation>
+        <translation>&quot;%1&quot; non è una data e un&apos;ora valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; non è un valore intero valido</translation>
+        <translation>&quot;%1&quot; non è un valore intero valido</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -275,10 +275,6 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
         <translation>Salva co&amp;me…</translation>
     </message>
     <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Ricarica</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
@@ -289,14 +285,6 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
-    </message>
-    <message>
-        <source>&amp;Change date…</source>
-        <translation>Modifica &amp;data…</translation>
-    </message>
-    <message>
-        <source>Set to &amp;now</source>
-        <translation>&amp;Imposta all&apos;ora attuale</translation>
     </message>
     <message>
         <source>S&amp;hift dates…</source>
@@ -390,7 +378,7 @@ Ad esempio: %1</translation>
     </message>
     <message>
         <source>Enter it like %1</source>
-        <translation>Inserirla nella forma %1</translation>
+        <translation>Inserire la data nella forma %1</translation>
     </message>
     <message>
         <source>The date is outside the range that a news file can hold.</source>
@@ -613,11 +601,31 @@ Ad esempio: %1</translation>
     </message>
     <message>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
-        <translation>Interrompe la lettura del file e lascia l’elenco com’era (Esc)</translation>
+        <translation>Interrompe la lettura del file e lascia l&apos;elenco com&apos;era (Esc)</translation>
     </message>
     <message>
         <source>Changing the dates of %1 articles…</source>
         <translation>Modifica delle date di %1 articoli…</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>&amp;Ricarica</translation>
+    </message>
+    <message>
+        <source>Change &amp;date…</source>
+        <translation>Modifica &amp;data…</translation>
+    </message>
+    <message>
+        <source>Set to no&amp;w</source>
+        <translation>&amp;Imposta all&apos;ora attuale</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti: %1</translation>
     </message>
 </context>
 <context>

@@ -273,10 +273,6 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
         <translation>名前を付けて保存(&amp;A)…</translation>
     </message>
     <message>
-        <source>&amp;Reload</source>
-        <translation>再読み込み(&amp;R)</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>終了(&amp;Q)</translation>
     </message>
@@ -287,14 +283,6 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
     <message>
         <source>&amp;Redo</source>
         <translation>やり直す(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Change date…</source>
-        <translation>日時を変更(&amp;D)…</translation>
-    </message>
-    <message>
-        <source>Set to &amp;now</source>
-        <translation>現在の日時に設定(&amp;O)</translation>
     </message>
     <message>
         <source>S&amp;hift dates…</source>
@@ -610,7 +598,27 @@ For example: %1</source>
     </message>
     <message>
         <source>Changing the dates of %1 articles…</source>
-        <translation>%1 件の記事の日付を変更しています…</translation>
+        <translation>%1 件の記事の日時を変更しています…</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Change &amp;date…</source>
+        <translation>日時を変更(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Set to no&amp;w</source>
+        <translation>現在の日時に設定(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>「%1」を元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>「%1」をやり直す(&amp;R)</translation>
     </message>
 </context>
 <context>

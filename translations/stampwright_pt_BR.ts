@@ -35,11 +35,11 @@
     <name>stampwright::ErrorDisplay</name>
     <message>
         <source>&apos;%1&apos; is not a valid date and time</source>
-        <translation>&apos;%1&apos; não é uma data e hora válida</translation>
+        <translation>&quot;%1&quot; não é uma data e hora válida</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
+        <translation>&quot;%1&quot; não é um valor inteiro válido</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -179,7 +179,7 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;Próximo</translation>
+        <translation>&amp;Próxima</translation>
     </message>
     <message>
         <source>Close the find bar</source>
@@ -275,10 +275,6 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
         <translation>Salvar &amp;como…</translation>
     </message>
     <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Recarregar</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>Sa&amp;ir</translation>
     </message>
@@ -289,14 +285,6 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Refazer</translation>
-    </message>
-    <message>
-        <source>&amp;Change date…</source>
-        <translation>&amp;Alterar data…</translation>
-    </message>
-    <message>
-        <source>Set to &amp;now</source>
-        <translation>Definir como a&amp;gora</translation>
     </message>
     <message>
         <source>S&amp;hift dates…</source>
@@ -390,7 +378,7 @@ Por exemplo: %1</translation>
     </message>
     <message>
         <source>Enter it like %1</source>
-        <translation>Digite no formato %1</translation>
+        <translation>Digite a data no formato %1</translation>
     </message>
     <message>
         <source>The date is outside the range that a news file can hold.</source>
@@ -402,7 +390,7 @@ Por exemplo: %1</translation>
     </message>
     <message>
         <source>Set to now</source>
-        <translation>Definir como agora</translation>
+        <translation>Definir para o momento atual</translation>
     </message>
     <message>
         <source>Shift dates</source>
@@ -618,6 +606,26 @@ Por exemplo: %1</translation>
     <message>
         <source>Changing the dates of %1 articles…</source>
         <translation>Alterando as datas de %1 artigos…</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>&amp;Recarregar</translation>
+    </message>
+    <message>
+        <source>Change &amp;date…</source>
+        <translation>&amp;Alterar data…</translation>
+    </message>
+    <message>
+        <source>Set to no&amp;w</source>
+        <translation>Definir para o momento a&amp;tual</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer: %1</translation>
     </message>
 </context>
 <context>

@@ -277,10 +277,6 @@ Quorvel Stampwright написан автором для собственных 
         <translation>Сохранить &amp;как…</translation>
     </message>
     <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Перезагрузить</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Выход</translation>
     </message>
@@ -291,14 +287,6 @@ Quorvel Stampwright написан автором для собственных 
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
-    </message>
-    <message>
-        <source>&amp;Change date…</source>
-        <translation>&amp;Изменить дату…</translation>
-    </message>
-    <message>
-        <source>Set to &amp;now</source>
-        <translation>Установить &amp;текущее время</translation>
     </message>
     <message>
         <source>S&amp;hift dates…</source>
@@ -342,7 +330,7 @@ Quorvel Stampwright написан автором для собственных 
     </message>
     <message>
         <source> Debug stuff : Convert: </source>
-        <translation> Отладка – Преобразование: </translation>
+        <translation> Отладка — преобразование: </translation>
     </message>
     <message>
         <source>Datetime</source>
@@ -444,7 +432,7 @@ For example: %1</source>
     </message>
     <message>
         <source>The 1 line before it was read</source>
-        <translation>1 строка до неё прочитана</translation>
+        <translation>Единственная строка до неё прочитана</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
@@ -620,11 +608,31 @@ For example: %1</source>
     </message>
     <message>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
-        <translation>Прекращает чтение файла и оставляет список как был (Esc)</translation>
+        <translation>Прекращает чтение файла и оставляет список без изменений (Esc)</translation>
     </message>
     <message>
         <source>Changing the dates of %1 articles…</source>
         <translation>Изменение дат статей: %1…</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>&amp;Перезагрузить</translation>
+    </message>
+    <message>
+        <source>Change &amp;date…</source>
+        <translation>&amp;Изменить дату…</translation>
+    </message>
+    <message>
+        <source>Set to no&amp;w</source>
+        <translation>Установить &amp;текущее время</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить «%1»</translation>
     </message>
 </context>
 <context>

@@ -273,10 +273,6 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
         <translation>另存为(&amp;A)…</translation>
     </message>
     <message>
-        <source>&amp;Reload</source>
-        <translation>重新加载(&amp;R)</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
     </message>
@@ -287,14 +283,6 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
     <message>
         <source>&amp;Redo</source>
         <translation>重做(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Change date…</source>
-        <translation>修改日期(&amp;D)…</translation>
-    </message>
-    <message>
-        <source>Set to &amp;now</source>
-        <translation>设为当前时间(&amp;O)</translation>
     </message>
     <message>
         <source>S&amp;hift dates…</source>
@@ -606,11 +594,31 @@ For example: %1</source>
     </message>
     <message>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
-        <translation>停止读取文件并保持列表原样 (Esc)</translation>
+        <translation>停止读取文件并保持列表原样（Esc）</translation>
     </message>
     <message>
         <source>Changing the dates of %1 articles…</source>
         <translation>正在更改 %1 篇文章的日期…</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>重新加载(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Change &amp;date…</source>
+        <translation>修改日期(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Set to no&amp;w</source>
+        <translation>设为当前时间(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>撤销“%1”(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>重做“%1”(&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -158,16 +158,17 @@ void TForm1::BuildActions() {
     actLoad = action(tr("&Load news.txt"), {QKeySequence::Open});
     actSave = action(tr("&Save"), {QKeySequence::Save});
     actSaveAs = action(tr("Save &As\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    actReload = action(tr("&Reload"), {QKeySequence(Qt::Key_F5)});
+    // No two entries of one menu share a letter: Open &Recent has the R.
+    actReload = action(tr("R&eload"), {QKeySequence(Qt::Key_F5)});
     actQuit = action(tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     // Their texts and states follow the session's history (UpdateHistoryCommands).
     actUndo = action(tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     actRedo = action(tr("&Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    actChangeDate = new QAction(tr("&Change date\u2026"), this);
+    actChangeDate = new QAction(tr("Change &date\u2026"), this);  // &Copy has the C
     // The list's own key, shown in the menus; Enter works there too.
     actChangeDate->setShortcut(QKeySequence(Qt::Key_F2));
     actChangeDate->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    actSetNow = new QAction(tr("Set to &now"), this);
+    actSetNow = new QAction(tr("Set to no&w"), this);  // Find &Next has the N
     actShiftDates = new QAction(tr("S&hift dates\u2026"), this);
     actShiftDates->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     addAction(actShiftDates);
@@ -402,13 +403,14 @@ void TForm1::UpdateCommands() {
 
 void TForm1::UpdateHistoryCommands() {
     // As QUndoStack's own actions say it, but only as far back as the history still reaches.
-    const auto update = [](QAction* a, const QString& prefix, bool can, const QString& text) {
+    // One pattern a command, so that each language puts the step's name where it belongs.
+    const auto update = [](QAction* a, const QString& bare, const QString& pattern, bool can, const QString& step) {
         a->setEnabled(can);
-        a->setText(can && !text.isEmpty() ? prefix + u' ' + text : prefix);
+        a->setText(can && !step.isEmpty() ? pattern.arg(step) : bare);
     };
     const bool idle = !Session1->Loading();
-    update(actUndo, tr("&Undo"), idle && Session1->CanUndo(), UndoStack1->undoText());
-    update(actRedo, tr("&Redo"), idle && Session1->CanRedo(), UndoStack1->redoText());
+    update(actUndo, tr("&Undo"), tr("&Undo %1"), idle && Session1->CanUndo(), UndoStack1->undoText());
+    update(actRedo, tr("&Redo"), tr("&Redo %1"), idle && Session1->CanRedo(), UndoStack1->redoText());
 }
 
 void TForm1::AboutClick() {

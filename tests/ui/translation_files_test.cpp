@@ -49,6 +49,24 @@ std::vector<Message> ReadMessages(const QString& path) {
     return messages;
 }
 
+// The plural forms of a language that each stand for one number, which may
+// be said in words: Arabic says "two lines" in one word, the dual, and a
+// numeral before it would say the number twice.
+QList<qsizetype> OneNumberForms(const QString& file) {
+    if (file == QLatin1String("stampwright_ar.ts")) return {0, 1, 2};  // zero, one, two
+    return {};
+}
+
+// The letter after a text's mnemonic "&" ("&&" is a plain "&"), or a null one.
+QChar MnemonicLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1];
+        ++i;
+    }
+    return {};
+}
+
 }  // namespace
 
 TEST(TranslationFiles, CompleteAndKeepingEveryPlaceholder) {
@@ -63,10 +81,39 @@ TEST(TranslationFiles, CompleteAndKeepingEveryPlaceholder) {
             EXPECT_TRUE(m.type.isEmpty()) << m.type.toStdString() << ": " << m.source.toStdString();
             ASSERT_FALSE(m.translations.isEmpty()) << m.source.toStdString();
             const QStringList wanted = Placeholders(m.source);
-            for (const QString& t : m.translations) {
+            for (qsizetype form = 0; form < m.translations.size(); ++form) {
+                const QString& t = m.translations[form];
                 EXPECT_FALSE(t.isEmpty()) << m.source.toStdString();
-                EXPECT_EQ(Placeholders(t), wanted) << m.source.toStdString() << " -> " << t.toStdString();
+                QStringList kept = Placeholders(t);
+                if (wanted.contains(QLatin1String("%n")) && !kept.contains(QLatin1String("%n")) &&
+                    OneNumberForms(name).contains(form)) {
+                    kept << QStringLiteral("%n");  // "two lines" said in words
+                    kept.sort();
+                }
+                EXPECT_EQ(kept, wanted) << m.source.toStdString() << " -> " << t.toStdString();
             }
         }
+    }
+}
+
+// A text with a keyboard letter keeps one in every translation, and none is
+// underlined inside a joined word (Arabic): the letter would cut the word's joins.
+TEST(TranslationFiles, EveryMnemonicKeptAndNoneInsideAJoinedWord) {
+    const QDir dir(QStringLiteral(STAMPWRIGHT_TRANSLATIONS));
+    for (const QString& name : dir.entryList({QStringLiteral("stampwright_*.ts")})) {
+        SCOPED_TRACE(name.toStdString());
+        int mnemonics = 0;
+        for (const Message& m : ReadMessages(dir.filePath(name))) {
+            if (MnemonicLetter(m.source).isNull()) continue;
+            ++mnemonics;
+            for (const QString& t : m.translations) {
+                const QChar letter = MnemonicLetter(t);
+                EXPECT_FALSE(letter.isNull()) << m.source.toStdString() << " -> " << t.toStdString();
+                EXPECT_TRUE(letter.joiningType() == QChar::Joining_None ||
+                            letter.joiningType() == QChar::Joining_Transparent)
+                    << m.source.toStdString() << " -> " << t.toStdString();
+            }
+        }
+        EXPECT_GT(mnemonics, 20);
     }
 }

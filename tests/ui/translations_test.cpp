@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/shift_dialog.h"
 #include "ui/translations.h"
 #include "window_fixture.h"
 
@@ -117,7 +118,7 @@ TEST_F(Translations, ArabicIsolatesDatesInSentences) {
     ASSERT_TRUE(InstallTranslations(QLocale(QStringLiteral("ar"))));
     QCoreApplication::processEvents();
     const std::unique_ptr<TForm1> w = NewWindow();
-    Put(Path("news.txt"), "1067508039|x\n");
+    Put(Path("news.txt"), "1067508039|x\n1067500000|y\n1067400000|z\n");
     dialogs->files.push_back(Path("news.txt"));
     QTest::mouseClick(w->btnLoad, Qt::LeftButton);
     w->ListView1->ShowRow(0);
@@ -126,5 +127,45 @@ TEST_F(Translations, ArabicIsolatesDatesInSentences) {
     ASSERT_EQ(dialogs->prompts.size(), 1);
     const QString isolatedDate = QChar(0x2068) + QStringLiteral("10/30/03 10:00:39 am") + QChar(0x2069);
     EXPECT_TRUE(dialogs->prompts[0].contains(isolatedDate)) << dialogs->prompts[0].toStdString();
-    EXPECT_TRUE(w->StatusBar1->Panels(0)->text().contains(u'1'));  // ASCII digits, as the dates
+    EXPECT_TRUE(w->StatusBar1->Panels(0)->text().contains(u'3'));  // ASCII digits, as the dates
+}
+
+// The shift dialog's fields take the digits an Arabic, Persian or full-width
+// keyboard types, and show them in the ASCII digits the dates are written in.
+TEST_F(Translations, ShiftDialogTakesTheDigitsOfEveryScript) {
+    const struct {
+        const char16_t* typed;
+        int hours;
+    } cases[] = {
+        {u"\u0662", 2},                 // Arabic-Indic
+        {u"\u0661\u0662", 12},
+        {u"-\u0663", -3},
+        {u"\u06F4\u06F5", 45},         // Persian
+        {u"\uFF11\uFF12", 12},         // full-width
+        {u"\uFF0D\uFF17", -7},         // full-width minus too
+        {u"\u0968\u0966", 20},         // Devanagari
+        {u"\U0001D7D9", 1},             // a digit outside the Basic Multilingual Plane
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        TShiftDialog dialog(form.get(), 1, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_EQ(dialog.Hours->text(), "0");  // selected, so typing replaces it
+        // keyClicks sends Latin-1 only: each character goes as the text of its own key event.
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const qsizetype n = typed[i].isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, dialog.Hours, Qt::Key_unknown, typed.mid(i, n), Qt::NoModifier);
+            i += n - 1;
+        }
+        EXPECT_EQ(dialog.Hours->value(), c.hours);
+        EXPECT_EQ(dialog.Hours->text(), QString::number(c.hours));
+        EXPECT_EQ(dialog.Seconds(), c.hours * 3600);
+    }
+    // ASCII, as ever; and a letter is still refused.
+    TShiftDialog dialog(form.get(), 1, nullptr);
+    dialog.Minutes->selectAll();
+    QTest::keyClicks(dialog.Minutes, "-90x");
+    EXPECT_EQ(dialog.Minutes->value(), -90);
 }

@@ -1,0 +1,129 @@
+// The menus in every language: no two entries of one menu share a letter, no
+// letter is underlined inside a joined word, and Undo and Redo name their step
+// in one translated sentence.
+#include <QMenu>
+#include <QMenuBar>
+
+#include <map>
+
+#include "ui/translations.h"
+#include "window_fixture.h"
+
+using namespace stampwright;
+
+namespace {
+
+QString Translated(const char* text) { return QCoreApplication::translate("stampwright::TForm1", text); }
+
+// The character after the text's mnemonic "&" ("&&" is a plain "&"), or a null one.
+QChar MnemonicLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+// Checks one menu (or the bar) and those it opens; returns how many entries it checked.
+int CheckMenu(const QString& where, const QList<QAction*>& actions) {
+    int checked = 0;
+    std::map<int, QString> taken;  // Alt+letter, as Qt matches it, and the entry that has it
+    for (QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        const QString text = a->text();
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        ++checked;
+        if (key.isEmpty()) {
+            ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString() << "\" has no letter";
+        } else {
+            const auto [at, added] = taken.emplace(key[0].toCombined(), text);
+            if (!added)
+                ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString() << "\" and \""
+                              << at->second.toStdString() << "\" share a letter";
+            // In a joined script the underline would cut through the word's joins.
+            const QChar letter = MnemonicLetter(text);
+            if (letter.joiningType() != QChar::Joining_None && letter.joiningType() != QChar::Joining_Transparent)
+                ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString()
+                              << "\" underlines a letter joined to its neighbours";
+        }
+        if (a->menu()) checked += CheckMenu(where + u'/' + QString(text).remove(u'&'), a->menu()->actions());
+    }
+    return checked;
+}
+
+int CheckEveryMenu(TForm1& w) {
+    emit w.RecentMenu->aboutToShow();  // fills it
+    return CheckMenu(QStringLiteral("menu bar"), w.menuBar()->actions()) +
+           CheckMenu(QStringLiteral("article menu"), w.PopupMenu1->actions());
+}
+
+}  // namespace
+
+class MenuTexts : public WindowTest {
+protected:
+    void TearDown() override {
+        WindowTest::TearDown();
+        InstallTranslations(QLocale::c());
+        QCoreApplication::processEvents();
+    }
+    // English, then each shipped language: a window made in it, with a file loaded.
+    template <typename Check>
+    void InEveryLanguage(Check check) {
+        Put(Path("news.txt"), "1067508039|b\n1067500000|a\n");
+        QStringList recent;
+        for (int i = 1; i <= 8; ++i) recent << Path(QStringLiteral("news%1.txt").arg(i));
+        QSettings().setValue(QStringLiteral("recent/files"), recent);
+        const QStringList languages = QStringList{QStringLiteral("en")} + ShippedLanguages();
+        ASSERT_EQ(languages.size(), 10);
+        for (const QString& language : languages) {
+            SCOPED_TRACE(language.toStdString());
+            InstallTranslations(language == QLatin1String("en") ? QLocale::c() : QLocale(language));
+            QCoreApplication::processEvents();  // the language change reaches the application
+            TForm1 w(dialogs);
+            dialogs->files.push_back(Path("news.txt"));
+            QTest::mouseClick(w.btnLoad, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Session1->Loading(); }));
+            ASSERT_EQ(w.ListView1->Model().rowCount(), 2);
+            check(language, w);
+        }
+    }
+};
+
+TEST_F(MenuTexts, NoTwoEntriesOfAMenuShareALetterInAnyLanguage) {
+    InEveryLanguage([](const QString&, TForm1& w) {
+        // The menu bar, File, Open Recent (eight files and Clear Menu), Edit, Help and the article menu.
+        EXPECT_EQ(CheckEveryMenu(w), 3 + 6 + 9 + 9 + 1 + 5);
+        // Undo and Redo with a step's name in their texts.
+        w.actSetNow->trigger();
+        ASSERT_TRUE(w.Session1->CanUndo());
+        CheckEveryMenu(w);
+        w.actUndo->trigger();
+        ASSERT_TRUE(w.Session1->CanRedo());
+        CheckEveryMenu(w);
+    });
+}
+
+TEST_F(MenuTexts, UndoAndRedoNameTheirStepInOneTranslatedSentence) {
+    InEveryLanguage([](const QString& language, TForm1& w) {
+        const QString undo = Translated("&Undo"), redo = Translated("&Redo");
+        const QString undoStep = Translated("&Undo %1"), redoStep = Translated("&Redo %1");
+        const QString step = Translated("Set to now");
+        if (language != QLatin1String("en")) {
+            EXPECT_NE(undoStep, QLatin1String("&Undo %1"));
+            EXPECT_NE(redoStep, QLatin1String("&Redo %1"));
+            EXPECT_NE(step, QLatin1String("Set to now"));
+        }
+        EXPECT_EQ(w.actUndo->text(), undo);
+        w.actSetNow->trigger();
+        EXPECT_EQ(w.actUndo->text(), undoStep.arg(step));
+        EXPECT_EQ(w.actRedo->text(), redo);
+        w.actUndo->trigger();
+        EXPECT_EQ(w.actUndo->text(), undo);
+        EXPECT_EQ(w.actRedo->text(), redoStep.arg(step));
+        // Naming the step keeps the command's letter.
+        EXPECT_EQ(QKeySequence::mnemonic(w.actRedo->text()), QKeySequence::mnemonic(redo));
+        w.actRedo->trigger();
+        EXPECT_EQ(QKeySequence::mnemonic(w.actUndo->text()), QKeySequence::mnemonic(undo));
+    });
+}
