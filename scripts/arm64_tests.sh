@@ -5,6 +5,7 @@
 # into a folder, not installed: arm64 packages installed beside the amd64 ones
 # would have to be the same versions, and apt would upgrade the machine's own.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$ROOT/scripts/steps.sh"
 install_missing
 PACKAGES=(g++-aarch64-linux-gnu qemu-user mmdebstrap)
 # Without recommends: qemu-user's binfmt handlers need a kernel feature a container may lack.
@@ -31,19 +32,24 @@ if [ "$(cat "$SYSROOT/.stampwright" 2>/dev/null)" != "$wanted" ]; then
         while IFS= read -r -d '' link; do ln -sfr ".$(readlink "$link")" "$link"; done)
     echo "$wanted" >"$SYSROOT/.stampwright"
 fi
+# --prepare: only install and unpack, which test.sh does while other steps build.
+[ "${1:-}" = --prepare ] && exit 0
 
+# Only what runs here: no benchmarks or packaging, and line tables for debug information.
 cmake -S "$ROOT" -B "$ARM64_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSTAMPWRIGHT_BENCH=OFF -DSTAMPWRIGHT_PACKAGING=OFF -DSTAMPWRIGHT_LINE_TABLES=ON \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" -DSTAMPWRIGHT_SYSROOT="$SYSROOT"
 cmake --build "$ARM64_BUILD" -j"$(nproc)" --target stampwright time_tests time_slow_tests news_tests save_once
 
 file "$ARM64_BUILD/src/ui/stampwright" | grep -q 'ARM aarch64' || { echo "stampwright is not an arm64 program" >&2; exit 1; }
 qemu=(qemu-aarch64 -L "$SYSROOT")
 "${qemu[@]}" "$ARM64_BUILD/src/ui/stampwright" --version
-"${qemu[@]}" "$ARM64_BUILD/tests/time/time_tests"
+# The time and news tests keep to one thread: each runs as one shard per core.
+sharded "${qemu[@]}" "$ARM64_BUILD/tests/time/time_tests"
 # arm64 has no 80-bit long double to sweep against: it checks a sample of the
 # stamps against what this machine's extended format gives for them.
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" -j"$(nproc)" --target extended_record
 "$BUILD/tests/time/extended_record" "$ARM64_BUILD/extended_record.bin"
 STAMPWRIGHT_EXTENDED_RECORD="$ARM64_BUILD/extended_record.bin" "${qemu[@]}" "$ARM64_BUILD/tests/time/time_slow_tests"
-"${qemu[@]}" "$ARM64_BUILD/tests/news/news_tests"
+sharded "${qemu[@]}" "$ARM64_BUILD/tests/news/news_tests"

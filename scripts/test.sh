@@ -1,52 +1,87 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; exits non-zero on any failure:
-#  1. the whole suite in the normal build, with the sweep of every 32-bit stamp
-#     and a news file past 4 GiB;
-#  2. the window tests again in real windows under a headless Wayland compositor;
-#  3. the Debian package, made and checked without installing it;
-#  4. the news and time tests again on the portable system layer (the one
-#     Windows and macOS build), and the program built on it;
-#  5. the program and its time and news tests cross-built for arm64, the tests
-#     run under qemu-user;
-#  6. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-#     but for the stamp sweep and the big file (label slow), which would take an hour there;
-#  7. a leak check of the window tests (LeakSanitizer);
-#  8. the news tests and the window's find and session tests, which run the
-#     search and load threads, under ThreadSanitizer;
-#  9. each fuzz target briefly, over its seed corpus and beyond.
+# Installs what is missing, builds and runs every test, and ends with a table
+# of the steps, each with its time and result. A failed step does not stop the
+# next; the command exits non-zero when any step failed. The steps:
+#  suite       the whole suite in the normal build, with the sweep of every
+#              32-bit stamp and a news file past 4 GiB;
+#  Wayland     the window tests again in real windows under a headless Wayland
+#              compositor;
+#  package     the Debian package, made and checked without installing it;
+#  portable    the news and time tests again on the portable system layer (the
+#              one Windows and macOS build), and the program built on it;
+#  arm64       the program and its time and news tests cross-built for arm64,
+#              the tests run under qemu-user;
+#  ASan+UBSan  the time and news tests under AddressSanitizer and
+#              UndefinedBehaviorSanitizer, but for the stamp sweep and the big
+#              file (label slow), which would take an hour there;
+#  leak check  the window tests in that build, LeakSanitizer on as well;
+#  TSan        the news tests and the window's find and session tests, which run
+#              the search and load threads, under ThreadSanitizer;
+#  fuzzing     each fuzz target briefly, over its seed corpus and beyond.
+# The builds besides the first make only what their step runs, with line tables
+# as their only debug information. What the Wayland and arm64 steps install and
+# unpack (weston, a cross compiler, qemu, an arm64 system root) is fetched while
+# the suite builds, since on a fresh machine that is mostly waiting on the network.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$ROOT/scripts/steps.sh"
 install_missing
 export QT_QPA_PLATFORM=offscreen
 
-build
-ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
-
-bash "$ROOT/scripts/wayland_tests.sh"
-
-bash "$ROOT/scripts/check_package.sh"
-
-PORTABLE_BUILD="$ROOT/build-portable"
-cmake -S "$ROOT" -B "$PORTABLE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPWRIGHT_PORTABLE_SAVE=ON
-cmake --build "$PORTABLE_BUILD" -j"$(nproc)" --target stampwright news_tests time_tests
-"$PORTABLE_BUILD/tests/news/news_tests"
-"$PORTABLE_BUILD/tests/time/time_tests"
-
-bash "$ROOT/scripts/arm64_tests.sh"
-
 ASAN_BUILD="$ROOT/build-asan"
-export ASAN_OPTIONS=detect_leaks=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-BUILD="$ASAN_BUILD" build -DSTAMPWRIGHT_SANITIZE=ON
-ctest --test-dir "$ASAN_BUILD" --output-on-failure -j"$(nproc)" --label-exclude slow
-
-ASAN_OPTIONS=detect_leaks=1 "$ASAN_BUILD/tests/ui/ui_tests"
-
 TSAN_BUILD="$ROOT/build-tsan"
-cmake -S "$ROOT" -B "$TSAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPWRIGHT_TSAN=ON
-cmake --build "$TSAN_BUILD" -j"$(nproc)" --target news_tests ui_tests
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
-"$TSAN_BUILD/tests/news/news_tests"
-"$TSAN_BUILD/tests/ui/ui_tests" --gtest_filter='FindBar.*:Session.*'
-unset TSAN_OPTIONS
+PORTABLE_BUILD="$ROOT/build-portable"
+LEAN=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPWRIGHT_BENCH=OFF -DSTAMPWRIGHT_PACKAGING=OFF -DSTAMPWRIGHT_LINE_TABLES=ON)
 
-bash "$ROOT/fuzz/run.sh" "${FUZZ_SECONDS:-20}"
+fetch() {
+    bash "$ROOT/scripts/wayland_tests.sh" --prepare
+    bash "$ROOT/scripts/arm64_tests.sh" --prepare
+}
+
+suite() {
+    build
+    ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
+}
+
+portable() {
+    cmake -S "$ROOT" -B "$PORTABLE_BUILD" "${LEAN[@]}" -DSTAMPWRIGHT_PORTABLE_SAVE=ON
+    cmake --build "$PORTABLE_BUILD" -j"$(nproc)" --target stampwright news_tests time_tests
+    sharded "$PORTABLE_BUILD/tests/news/news_tests"
+    sharded "$PORTABLE_BUILD/tests/time/time_tests"
+}
+
+asan() {
+    cmake -S "$ROOT" -B "$ASAN_BUILD" "${LEAN[@]}" -DSTAMPWRIGHT_SANITIZE=ON
+    cmake --build "$ASAN_BUILD" -j"$(nproc)"
+    export ASAN_OPTIONS=detect_leaks=0
+    local tests
+    for tests in "$ASAN_BUILD"/tests/*/; do
+        [ "$tests" = "$ASAN_BUILD/tests/ui/" ] && continue  # the leak check runs these
+        ctest --test-dir "$tests" --output-on-failure -j"$(nproc)" --label-exclude slow
+    done
+}
+
+leaks() {
+    ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$ASAN_BUILD/tests/ui" --output-on-failure -j"$(nproc)" --label-exclude slow
+}
+
+tsan() {
+    cmake -S "$ROOT" -B "$TSAN_BUILD" "${LEAN[@]}" -DSTAMPWRIGHT_TSAN=ON
+    cmake --build "$TSAN_BUILD" -j"$(nproc)" --target news_tests ui_tests
+    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
+    sharded "$TSAN_BUILD/tests/news/news_tests"
+    sharded "$TSAN_BUILD/tests/ui/ui_tests" --gtest_filter='FindBar.*:Session.*'
+}
+
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+start_step "fetching for Wayland, arm64" fetch
+run_step "suite" suite
+finish_step
+run_step "Wayland" bash "$ROOT/scripts/wayland_tests.sh"
+run_step "package" bash "$ROOT/scripts/check_package.sh"
+run_step "portable layer" portable
+run_step "arm64" bash "$ROOT/scripts/arm64_tests.sh"
+run_step "ASan+UBSan" asan
+run_step "leak check" leaks
+run_step "TSan" tsan
+run_step "fuzzing" bash "$ROOT/fuzz/run.sh" "${FUZZ_SECONDS:-20}"
+step_table

@@ -7,6 +7,8 @@ install_missing
 PACKAGES=(weston qt6-wayland)
 # Without recommends: weston's bring a media stack these tests do not use.
 install_missing --no-install-recommends
+# --prepare: only install, which test.sh does while other steps build.
+[ "${1:-}" = --prepare ] && exit 0
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" -j"$(nproc)" --target ui_tests
 

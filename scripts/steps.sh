@@ -1,0 +1,83 @@
+# Running the steps of a long command: run_step runs each in a subshell of its
+# own, with set -e, so that a failure ends only its step and the next one
+# still runs; step_table lists them all with their times and results at the
+# end. sharded spreads a test program over the cores.
+STEP_ROWS=()
+
+# run_step <name> <command> [arguments]
+run_step() {
+    local name="$1" start=$SECONDS rc
+    shift
+    echo "=== $name"
+    # Not as `( ... ) || rc=$?`: bash ignores set -e inside anything tested that way.
+    set +e
+    (set -e; "$@")
+    rc=$?
+    set -e
+    [ "$rc" -eq 0 ] || echo "=== $name FAILED (exit status $rc)" >&2
+    STEP_ROWS+=("$rc $((SECONDS - start)) $name")
+}
+
+# start_step <name> <command> [arguments]: runs a step in the background,
+# keeping its output until finish_step waits for it, prints that and enters
+# the step in the table. One at a time.
+BACKGROUND_STEP=()
+start_step() {
+    local name="$1" log
+    shift
+    log="$(mktemp)"
+    (set +e; (set -e; "$@") >"$log" 2>&1; echo "$? $(date +%s)" >"$log.end") &
+    BACKGROUND_STEP=("$!" "$(date +%s)" "$log" "$name")
+}
+
+finish_step() {
+    local pid="${BACKGROUND_STEP[0]}" start="${BACKGROUND_STEP[1]}" log="${BACKGROUND_STEP[2]}"
+    local name="${BACKGROUND_STEP[3]}" rc end
+    wait "$pid" || true
+    read -r rc end <"$log.end"
+    echo "=== $name (ran in the background)"
+    cat "$log"
+    rm -f "$log" "$log.end"
+    [ "$rc" -eq 0 ] || echo "=== $name FAILED (exit status $rc)" >&2
+    STEP_ROWS+=("$rc $((end - start)) $name")
+}
+
+# Prints the table; returns 1 when any step failed.
+step_table() {
+    local row rc seconds name failed=0
+    minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
+    echo
+    printf '%-24s %8s  %s\n' step time result
+    for row in "${STEP_ROWS[@]}"; do
+        read -r rc seconds name <<<"$row"
+        if [ "$rc" -eq 0 ]; then
+            printf '%-24s %8s  passed\n' "$name" "$(minutes "$seconds")"
+        else
+            printf '%-24s %8s  FAILED\n' "$name" "$(minutes "$seconds")"
+            failed=$((failed + 1))
+        fi
+    done
+    # The whole command's time, its installing and anything between the steps included.
+    printf '%-24s %8s  %s\n' total "$(minutes "$SECONDS")" \
+        "$([ "$failed" -eq 0 ] && echo passed || echo "$failed FAILED")"
+    [ "$failed" -eq 0 ]
+}
+
+# sharded <test program> [arguments]: runs a GoogleTest program that keeps to
+# one thread as one shard per core, all at once; prints each shard's output in
+# turn and fails when any shard failed.
+sharded() {
+    local shards i status=0 pids=() logs=()
+    shards="$(nproc)"
+    for ((i = 0; i < shards; i++)); do
+        logs+=("$(mktemp)")
+        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i "$@" >"${logs[i]}" 2>&1 &
+        pids+=($!)
+    done
+    for ((i = 0; i < shards; i++)); do
+        wait "${pids[i]}" || status=1
+        cat "${logs[i]}"
+        rm -f "${logs[i]}"
+    done
+    return $status
+}
