@@ -44,12 +44,13 @@ cmake --build "$ARM64_BUILD" -j"$(nproc)" --target stampwright time_tests time_s
 file "$ARM64_BUILD/src/ui/stampwright" | grep -q 'ARM aarch64' || { echo "stampwright is not an arm64 program" >&2; exit 1; }
 qemu=(qemu-aarch64 -L "$SYSROOT")
 "${qemu[@]}" "$ARM64_BUILD/src/ui/stampwright" --version
-# The time and news tests keep to one thread: each runs as one shard per core.
-sharded "${qemu[@]}" "$ARM64_BUILD/tests/time/time_tests"
 # arm64 has no 80-bit long double to sweep against: it checks a sample of the
 # stamps against what this machine's extended format gives for them.
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" -j"$(nproc)" --target extended_record
 "$BUILD/tests/time/extended_record" "$ARM64_BUILD/extended_record.bin"
-STAMPWRIGHT_EXTENDED_RECORD="$ARM64_BUILD/extended_record.bin" "${qemu[@]}" "$ARM64_BUILD/tests/time/time_slow_tests"
-sharded "${qemu[@]}" "$ARM64_BUILD/tests/news/news_tests"
+time_tests() { "${qemu[@]}" "$ARM64_BUILD/tests/time/time_tests"; }
+time_sample() { STAMPWRIGHT_EXTENDED_RECORD="$ARM64_BUILD/extended_record.bin" "${qemu[@]}" "$ARM64_BUILD/tests/time/time_slow_tests"; }
+news_tests() { "${qemu[@]}" "$ARM64_BUILD/tests/news/news_tests"; }
+# The time tests take minutes under emulation on one thread; the others run beside them.
+together time_tests time_sample news_tests

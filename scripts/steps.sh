@@ -1,7 +1,7 @@
 # Running the steps of a long command: run_step runs each in a subshell of its
 # own, with set -e, so that a failure ends only its step and the next one
 # still runs; step_table lists them all with their times and results at the
-# end. sharded spreads a test program over the cores.
+# end. together runs test programs side by side.
 STEP_ROWS=()
 
 # run_step <name> <command> [arguments]
@@ -63,18 +63,17 @@ step_table() {
     [ "$failed" -eq 0 ]
 }
 
-# sharded <test program> [arguments]: runs a GoogleTest program that keeps to
-# one thread as one shard per core, all at once; prints each shard's output in
-# turn and fails when any shard failed.
-sharded() {
-    local shards i status=0 pids=() logs=()
-    shards="$(nproc)"
-    for ((i = 0; i < shards; i++)); do
+# together <command> ...: runs the commands, each a function or program
+# without arguments, at once, for test programs that keep to one thread; prints
+# each one's output in turn and fails when any of them failed.
+together() {
+    local command i status=0 pids=() logs=()
+    for command in "$@"; do
         logs+=("$(mktemp)")
-        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i "$@" >"${logs[i]}" 2>&1 &
+        "$command" >"${logs[-1]}" 2>&1 &
         pids+=($!)
     done
-    for ((i = 0; i < shards; i++)); do
+    for i in "${!pids[@]}"; do
         wait "${pids[i]}" || status=1
         cat "${logs[i]}"
         rm -f "${logs[i]}"

@@ -45,8 +45,9 @@ suite() {
 portable() {
     cmake -S "$ROOT" -B "$PORTABLE_BUILD" "${LEAN[@]}" -DSTAMPWRIGHT_PORTABLE_SAVE=ON
     cmake --build "$PORTABLE_BUILD" -j"$(nproc)" --target stampwright news_tests time_tests
-    sharded "$PORTABLE_BUILD/tests/news/news_tests"
-    sharded "$PORTABLE_BUILD/tests/time/time_tests"
+    news_tests() { "$PORTABLE_BUILD/tests/news/news_tests"; }
+    time_tests() { "$PORTABLE_BUILD/tests/time/time_tests"; }
+    together news_tests time_tests
 }
 
 asan() {
@@ -68,8 +69,9 @@ tsan() {
     cmake -S "$ROOT" -B "$TSAN_BUILD" "${LEAN[@]}" -DSTAMPWRIGHT_TSAN=ON
     cmake --build "$TSAN_BUILD" -j"$(nproc)" --target news_tests ui_tests
     export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
-    sharded "$TSAN_BUILD/tests/news/news_tests"
-    sharded "$TSAN_BUILD/tests/ui/ui_tests" --gtest_filter='FindBar.*:Session.*'
+    news_tests() { "$TSAN_BUILD/tests/news/news_tests"; }
+    window_tests() { "$TSAN_BUILD/tests/ui/ui_tests" --gtest_filter='FindBar.*:Session.*'; }
+    together news_tests window_tests
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
