@@ -1,16 +1,27 @@
-// Starts the real window on a real display (Xvfb), loads a file through the
-// real file dialog and saves screenshots of both tabs, in the language and
-// region of the environment (LANG), named main<suffix>.png and help<suffix>.png:
-//   take_screenshots <news file> <output folder> [suffix]
+// Starts the real window on a real display (Xvfb) and saves the README's
+// screenshots, in the language and region of the environment (LANG):
+//   take_screenshots <news file> <news file with a long name> <output folder> [suffix]
+// main<suffix>.png     the list, loaded through the real file dialog
+// help<suffix>.png     the converter after "to datetime"
+// shift<suffix>.png    the shift dialog for three selected articles
+// backup-question<suffix>.png, quit-question<suffix>.png
+//                      the questions that name a file: its backup cannot be
+//                      made (the name is too long for ".bak"), and closing the
+//                      window with unsaved changes
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QScreen>
-#include <QTest>
-#include <QTimer>
+#include <functional>
 
 #include "ui/Unit1.h"
 #include "ui/app_icon.h"
@@ -21,10 +32,42 @@
 using namespace stampwright;
 
 namespace {
-bool Save(TForm1& form, const QDir& out, const QString& name) {
-    QTest::qWait(300);
-    const QPixmap shot = form.screen()->grabWindow(form.winId());
-    return !shot.isNull() && shot.save(out.filePath(name));
+QDir out;
+QString suffix;
+
+bool Grab(QWidget& window, const QString& what) {
+    QTest::qWait(300);  // the last paint
+    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    const QString name = out.filePath(what + suffix + QStringLiteral(".png"));
+    if (shot.isNull() || !shot.save(name)) {
+        fprintf(stderr, "could not write %s\n", qPrintable(name));
+        return false;
+    }
+    return true;
+}
+
+// Runs trigger, which opens a modal dialog, and hands that dialog to answer
+// once it shows; answer must close it. False when no dialog came.
+template <typename Dialog>
+bool WhenShown(const std::function<void()>& trigger, const std::function<void(Dialog&)>& answer) {
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll.stop();
+        if (!QTest::qWaitForWindowExposed(dialog)) return;
+        answer(*dialog);
+        answered = true;
+    });
+    poll.start(50);
+    trigger();
+    return QTest::qWaitFor([&] { return answered; }, 10000);
+}
+
+bool Loaded(TForm1& form, const QString& path) {
+    return QTest::qWaitFor(
+        [&] { return form.Session1->Document().Path() == path && form.ListView1->Model().rowCount() > 0; }, 20000);
 }
 }  // namespace
 
@@ -32,11 +75,12 @@ int main(int argc, char** argv) {
     // Qt's own dialogs, which this program can find and answer.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     TApplication app(argc, argv);
-    if (argc != 3 && argc != 4) return 2;
+    if (argc != 4 && argc != 5) return 2;
     InstallTranslations();
-    const QString suffix = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
     const QString news = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const QString longNews = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    out = QDir(QString::fromLocal8Bit(argv[3]));
+    suffix = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
     app.setWindowIcon(AppIcon());
     SetErrorSink([](const QString& text, const QString&) {
         fprintf(stderr, "%s\n", qPrintable(text));
@@ -47,23 +91,44 @@ int main(int argc, char** argv) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
 
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            answer.stop();
-            QTest::qWait(200);
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(news);  // typed, as a user would
-            static_cast<QDialog*>(d)->accept();
-        }
-    });
-    answer.start(50);
-    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
-    if (form.ListView1->Model().rowCount() == 0) return 1;
+    // Loaded through the dialog, with the name typed as a user would.
+    const bool opened = WhenShown<QFileDialog>([&] { QTest::mouseClick(form.btnLoad, Qt::LeftButton); },
+                                               [&](QFileDialog& dialog) {
+                                                   QTest::qWait(200);
+                                                   dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(news);
+                                                   static_cast<QDialog&>(dialog).accept();
+                                               });
+    if (!opened || !Loaded(form, news)) return 1;
     form.ListView1->selectRow(1);
+    bool ok = Grab(form, QStringLiteral("main"));
 
-    bool ok = Save(form, out, QStringLiteral("main%1.png").arg(suffix));
     form.PageControl1->setCurrentWidget(form.TabSheet2);
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    ok = Save(form, out, QStringLiteral("help%1.png").arg(suffix)) && ok;
+    ok = Grab(form, QStringLiteral("help")) && ok;
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+
+    // The long name: a list that has changes asks about them by the file's name.
+    form.LoadFile(longNews);
+    if (!Loaded(form, longNews)) return 1;
+    form.ListView1->setFocus();
+    form.ListView1->selectRow(1);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(form.ListView1, Qt::Key_Down, Qt::ShiftModifier);
+    ok = WhenShown<QDialog>([&] { form.actShiftDates->trigger(); },
+                            [&](QDialog& dialog) {
+                                const auto fields = dialog.findChildren<QSpinBox*>();
+                                if (!fields.isEmpty()) fields.constFirst()->setValue(7);  // a week later
+                                ok = Grab(dialog, QStringLiteral("shift")) && ok;
+                                dialog.accept();
+                            }) && ok;
+    ok = WhenShown<QDialog>([&] { form.actSave->trigger(); },
+                            [&](QDialog& dialog) {
+                                ok = Grab(dialog, QStringLiteral("backup-question")) && ok;
+                                dialog.reject();  // nothing is written
+                            }) && ok;
+    ok = WhenShown<QDialog>([&] { form.close(); },
+                            [&](QDialog& dialog) {
+                                ok = Grab(dialog, QStringLiteral("quit-question")) && ok;
+                                dialog.reject();  // the window stays, with its changes
+                            }) && ok;
     return ok ? 0 : 1;
 }
