@@ -18,30 +18,6 @@ run_step() {
     STEP_ROWS+=("$rc $((SECONDS - start)) $name")
 }
 
-# start_step <name> <command> [arguments]: runs a step in the background,
-# keeping its output until finish_step waits for it, prints that and enters
-# the step in the table. One at a time.
-BACKGROUND_STEP=()
-start_step() {
-    local name="$1" log
-    shift
-    log="$(mktemp)"
-    (set +e; (set -e; "$@") >"$log" 2>&1; echo "$? $(date +%s)" >"$log.end") &
-    BACKGROUND_STEP=("$!" "$(date +%s)" "$log" "$name")
-}
-
-finish_step() {
-    local pid="${BACKGROUND_STEP[0]}" start="${BACKGROUND_STEP[1]}" log="${BACKGROUND_STEP[2]}"
-    local name="${BACKGROUND_STEP[3]}" rc end
-    wait "$pid" || true
-    read -r rc end <"$log.end"
-    echo "=== $name (ran in the background)"
-    cat "$log"
-    rm -f "$log" "$log.end"
-    [ "$rc" -eq 0 ] || echo "=== $name FAILED (exit status $rc)" >&2
-    STEP_ROWS+=("$rc $((end - start)) $name")
-}
-
 # Prints the table; returns 1 when any step failed.
 step_table() {
     local row rc seconds name failed=0

@@ -32,11 +32,6 @@ TSAN_BUILD="$ROOT/build-tsan"
 PORTABLE_BUILD="$ROOT/build-portable"
 LEAN=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPWRIGHT_BENCH=OFF -DSTAMPWRIGHT_PACKAGING=OFF -DSTAMPWRIGHT_LINE_TABLES=ON)
 
-fetch() {
-    bash "$ROOT/scripts/wayland_tests.sh" --prepare
-    bash "$ROOT/scripts/arm64_tests.sh" --prepare
-}
-
 suite() {
     build
     ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
@@ -75,9 +70,24 @@ tsan() {
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-start_step "fetching for Wayland, arm64" fetch
+
+# Installing weston, the cross compiler and qemu and unpacking the arm64 system
+# root is mostly waiting on the network: done while the suite builds, where
+# installing asks for no password (a prompt would be lost in the suite's output).
+FETCH_LOG="$(mktemp)"
+trap 'rm -f "$FETCH_LOG"' EXIT
+fetch_pid=
+if [ "$(id -u)" -eq 0 ] || sudo -n true 2>/dev/null; then
+    (bash "$ROOT/scripts/wayland_tests.sh" --prepare && bash "$ROOT/scripts/arm64_tests.sh" --prepare) \
+        >"$FETCH_LOG" 2>&1 &
+    fetch_pid=$!
+fi
 run_step "suite" suite
-finish_step
+if [ -n "$fetch_pid" ]; then
+    echo "=== Installed and unpacked for the Wayland and arm64 steps, while the suite ran"
+    wait "$fetch_pid" || echo "That failed; those steps try again themselves."
+    cat "$FETCH_LOG"
+fi
 run_step "Wayland" bash "$ROOT/scripts/wayland_tests.sh"
 run_step "package" bash "$ROOT/scripts/check_package.sh"
 run_step "portable layer" portable
