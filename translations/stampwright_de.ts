@@ -167,7 +167,7 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
-        <translation>&amp;Suchen:</translation>
+        <translation>S&amp;uchen:</translation>
     </message>
     <message>
         <source>Find</source>
@@ -336,7 +336,7 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     </message>
     <message>
         <source>to &amp;unix time</source>
-        <translation>in &amp;Unix-Zeit</translation>
+        <translation>in Unix-&amp;Zeit</translation>
     </message>
     <message>
         <source>unix value</source>
@@ -352,7 +352,7 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     </message>
     <message>
         <source>to &amp;datetime</source>
-        <translation>in &amp;Datum/Uhrzeit</translation>
+        <translation>in Datum/&amp;Uhrzeit</translation>
     </message>
     <message>
         <source>Date / time</source>
@@ -636,7 +636,7 @@ Zum Beispiel: %1</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation>&amp;Neu laden</translation>
+        <translation>N&amp;eu laden</translation>
     </message>
     <message>
         <source>Warning</source>

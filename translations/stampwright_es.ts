@@ -175,7 +175,7 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation>&amp;Anterior</translation>
+        <translation>A&amp;nterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>

@@ -378,7 +378,7 @@ Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enter it like %1</source>
-        <translation>Saisissez la date sous cette forme : %1</translation>
+        <translation>Saisissez la date sous cette forme&#xa0;: %1</translation>
     </message>
     <message>
         <source>The date is outside the range that a news file can hold.</source>
@@ -621,11 +621,11 @@ Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
 </context>
 <context>

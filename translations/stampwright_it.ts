@@ -179,7 +179,7 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;Successivo</translation>
+        <translation>S&amp;uccessivo</translation>
     </message>
     <message>
         <source>Close the find bar</source>

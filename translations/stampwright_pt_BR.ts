@@ -175,7 +175,7 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation>&amp;Anterior</translation>
+        <translation>A&amp;nterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -264,7 +264,7 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     </message>
     <message>
         <source>&amp;Load news.txt</source>
-        <translation>C&amp;arregar news.txt</translation>
+        <translation>&amp;Carregar news.txt</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -272,7 +272,7 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation>Salvar &amp;como…</translation>
+        <translation>Salvar c&amp;omo…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -336,7 +336,7 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     </message>
     <message>
         <source>to &amp;unix time</source>
-        <translation>para tempo &amp;Unix</translation>
+        <translation>para &amp;tempo Unix</translation>
     </message>
     <message>
         <source>unix value</source>
@@ -632,7 +632,7 @@ Por exemplo: %1</translation>
     <name>stampwright::TIncompleteBar</name>
     <message>
         <source>Open in &amp;Text Editor</source>
-        <translation>Abrir no &amp;editor de texto</translation>
+        <translation>Abrir no editor de &amp;texto</translation>
     </message>
     <message>
         <source>&amp;Reload</source>

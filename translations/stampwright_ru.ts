@@ -175,11 +175,11 @@ Quorvel Stampwright написан автором для собственных 
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation>&amp;Предыдущее</translation>
+        <translation>Пре&amp;дыдущее</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;Следующее</translation>
+        <translation>С&amp;ледующее</translation>
     </message>
     <message>
         <source>Close the find bar</source>
@@ -504,7 +504,7 @@ For example: %1</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <translation>Сп&amp;равка</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
@@ -643,7 +643,7 @@ For example: %1</source>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation>&amp;Перезагрузить</translation>
+        <translation>Перез&amp;агрузить</translation>
     </message>
     <message>
         <source>Warning</source>

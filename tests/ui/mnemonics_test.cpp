@@ -1,6 +1,7 @@
 // The menus in every language: no two entries of one menu share a letter, no
 // letter is underlined inside a joined word, and Undo and Redo name their step
 // in one translated sentence.
+#include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -25,31 +26,55 @@ QChar MnemonicLetter(const QString& text) {
     return {};
 }
 
-// Checks one menu (or the bar) and those it opens; returns how many entries it checked.
-int CheckMenu(const QString& where, const QList<QAction*>& actions) {
-    int checked = 0;
-    std::map<int, QString> taken;  // Alt+letter, as Qt matches it, and the entry that has it
-    for (QAction* a : actions) {
-        if (a->isSeparator()) continue;
-        const QString text = a->text();
+// Checks that each text has a letter, none shared and none inside a joined
+// word; returns how many texts it checked.
+int CheckLetters(const QString& where, const QStringList& texts) {
+    std::map<int, QString> taken;  // Alt+letter, as Qt matches it, and the text that has it
+    for (const QString& text : texts) {
         const QKeySequence key = QKeySequence::mnemonic(text);
-        ++checked;
         if (key.isEmpty()) {
             ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString() << "\" has no letter";
-        } else {
-            const auto [at, added] = taken.emplace(key[0].toCombined(), text);
-            if (!added)
-                ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString() << "\" and \""
-                              << at->second.toStdString() << "\" share a letter";
-            // In a joined script the underline would cut through the word's joins.
-            const QChar letter = MnemonicLetter(text);
-            if (letter.joiningType() != QChar::Joining_None && letter.joiningType() != QChar::Joining_Transparent)
-                ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString()
-                              << "\" underlines a letter joined to its neighbours";
+            continue;
         }
-        if (a->menu()) checked += CheckMenu(where + u'/' + QString(text).remove(u'&'), a->menu()->actions());
+        const auto [at, added] = taken.emplace(key[0].toCombined(), text);
+        if (!added)
+            ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString() << "\" and \""
+                          << at->second.toStdString() << "\" share a letter";
+        // In a joined script the underline would cut through the word's joins.
+        const QChar letter = MnemonicLetter(text);
+        if (letter.joiningType() != QChar::Joining_None && letter.joiningType() != QChar::Joining_Transparent)
+            ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString()
+                          << "\" underlines a letter joined to its neighbours";
     }
-    return checked;
+    return static_cast<int>(texts.size());
+}
+
+// Checks one menu (or the bar) and those it opens.
+int CheckMenu(const QString& where, const QList<QAction*>& actions) {
+    QStringList texts;
+    int checked = 0;
+    for (QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        texts << a->text();
+        if (a->menu()) checked += CheckMenu(where + u'/' + QString(a->text()).remove(u'&'), a->menu()->actions());
+    }
+    return checked + CheckLetters(where, texts);
+}
+
+// The letters Alt reaches in the window as it shows: the menu bar's, and those
+// of the buttons and labelled fields on the current tab and its open bars.
+int CheckWindow(const QString& where, TForm1& w) {
+    QStringList texts;
+    for (QAction* a : w.menuBar()->actions()) texts << a->text();
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&w)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !MnemonicLetter(button->text()).isNull())
+            texts << button->text();
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && label->buddy() && !MnemonicLetter(label->text()).isNull())
+            texts << label->text();
+    }
+    return CheckLetters(where, texts);
 }
 
 int CheckEveryMenu(TForm1& w) {
@@ -69,8 +94,8 @@ protected:
     }
     // English, then each shipped language: a window made in it, with a file loaded.
     template <typename Check>
-    void InEveryLanguage(Check check) {
-        Put(Path("news.txt"), "1067508039|b\n1067500000|a\n");
+    void InEveryLanguage(Check check, const QByteArray& file = "1067508039|b\n1067500000|a\n") {
+        Put(Path("news.txt"), file);
         QStringList recent;
         for (int i = 1; i <= 8; ++i) recent << Path(QStringLiteral("news%1.txt").arg(i));
         QSettings().setValue(QStringLiteral("recent/files"), recent);
@@ -84,7 +109,7 @@ protected:
             dialogs->files.push_back(Path("news.txt"));
             QTest::mouseClick(w.btnLoad, Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Session1->Loading(); }));
-            ASSERT_EQ(w.ListView1->Model().rowCount(), 2);
+            ASSERT_GE(w.ListView1->Model().rowCount(), 1);
             check(language, w);
         }
     }
@@ -126,4 +151,19 @@ TEST_F(MenuTexts, UndoAndRedoNameTheirStepInOneTranslatedSentence) {
         w.actRedo->trigger();
         EXPECT_EQ(QKeySequence::mnemonic(w.actUndo->text()), QKeySequence::mnemonic(undo));
     });
+}
+
+TEST_F(MenuTexts, NoTwoControlsOfAWindowShareALetterInAnyLanguage) {
+    // A line that cannot be read shows the bar above the list; Find opens its own.
+    InEveryLanguage(
+        [](const QString&, TForm1& w) {
+            ASSERT_TRUE(w.IncompleteBar1->isVisibleTo(&w));
+            w.actFind->trigger();
+            ASSERT_TRUE(w.FindBar1->isVisibleTo(&w));
+            // The menu bar; Load and Save; the bar's two buttons; Find, Previous and Next.
+            EXPECT_EQ(CheckWindow(QStringLiteral("main tab"), w), 3 + 2 + 2 + 3);
+            w.PageControl1->setCurrentWidget(w.TabSheet2);
+            EXPECT_EQ(CheckWindow(QStringLiteral("converter tab"), w), 3 + 2);
+        },
+        "1067508039|b\nnot a stamp|a\n");
 }
