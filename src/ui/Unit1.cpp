@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -13,9 +14,12 @@
 #include <QScopeGuard>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 #include <QScrollBar>
 #include <QSizeGrip>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,28 +80,9 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-// Keeps the designed columns of a fixed layout where their texts fit; a
-// longer text (a translation's) widens its label or button, and pushes the
-// columns after it along in every row.
-void FitColumns(std::initializer_list<std::initializer_list<QWidget*>> rows, std::initializer_list<int> designed) {
-    int next = 0;
-    for (std::size_t column = 0; column < designed.size(); ++column) {
-        const int left = std::max(designed.begin()[column], next);
-        for (const auto& row : rows) {
-            QWidget* w = row.begin()[column];
-            int width = w->width(), needed = width + 4;
-            if (auto* label = qobject_cast<QLabel*>(w)) {  // a label's text may run up to the next column
-                needed = label->fontMetrics().horizontalAdvance(label->text());
-                width = std::max(width, needed);
-            } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-                const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
-                if (text + 8 > width) width = std::max(width, button->sizeHint().width());
-                needed = width + 4;
-            }
-            w->setGeometry(left, w->y(), width, w->height());
-            next = std::max(next, left + needed);
-        }
-    }
+// A button of its designed width, or wider when its text needs it.
+QPushButton* DesignButton(const QString& text, int designWidth, QWidget* parent) {
+    return new TFittingButton(text, designWidth, parent);
 }
 
 // Strips of fixed height at the top of a tab and, below them, a widget that
@@ -145,6 +130,8 @@ void TForm1::BuildWindow() {
     resize(605, 550);
     PageControl1 = new QTabWidget(this);
     PageControl1->setAccessibleName(tr("Pages"));
+    // Qt would name the tab list after its current tab.
+    PageControl1->tabBar()->setAccessibleName(tr("Pages"));
     setCentralWidget(PageControl1);
 }
 
@@ -246,18 +233,24 @@ void TForm1::BuildMainTab() {
 
 void TForm1::BuildPanel() {
     Panel1 = new QWidget(TabSheet1);
-    Panel1->setFixedHeight(57);
-    btnLoad = new QPushButton(tr("&Load news.txt"), Panel1);
-    btnLoad->setGeometry(8, 16, 97, 25);
-    btnSave = new QPushButton(tr("&Save"), Panel1);
-    btnSave->setGeometry(120, 17, 97, 25);
+    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Panel1->setMinimumHeight(57);  // the designed height, or more for a larger font
+    btnLoad = DesignButton(tr("&Load news.txt"), 97, Panel1);
+    btnSave = DesignButton(tr("&Save"), 97, Panel1);
     btnLoad->setAccessibleDescription(tr("Opens a news file and lists its articles"));
     btnSave->setAccessibleDescription(tr("Writes the changed dates back to the file"));
     // Plain text: the path is shown exactly, an "&" included.
-    FNameLabel = new TPathLabel(tr("Filename"), Panel1);
-    FNameLabel->move(232, 24);
+    FNameLabel = new TShortenedLabel(tr("Filename"), Panel1);
     FNameLabel->setText(FNameLabel->text());
     FNameLabel->setAccessibleDescription(tr("The loaded file"));
+    // The designed strip: 8 px in, the buttons 15 px apart, the name 15 px
+    // after them; 16 px above and below, 57 px high at the designed font.
+    auto* strip = new QHBoxLayout(Panel1);
+    strip->setContentsMargins(8, 16, 8, 16);
+    strip->setSpacing(15);
+    strip->addWidget(btnLoad);
+    strip->addWidget(btnSave);
+    strip->addWidget(FNameLabel, 1);
 }
 
 void TForm1::BuildListView() {
@@ -285,35 +278,36 @@ void TForm1::BuildHelpTab() {
 
 void TForm1::BuildConverterGroup() {
     GroupBox1 = new QGroupBox(tr(" Debug stuff : Convert: "), TabSheet2);
-    GroupBox1->setFixedHeight(89);
+    GroupBox1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    GroupBox1->setMinimumHeight(89);  // the designed height, or more for a larger font
     Label4 = PlainLabel(tr("Datetime"), GroupBox1);
-    Label4->move(24, 24);
-    Edit2 = new QLineEdit(QStringLiteral("Edit2"), GroupBox1);
-    Edit2->setGeometry(80, 21, 129, 21);
+    Edit2 = new TFittingEdit(QStringLiteral("Edit2"), 129, GroupBox1);
     Edit2->setAccessibleName(Label4->text());
     Label4->setBuddy(Edit2);
-    Button1 = new QPushButton(tr("to &unix time"), GroupBox1);
-    Button1->setGeometry(228, 19, 75, 25);
-    Edit3 = new QLineEdit(tr("unix value"), GroupBox1);
-    Edit3->setGeometry(320, 21, 121, 21);
+    Button1 = DesignButton(tr("to &unix time"), 75, GroupBox1);
+    Edit3 = new TFittingEdit(tr("unix value"), 121, GroupBox1);
     Edit3->setAccessibleName(tr("Unix value"));
     Edit3->setAccessibleDescription(tr("The Unix time of the date in Datetime"));
     Button1->setAccessibleDescription(tr("Converts the date in Datetime to a Unix time"));
     Label2 = PlainLabel(tr("Unix time"), GroupBox1);
-    Label2->move(24, 60);
-    Edit1 = new QLineEdit(QStringLiteral("1067508039"), GroupBox1);
-    Edit1->setGeometry(80, 56, 129, 21);
+    Edit1 = new TFittingEdit(QStringLiteral("1067508039"), 129, GroupBox1);
     Edit1->setAccessibleName(Label2->text());
     Label2->setBuddy(Edit1);
-    Button2 = new QPushButton(tr("to &datetime"), GroupBox1);
-    Button2->setGeometry(228, 54, 75, 25);
+    Button2 = DesignButton(tr("to &datetime"), 75, GroupBox1);
     Label3 = PlainLabel(tr("Date / time"), GroupBox1);
     // Its caption stays while its text becomes an answer, which goes to the description.
     Label3->setAccessibleName(Label3->text());
     Button2->setAccessibleDescription(tr("Converts the Unix time to a date"));
-    Label3->move(324, 58);
-    for (QLabel* label : {Label4, Label2, Label3}) label->adjustSize();
-    FitColumns({{Label4, Edit2, Button1, Edit3}, {Label2, Edit1, Button2, Label3}}, {24, 80, 228, 320});
+    // The designed two rows of four columns, 24 px in; each column as wide as
+    // its widest control, so a longer translation moves the next along.
+    auto* grid = new QGridLayout(GroupBox1);
+    grid->setContentsMargins(24, 6, 16, 8);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(9);
+    QWidget* const rows[2][4] = {{Label4, Edit2, Button1, Edit3}, {Label2, Edit1, Button2, Label3}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) grid->addWidget(rows[r][c], r, c);
+    grid->setColumnStretch(4, 1);  // the rest of a wider window stays empty on the far side
 }
 
 void TForm1::BuildMemo() {
@@ -435,6 +429,7 @@ void TForm1::ListView1DblClick() {
     const int row = ListView1->SelectedRow();
     // While a file is read the list it will replace takes no edit.
     if (row < 0 || Session1->Loading() || RefuseIncompleteList()) return;
+    const auto back = qScopeGuard([this] { ReturnToRow(); });
     TArticleModel& model = ListView1->Model();
     const QString caption = model.data(model.index(row, 0), Qt::DisplayRole).toString();
     // The row's own date text shows the form to type; a row without one gets today's.
@@ -508,6 +503,7 @@ void TForm1::ShiftDatesClick() {
     const auto preview = [&](std::int64_t offset) {
         return ShiftPreviewText(CheckNewStamps(items, rows, ShiftedBy(offset)), settings, year);
     };
+    const auto back = qScopeGuard([this] { ReturnToRow(); });
     // A shift refused for leaving the file's range asks again, with the offset as typed.
     for (bool again = false;; again = true) {
         const std::optional<std::int64_t> offset =
@@ -590,6 +586,20 @@ void TForm1::CopyClick() {
     QGuiApplication::clipboard()->setText(lines);
 }
 
+void TForm1::ReturnToRow() {
+    ListView1->setFocus(Qt::OtherFocusReason);
+    const QModelIndex current = ListView1->currentIndex();
+    if (!current.isValid() || !QAccessible::isActive()) return;
+    // Said as the row's cell taking the focus, as a move within the list is.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(ListView1);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent focus(ListView1, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
+}
+
 void TForm1::UndoClick() { StepHistory(true); }
 
 void TForm1::RedoClick() { StepHistory(false); }
@@ -620,7 +630,6 @@ void TForm1::Button2Click() {
     const QString date = DateTextOfStamp(Edit1->text(), CurrentRegionalSettings(), CurrentYear());
     Label3->setText(Isolated(date));
     Label3->setAccessibleDescription(date);
-    Label3->adjustSize();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -641,6 +650,13 @@ void TForm1::showEvent(QShowEvent* event) {
         // A window manager adds its frame after the window shows: fitted again once it has.
         QTimer::singleShot(300, this, &TForm1::KeepOnScreen);
     }
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool done = QMainWindow::event(event);
+    // Grown for its contents (a bar shown, a longer text): kept on its screen.
+    if (event->type() == QEvent::LayoutRequest && placed_) QTimer::singleShot(0, this, &TForm1::KeepOnScreen);
+    return done;
 }
 
 void TForm1::KeepOnScreen() {

@@ -44,7 +44,7 @@ public:
     QWidget* TabSheet1;          // "Main"
     QWidget* TabSheet2;          // "Help, etc"
     QWidget* Panel1;             // the strip with the two buttons and the file name
-    TPathLabel* FNameLabel;      // the loaded file's full path
+    TShortenedLabel* FNameLabel;      // the loaded file's full path
     QPushButton* btnLoad;        // "Load news.txt"
     QPushButton* btnSave;        // "Save"
     TListView* ListView1;        // the articles: date text, stamp text, rest of the line
@@ -109,6 +109,7 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -155,6 +156,9 @@ private:
     // history where they were.
     void StepHistory(bool back);
     void ShowBackupNote(const QString& path, const BackupResult& backup);
+    // After a dialog: the keyboard back on the list's current row, which a
+    // screen reader is told has the focus.
+    void ReturnToRow();
     // Puts an edit on the undo stack, and shows the row it moved.
     void Done(TNewsDocument::DateEdit&& edit, const QString& what);
     // Gives the rows new stamps as one undo step; says why when nothing changed.

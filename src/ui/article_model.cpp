@@ -1,6 +1,7 @@
 #include "ui/article_model.h"
 
 #include "ui/display_text.h"
+#include "ui/tip_text.h"
 
 namespace stampwright {
 
@@ -12,9 +13,9 @@ int TArticleModel::columnCount(const QModelIndex& parent) const { return parent.
 
 namespace {
 // Enough to fill the widest screen; a longer line is shown shortened, and its
-// tooltip shows more of it, but never the megabytes a line may hold.
+// tooltip shows a few lines of it, never the megabytes a line may hold.
 constexpr qsizetype kShownCharacters = 1000;
-constexpr qsizetype kTipCharacters = 10000;
+constexpr qsizetype kTipCharacters = 1000;
 }  // namespace
 
 QVariant TArticleModel::data(const QModelIndex& index, int role) const {
@@ -27,10 +28,11 @@ QVariant TArticleModel::data(const QModelIndex& index, int role) const {
     else
         return {};
     const auto row = static_cast<std::size_t>(index.row());
-    if (index.column() == 0) return DisplayText(Items().Caption(row), limit);
     StampScratch scratch;
-    if (index.column() == 1) return DisplayText(Items().StampText(row, scratch), limit);
-    return DisplayText(Items().Tail(row), limit);
+    const QString text = index.column() == 0   ? DisplayText(Items().Caption(row), limit)
+                         : index.column() == 1 ? DisplayText(Items().StampText(row, scratch), limit)
+                                               : DisplayText(Items().Tail(row), limit);
+    return role == Qt::ToolTipRole ? TipText(text) : text;
 }
 
 QVariant TArticleModel::headerData(int section, Qt::Orientation orientation, int role) const {

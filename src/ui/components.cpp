@@ -6,6 +6,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -36,22 +39,42 @@ private:
 }  // namespace
 
 TStatusBar::TStatusBar(QWidget* parent)
-    : QStatusBar(parent), panel0_(new TCountPanel(this)), panel1_(new QLabel(this)) {
-    for (QLabel* panel : {panel0_, panel1_}) {
+    : QStatusBar(parent), panel0_(new TCountPanel(this)), panel1_(new TShortenedLabel(QString(), this)) {
+    for (QLabel* panel : {panel0_, static_cast<QLabel*>(panel1_)}) {
         panel->setTextFormat(Qt::PlainText);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
     }
-    panel1_->setMinimumWidth(1);  // the credit line gives way to the count
     addWidget(panel0_);
     addWidget(panel1_, 1);
     setSizeGripEnabled(true);
+    // A note that goes (a menu's status tip replaces it too) takes its description with it.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty() && !accessibleDescription().isEmpty()) setAccessibleDescription(QString());
+    });
 }
+
+QLabel* TStatusBar::Panels(int index) const { return index == 0 ? panel0_ : panel1_; }
 
 void TStatusBar::SetCountText(const QString& text) {
     panel0_->setText(text);  // posts NameChanged while the panel is named by its text
     // Named by its text from now on; clearing the first name posts NameChanged too.
     if (!panel0_->accessibleName().isEmpty()) panel0_->setAccessibleName(QString());
+}
+
+void TStatusBar::ShowNote(const QString& text) {
+    if (text.isEmpty())
+        clearMessage();
+    else
+        showMessage(text);
+    setAccessibleDescription(text);  // posts DescriptionChanged: Qt 6.4 has no announcement of its own
+}
+
+int TStatusBar::NoteRoom() const {
+    // As QStatusBar paints a message: inside its frame, clear of the size grip, a few pixels in.
+    const QSizeGrip* grip = findChild<QSizeGrip*>();
+    const int gripWidth = grip && grip->isVisible() ? grip->width() : 0;
+    return contentsRect().width() - gripWidth - 12;
 }
 
 namespace {
@@ -70,7 +93,7 @@ public:
                    const QModelIndex& index) override {
         if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
         const QString shown = index.data(Qt::DisplayRole).toString();
-        const bool shortened = shown.endsWith(QChar(0x2026)) && index.data(Qt::ToolTipRole).toString() != shown;
+        const bool shortened = shown.endsWith(QChar(0x2026));  // a line too long to show whole
         const int room = option.rect.width() - 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 4;
         if (!shortened && option.fontMetrics.horizontalAdvance(shown) <= room) {
             QToolTip::hideText();
@@ -226,36 +249,73 @@ QItemSelectionModel::SelectionFlags TListView::selectionCommand(const QModelInde
     return QTableView::selectionCommand(index, event);
 }
 
-TPathLabel::TPathLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+TShortenedLabel::TShortenedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
-    parent->installEventFilter(this);
+    // Takes what the strip has left, and no more than its text needs.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void TPathLabel::setText(const QString& text) {
+void TShortenedLabel::setText(const QString& text) {
     QLabel::setText(text);
     setToolTip(text);
-    FitToParent();
+    updateGeometry();
 }
 
-void TPathLabel::FitToParent() {
-    // From its place to the strip's right edge, and no wider than its text.
-    const int room = parentWidget()->width() - x() - 8;
-    resize(std::max(0, std::min(room, fontMetrics().horizontalAdvance(text()) + 2)), sizeHint().height());
-    update();
+QSize TShortenedLabel::minimumSizeHint() const {
+    // Shortened in the middle rather than widening the window: a few letters either side stay.
+    return {fontMetrics().horizontalAdvance(QStringLiteral("MMMM\u2026MMMM")), QLabel::minimumSizeHint().height()};
 }
 
-void TPathLabel::paintEvent(QPaintEvent*) {
+bool TShortenedLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (fontMetrics().horizontalAdvance(text()) > contentsRect().width())
+            QToolTip::showText(help->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void TShortenedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    drawFrame(&painter);
     painter.setPen(palette().color(QPalette::WindowText));
-    // A path reads left to right in a right-to-left window too.
+    // A path reads left to right in a right-to-left window too; it starts at
+    // the strip's reading side, which Qt::AlignLeft mirrors.
     const int direction = text().isRightToLeft() ? 0 : Qt::TextForceLeftToRight;
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | direction,
-                     fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
+    const QRect room = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
+    const Qt::Alignment side = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
+    painter.drawText(room, int(side | Qt::AlignVCenter | Qt::AlignAbsolute) | direction, shown);
 }
 
-bool TPathLabel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) FitToParent();
-    return QLabel::eventFilter(watched, event);
+TFittingButton::TFittingButton(const QString& text, int designWidth, QWidget* parent)
+    : QPushButton(text, parent), designWidth_(designWidth) {}
+
+QSize TFittingButton::sizeHint() const {
+    const QSize own = QPushButton::sizeHint();
+    return {std::max(designWidth_, own.width()), own.height()};
 }
+
+QSize TFittingButton::minimumSizeHint() const { return sizeHint(); }
+
+TFittingEdit::TFittingEdit(const QString& text, int designWidth, QWidget* parent)
+    : QLineEdit(text, parent), designWidth_(designWidth) {
+    connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+}
+
+QSize TFittingEdit::sizeHint() const {
+    // The frame and the text margins, as QLineEdit counts them, around the text and a cursor's width.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins() + contentsMargins();
+    const int text = fontMetrics().horizontalAdvance(this->text()) + 2 * 2 + margins.left() + margins.right() + 2;
+    const QSize framed = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, 0), this);
+    return {std::max(designWidth_, framed.width()), QLineEdit::sizeHint().height()};
+}
+
+QSize TFittingEdit::minimumSizeHint() const { return sizeHint(); }
 
 }  // namespace stampwright

@@ -1,5 +1,7 @@
 #pragma once
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -25,17 +27,24 @@ private:
 };
 
 // A status bar of two panels: panel 0 of fixed width, panel 1 the rest.
+class TShortenedLabel;
+
 class TStatusBar : public QStatusBar {
 public:
     explicit TStatusBar(QWidget* parent);
-    QLabel* Panels(int index) const { return index == 0 ? panel0_ : panel1_; }
+    QLabel* Panels(int index) const;
     // Panel 0's text (the count, a load's progress); a screen reader is told
     // of each change through the panel's name, which is its text.
     void SetCountText(const QString& text);
+    // A note over the panels until the next one (empty: none), which a screen
+    // reader is told of as the bar's description.
+    void ShowNote(const QString& text);
+    // The width a note may take without being cut.
+    int NoteRoom() const;
 
 private:
     QLabel* panel0_;
-    QLabel* panel1_;
+    TShortenedLabel* panel1_;
 };
 
 // The report-style article list over its model.
@@ -74,19 +83,43 @@ private:
     TArticleModel model_;
 };
 
-// A path shown in one line: shortened in the middle when it does not fit,
-// with the whole path as its tooltip. text() stays the whole path.
-class TPathLabel : public QLabel {
+// A text in one line (a path, the credit line): shortened in the middle
+// when its layout gives it less room than its text, rather than widening the
+// window, and then shown whole as a tooltip. text() stays the whole text;
+// setText makes it the tooltip too, which a path always has.
+class TShortenedLabel : public QLabel {
 public:
-    TPathLabel(const QString& text, QWidget* parent);
+    TShortenedLabel(const QString& text, QWidget* parent);
     void setText(const QString& text);
+    QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A button that asks its layout for its designed width, or for more when its
+// text needs it.
+class TFittingButton : public QPushButton {
+public:
+    TFittingButton(const QString& text, int designWidth, QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
-    void FitToParent();
+    int designWidth_;
+};
+
+// A one-line edit that asks its layout for its designed width, or for more
+// when its text needs it, so that no date is cut in any language or font.
+class TFittingEdit : public QLineEdit {
+public:
+    TFittingEdit(const QString& text, int designWidth, QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    int designWidth_;
 };
 
 }  // namespace stampwright

@@ -16,6 +16,7 @@
 
 #include "ui/bidi_text.h"
 #include "ui/credits.h"
+#include "ui/dialog_fit.h"
 #include "ui/shift_dialog.h"
 
 namespace stampwright {
@@ -57,6 +58,7 @@ std::optional<QString> TQtDialogs::InputQuery(QWidget* parent, const QString& ti
         edit->setMaxLength(255);
         edit->selectAll();
     }
+    KeepTitleWhole(dialog, parent);
     CentreOnScreen(dialog, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
@@ -66,18 +68,17 @@ void TQtDialogs::ShowMessage(QWidget* parent, const QString& text, const QString
     QDialog dialog(parent);
     dialog.setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
     auto* layout = new QVBoxLayout(&dialog);
+    const int width = MessageWidth(&dialog, parent);
     const auto addLine = [&](const QString& line) {
-        auto* label = new QLabel(line, &dialog);
+        auto* label = new QLabel(Wrappable(line, dialog.fontMetrics(), width), &dialog);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        if (QScreen* screen = parent ? parent->screen() : dialog.screen())
-            label->setMaximumWidth(screen->availableGeometry().width() / 2);
+        label->setMaximumWidth(width);
         layout->addWidget(label);
     };
     addLine(text);
     if (!informative.isEmpty()) addLine(informative);
-    // Wide enough for its title, which the frame would otherwise cut short.
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 160);
+    KeepTitleWhole(dialog, parent);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(StandardText("OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter
@@ -95,6 +96,7 @@ TUnsavedAnswer TQtDialogs::AskSaveChanges(QWidget* parent, const QString& fileNa
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setInformativeText(QCoreApplication::translate("stampwright::TQtDialogs", "The changed dates are lost if you don't save them."));
     box.setTextFormat(Qt::PlainText);
+    FitMessageBox(box, parent);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -117,6 +119,7 @@ bool TQtDialogs::AskOverwrite(QWidget* parent, const QString& path, bool removed
     box.setInformativeText(QCoreApplication::translate("stampwright::TQtDialogs", "Overwrite it with the list shown here? The other program's changes "
                                           "would be lost."));
     box.setTextFormat(Qt::PlainText);
+    FitMessageBox(box, parent);
     QPushButton* overwrite = box.addButton(QCoreApplication::translate("stampwright::TQtDialogs", "&Overwrite"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -138,6 +141,7 @@ std::optional<std::int64_t> TQtDialogs::AskShift(QWidget* parent, int rowCount, 
                                                  bool again) {
     TShiftDialog dialog(parent, rowCount, preview);
     if (again) dialog.SetFields(lastShift_);
+    KeepTitleWhole(dialog, parent);
     CentreOnScreen(dialog, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     lastShift_ = dialog.Fields();
@@ -153,6 +157,7 @@ bool TQtDialogs::AskSaveWithoutBackup(QWidget* parent, const QString& path, cons
                     QMessageBox::Cancel, parent);
     box.setInformativeText(reason + u'\n' + u'\n' + QCoreApplication::translate("stampwright::TQtDialogs", "Save anyway? The previous version would be lost."));
     box.setTextFormat(Qt::PlainText);
+    FitMessageBox(box, parent);
     QPushButton* save = box.addButton(QCoreApplication::translate("stampwright::TQtDialogs", "Save &Without Backup"), QMessageBox::DestructiveRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);

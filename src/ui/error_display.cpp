@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QApplication>
 #include <QMessageBox>
 
 #include <exception>
@@ -10,6 +11,7 @@
 #include "news/news_errors.h"
 #include "time/convert_error.h"
 #include "ui/credits.h"
+#include "ui/dialog_fit.h"
 #include "ui/bidi_text.h"
 #include "ui/display_text.h"
 
@@ -38,6 +40,7 @@ void ShowErrorBox(const QString& message, const QString& detail) {
     box.setInformativeText(detail);
     if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextFormat(Qt::PlainText);
+    FitMessageBox(box, QApplication::activeWindow());
     box.exec();
 }
 

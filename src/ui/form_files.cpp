@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QLocale>
 #include <QMimeData>
@@ -13,7 +14,9 @@
 #include <QShortcut>
 #include <QEventLoop>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "news/news_errors.h"
 #include "time/convert_error.h"
@@ -46,10 +49,11 @@ QString LinesRead(std::size_t n) {
 // Why the backup of path was not made, as a sentence; empty when it was, or
 // when an earlier one is kept. A name longer than nameLimit is shortened in
 // its middle, so that the reason after it still shows.
-QString BackupProblem(const QString& path, const BackupResult& backup, qsizetype nameLimit = -1) {
+// shorten: how the backup's name is shown, where room is short.
+QString BackupProblem(const QString& path, const BackupResult& backup,
+                      const std::function<QString(const QString&)>& shorten = {}) {
     QString name = QFileInfo(BackupPath(path)).fileName();
-    if (nameLimit > 0 && name.size() > nameLimit)
-        name = name.left(nameLimit / 2) + u'\u2026' + name.right(nameLimit / 2);
+    if (shorten) name = shorten(name);
     switch (backup.kind) {
     case BackupResult::TakenByFolder:
         return QCoreApplication::translate("stampwright::TForm1", "%1 is a folder.").arg(name);
@@ -335,9 +339,15 @@ void TForm1::ShowFileName() {
 }
 
 void TForm1::ShowBackupNote(const QString& path, const BackupResult& backup) {
-    const QString why = BackupProblem(path, backup, 60);
-    if (why.isEmpty()) return StatusBar1->clearMessage();
-    StatusBar1->showMessage(tr("Saved; no backup: %1").arg(why));
+    if (BackupProblem(path, backup).isEmpty()) return StatusBar1->ShowNote(QString());
+    // The reason always shows: the name gives way, shortened in the middle.
+    const QFontMetrics metrics = StatusBar1->fontMetrics();
+    const auto note = [&](const std::function<QString(const QString&)>& shorten) {
+        return tr("Saved; no backup: %1").arg(BackupProblem(path, backup, shorten));
+    };
+    const int others = metrics.horizontalAdvance(note([](const QString&) { return QString(); }));
+    const int room = std::max(metrics.horizontalAdvance(QStringLiteral("MMMMMM")), StatusBar1->NoteRoom() - others);
+    StatusBar1->ShowNote(note([&](const QString& name) { return metrics.elidedText(name, Qt::ElideMiddle, room); }));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -77,7 +77,10 @@ TEST_F(BadInput, ALineOfSixteenMegabytes) {
     // Shown shortened, so the list does not lay out megabytes to show a screenful.
     EXPECT_EQ(Cell(0, 2), "|" + QString(999, u'x') + QChar(0x2026));
     auto& model = form->ListView1->Model();
-    EXPECT_EQ(model.data(model.index(0, 2), Qt::ToolTipRole).toString().size(), 10001);
+    // Its tooltip shows a few lines of it.
+    const QString tip = model.data(model.index(0, 2), Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.contains(QString(80, u'x') + QChar(0x2026))) << tip.size();
+    EXPECT_LT(tip.size(), 1000);
     form->ListView1->viewport()->grab();  // a repaint: how long it takes is the benchmark's to say
     QTest::mouseClick(form->btnSave, Qt::LeftButton);
     EXPECT_EQ(Get(Path("news.txt")), "2|" + QByteArray(16 << 20, 'x') + "\r\n1|b\r\n");

@@ -14,8 +14,11 @@ TEST_F(ConverterTab, DesignValuesAndTheCurrentTime) {
     EXPECT_EQ(form->Label3->text(), "Date / time");
     EXPECT_EQ(form->Label4->text(), "Datetime");
     EXPECT_EQ(form->Label2->text(), "Unix time");
-    EXPECT_EQ(form->Edit2->geometry(), QRect(80, 21, 129, 21));
-    EXPECT_EQ(form->GroupBox1->height(), 89);
+    // The designed widths are the least the fields take (their order and fit: layout_test.cpp).
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    QApplication::processEvents();
+    EXPECT_GE(form->Edit2->width(), 129);
+    EXPECT_GE(form->Edit3->width(), 121);
     // Edit2 holds the local clock's reading as a date text, which reads back.
     const double shown = ParseDateTimeText(form->Edit2->text().toStdString());
     EXPECT_NEAR(shown, LocalNow(), 5.0 / 86400);

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "ui/command_line.h"
@@ -292,9 +293,12 @@ TEST_F(DesktopEditor, TheWindowFitsItsContents) {
         const QPoint at = form->ListView1->visualRect(form->ListView1->Model().index(row, 2)).center();
         QHelpEvent help(QEvent::ToolTip, at, form->ListView1->viewport()->mapToGlobal(at));
         QApplication::sendEvent(form->ListView1->viewport(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        if (!QToolTip::isVisible()) return QString();
+        QTextDocument shown;  // as the tooltip renders it
+        shown.setHtml(QToolTip::text());
+        return shown.toPlainText().remove(QChar(0x2028)).remove(u'\n');  // its lines joined
     };
-    EXPECT_EQ(tipAt(1), longTail);
+    EXPECT_EQ(tipAt(1), longTail);  // in a few lines, each shown as it is  // in a few lines, each shown as it is
     EXPECT_EQ(tipAt(0), "");
     QToolTip::hideText();
 

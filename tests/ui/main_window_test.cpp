@@ -16,9 +16,9 @@ TEST_F(WindowTest, AFreshWindow) {
     EXPECT_EQ(Count(), "");
     EXPECT_EQ(form->StatusBar1->Panels(1)->text(), "Freeware written by Stampwright Team: stampwright@example.org");
     EXPECT_GE(form->StatusBar1->Panels(0)->width(), 160);
-    EXPECT_EQ(form->btnLoad->geometry(), QRect(8, 16, 97, 25));
-    EXPECT_EQ(form->btnSave->geometry(), QRect(120, 17, 97, 25));
-    EXPECT_EQ(form->Panel1->height(), 57);
+    // The designed widths are the least the buttons take (their order and fit: layout_test.cpp).
+    EXPECT_GE(form->btnLoad->width(), 97);
+    EXPECT_GE(form->btnSave->width(), 97);
     const QStringList titles{"Datetime", "Unix time", "+ data string"};
     const int widths[] = {150, 100, 300};
     auto* header = form->ListView1->horizontalHeader();
@@ -223,13 +223,23 @@ TEST_F(WindowTest, ControlsAreExposedUnderTheirVisibleText) {
 }
 
 TEST_F(WindowTest, ResizingKeepsTheStripsAndFillsTheRest) {
-    const int listBefore = form->ListView1->height();
+    // The strips keep their heights, at least the designed ones; the list takes the rest.
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    QApplication::processEvents();
+    const int group = form->GroupBox1->height();
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    QApplication::processEvents();
+    const int listBefore = form->ListView1->height(), strip = form->Panel1->height();
+    EXPECT_GE(strip, 57);
+    EXPECT_GE(group, 89);
     form->resize(form->width() + 200, form->height() + 150);
     QApplication::processEvents();
-    EXPECT_EQ(form->Panel1->height(), 57);
+    EXPECT_EQ(form->Panel1->height(), strip);
     EXPECT_EQ(form->ListView1->height(), listBefore + 150);
     EXPECT_EQ(form->ListView1->width(), form->TabSheet1->width());
-    EXPECT_EQ(form->GroupBox1->height(), 89);
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    QApplication::processEvents();
+    EXPECT_EQ(form->GroupBox1->height(), group);
 }
 
 // The system's announcement of new regional settings replaces the ones in force.

@@ -1,0 +1,272 @@
+// The window and its dialogs as relations that hold in every shipped language
+// and any font: the controls in their designed order (mirrored right to
+// left), none over another, every text inside its control, every window
+// inside its screen. ctest runs these once more under a fontconfig file that
+// swaps every family for another (tests/ui/fonts/).
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTimer>
+
+#include <functional>
+#include <tuple>
+
+#include "ui/translations.h"
+#include "window_fixture.h"
+
+using namespace stampwright;
+
+namespace {
+
+QString Plain(QString text) { return text.remove(u'&'); }
+
+// Where a widget's text does not fit, a line saying so; empty when it fits.
+QString Cut(const QWidget* w) {
+    const auto report = [w](const QString& text, int need, int room) {
+        return need <= room ? QString()
+                            : QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                                  .arg(QString::fromLatin1(w->metaObject()->className()), text)
+                                  .arg(need)
+                                  .arg(room);
+    };
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty()) return {};
+        const QString text = label->buddy() ? Plain(label->text()) : label->text();  // "&" marks the mnemonic
+        if (label->wordWrap())  // its widest unbreakable piece
+            return report(text, label->minimumSizeHint().width(), label->width());
+        int widest = 0;
+        for (const QString& line : text.split(u'\n')) widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        return report(text, widest, label->contentsRect().width());
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(w))
+        return report(button->text(), button->sizeHint().width(), button->width()) +
+               report(button->text(), button->fontMetrics().horizontalAdvance(Plain(button->text())),
+                      button->contentsRect().width());
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return report(spin->text(), spin->minimumSizeHint().width(), spin->width());
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        if (qobject_cast<const QAbstractSpinBox*>(edit->parentWidget())) return {};
+        const QMargins m = edit->textMargins();
+        return report(edit->text(), edit->fontMetrics().horizontalAdvance(edit->text()) + m.left() + m.right(),
+                      edit->contentsRect().width() - 4);
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(w))
+        return report(group->title(), group->fontMetrics().horizontalAdvance(group->title()), group->width());
+    return {};
+}
+
+// Every shown control under root whose text is cut; a shortened label (the
+// path, the credit line) gives way in the middle by design and is left out.
+QStringList CutTexts(const QWidget* root) {
+    QStringList cut;
+    QList<const QWidget*> all{root};
+    for (const QWidget* w : root->findChildren<QWidget*>()) all << w;
+    for (const QWidget* w : all)
+        if (w->isVisible() && !dynamic_cast<const TShortenedLabel*>(w))
+            if (const QString c = Cut(w); !c.isEmpty()) cut << c;
+    return cut;
+}
+
+// Pairs of shown children of a container that overlap.
+QStringList Overlaps(const QWidget* container) {
+    QList<const QWidget*> shown;
+    for (const QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->isWindow()) shown << w;
+    QStringList overlaps;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                overlaps << QString::fromLatin1(shown[i]->metaObject()->className()) + u'/' +
+                                QString::fromLatin1(shown[j]->metaObject()->className());
+    return overlaps;
+}
+
+bool Inside(const QWidget* w) { return w->parentWidget()->rect().contains(w->geometry()); }
+
+// Each widget after the one before it in reading order: right of it left to
+// right, left of it right to left.
+void ExpectReadingOrder(std::initializer_list<const QWidget*> order, bool rightToLeft) {
+    const QWidget* before = nullptr;
+    for (const QWidget* w : order) {
+        EXPECT_TRUE(Inside(w)) << w->metaObject()->className();
+        if (before) {
+            const QRect a = before->geometry(), b = w->geometry();
+            if (rightToLeft)
+                EXPECT_LT(b.right(), a.left()) << w->metaObject()->className();
+            else
+                EXPECT_GT(b.left(), a.right()) << w->metaObject()->className();
+        }
+        before = w;
+    }
+}
+
+// Answers the next modal dialog once it is open.
+void WhenOpen(std::function<void(QDialog*)> look) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, look] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            QTest::qWait(50);  // laid out and sized as shown
+            look(d);
+        }
+    });
+    timer->start();
+}
+
+void ExpectWhole(QDialog* d) {
+    SCOPED_TRACE(d->windowTitle().toStdString());
+    EXPECT_EQ(CutTexts(d), QStringList());
+    EXPECT_EQ(Overlaps(d), QStringList());
+    EXPECT_TRUE(d->screen()->availableGeometry().contains(d->geometry())) << d->width() << "x" << d->height();
+    QFont bold = d->font();
+    bold.setBold(true);
+    EXPECT_GE(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()));
+}
+
+}  // namespace
+
+// (language, point size; 0 for the window's designed font)
+class Layout : public WindowTest, public ::testing::WithParamInterface<std::tuple<QString, int>> {
+protected:
+    void SetUp() override {
+        language = std::get<0>(GetParam());
+        pointSize = std::get<1>(GetParam());
+        InstallTranslations(QLocale(language));
+        QCoreApplication::processEvents();
+        if (pointSize) {
+            QFont font = QApplication::font();
+            font.setPointSize(pointSize);
+            QApplication::setFont(font);  // the dialogs' and the status bar's
+        }
+        WindowTest::SetUp();
+        if (pointSize) form->setFont(QApplication::font());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QApplication::setFont(QFont());
+        InstallTranslations(QLocale::c());
+        QCoreApplication::processEvents();
+    }
+    bool RightToLeft() const { return language == QLatin1String("ar"); }
+    void Settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    QString language;
+    int pointSize = 0;
+};
+
+TEST_P(Layout, TheMainTabFitsAndMirrors) {
+    Put(Path("news.txt"), "300|" + QByteArray(400, 'w') + "\n200|b\n|x\n100|a\n");  // the incomplete bar shows
+    ClickLoad(Path("news.txt"));
+    form->actFind->trigger();
+    form->StatusBar1->SetCountText(TForm1::tr("%n items in news.txt", nullptr, 1000000));
+    Settle();
+    ASSERT_TRUE(form->IncompleteBar1->isVisible());
+    ASSERT_TRUE(form->FindBar1->isVisible());
+    EXPECT_EQ(form->layoutDirection(), RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+
+    ExpectReadingOrder({form->btnLoad, form->btnSave, form->FNameLabel}, RightToLeft());
+    ExpectReadingOrder({form->StatusBar1->Panels(0), form->StatusBar1->Panels(1)}, RightToLeft());
+    for (const QWidget* container : {static_cast<QWidget*>(form->Panel1), form->TabSheet1,
+                                     static_cast<QWidget*>(form->StatusBar1), static_cast<QWidget*>(form->FindBar1),
+                                     static_cast<QWidget*>(form->IncompleteBar1)})
+        EXPECT_EQ(Overlaps(container), QStringList()) << container->metaObject()->className();
+    EXPECT_EQ(CutTexts(form.get()), QStringList());
+    QTabBar* tabs = form->PageControl1->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(Plain(tabs->tabText(i))));
+
+    // The window grew to what its parts need, and stays inside its screen.
+    EXPECT_GE(form->width(), form->minimumSizeHint().width());
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry())) << form->width();
+}
+
+TEST_P(Layout, TheConverterFitsAndMirrors) {
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->Edit2->setText(form->Edit2->text());
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    Settle();
+    ExpectReadingOrder({form->Label4, form->Edit2, form->Button1, form->Edit3}, RightToLeft());
+    ExpectReadingOrder({form->Label2, form->Edit1, form->Button2, form->Label3}, RightToLeft());
+    // Two rows of aligned columns.
+    EXPECT_LT(form->Edit2->geometry().bottom(), form->Edit1->geometry().top());
+    EXPECT_EQ(form->Edit2->geometry().left(), form->Edit1->geometry().left());
+    EXPECT_EQ(form->Button1->geometry().left(), form->Button2->geometry().left());
+    EXPECT_EQ(Overlaps(form->GroupBox1), QStringList());
+    EXPECT_EQ(CutTexts(form->TabSheet2), QStringList());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_P(Layout, DialogsFitTheirTextsAndTheScreen) {
+    TQtDialogs real;
+    QWidget* parent = form.get();
+    // The questions with a file name of 252 bytes, which wraps or shortens, never widens past the screen.
+    const QString longName = QString(248, u'n') + QStringLiteral(".txt");
+    WhenOpen([](QDialog* d) {
+        ExpectWhole(d);
+        d->reject();
+    });
+    real.AskSaveChanges(parent, longName);
+    WhenOpen([](QDialog* d) {
+        ExpectWhole(d);
+        d->reject();
+    });
+    real.AskSaveWithoutBackup(parent, Path(longName), Path(longName + ".bak"), QStringLiteral("File name too long"));
+    WhenOpen([](QDialog* d) {
+        ExpectWhole(d);
+        d->reject();
+    });
+    real.AskOverwrite(parent, Path(longName), false);
+    WhenOpen([](QDialog* d) {
+        ExpectWhole(d);
+        d->reject();
+    });
+    real.ShowMessage(parent, TForm1::tr("The date/time format you have entered is not valid."), Path(longName));
+    WhenOpen([](QDialog* d) {
+        ExpectWhole(d);
+        d->reject();
+    });
+    real.InputQuery(parent, TForm1::tr("Change date"), TForm1::tr("Edit date/time\nFor example: %1").arg("12/31/99"),
+                    QStringLiteral("12/31/99"));
+    WhenOpen([](QDialog* d) {
+        ExpectWhole(d);
+        for (const QSpinBox* box : d->findChildren<QSpinBox*>()) EXPECT_GE(box->width(), box->minimumSizeHint().width());
+        d->reject();
+    });
+    real.AskShift(parent, 40, [](std::int64_t) { return QStringLiteral("Changes 40 articles"); }, false);
+}
+
+// The languages above are the ones shipped, and the font is the one the run asked for.
+TEST(LayoutSetup, EveryShippedLanguageAndTheFontAskedFor) {
+    QStringList languages = ShippedLanguages();
+    languages << QStringLiteral("en");
+    languages.sort();
+    QStringList tested{"en", "de", "fr", "es", "it", "pt_BR", "ru", "ja", "zh_CN", "ar"};
+    tested.sort();
+    EXPECT_EQ(languages, tested);
+    const QString family = qEnvironmentVariable("STAMPWRIGHT_EXPECT_FAMILY");
+    if (!family.isEmpty()) {
+        EXPECT_EQ(QFontInfo(QApplication::font()).family(), family);
+    }
+}
+
+namespace {
+std::string SetupName(const ::testing::TestParamInfo<std::tuple<QString, int>>& info) {
+    const int size = std::get<1>(info.param);
+    return std::get<0>(info.param).toStdString() + (size ? "_" + std::to_string(size) + "pt" : "_designed");
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Layout,
+                         ::testing::Combine(::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "ru", "ja",
+                                                              "zh_CN", "ar"),
+                                            ::testing::Values(0, 13)),
+                         SetupName);
