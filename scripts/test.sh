@@ -11,10 +11,11 @@
 #              one Windows and macOS build), and the program built on it;
 #  arm64       the program and its time and news tests cross-built for arm64,
 #              the tests run under qemu-user;
-#  ASan+UBSan  the time and news tests under AddressSanitizer and
-#              UndefinedBehaviorSanitizer, but for the stamp sweep and the big
-#              file (label slow), which would take an hour there;
-#  leak check  the window tests in that build, LeakSanitizer on as well;
+#  ASan+UBSan, leaks
+#              the whole suite under AddressSanitizer and UndefinedBehavior-
+#              Sanitizer, but for the stamp sweep and the big file (label
+#              slow), which would take an hour there; the window tests with
+#              LeakSanitizer as well;
 #  TSan        the news tests and the window's find and session tests, which run
 #              the search and load threads, under ThreadSanitizer;
 #  fuzzing     each fuzz target briefly, over its seed corpus and beyond.
@@ -48,16 +49,20 @@ portable() {
 asan() {
     cmake -S "$ROOT" -B "$ASAN_BUILD" "${LEAN[@]}" -DSTAMPWRIGHT_SANITIZE=ON
     cmake --build "$ASAN_BUILD" -j"$(nproc)"
-    export ASAN_OPTIONS=detect_leaks=0
-    local tests
-    for tests in "$ASAN_BUILD"/tests/*/; do
-        [ "$tests" = "$ASAN_BUILD/tests/ui/" ] && continue  # the leak check runs these
-        ctest --test-dir "$tests" --output-on-failure -j"$(nproc)" --label-exclude slow
-    done
-}
-
-leaks() {
-    ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$ASAN_BUILD/tests/ui" --output-on-failure -j"$(nproc)" --label-exclude slow
+    # LeakSanitizer cannot watch a program under ptrace, as the news tests' kill
+    # test runs one (strace): it watches the window tests only.
+    other_tests() {
+        local tests
+        for tests in "$ASAN_BUILD"/tests/*/; do
+            [ "$tests" = "$ASAN_BUILD/tests/ui/" ] && continue
+            ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$tests" --output-on-failure -j"$(nproc)" --label-exclude slow
+        done
+    }
+    window_tests() {
+        ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$ASAN_BUILD/tests/ui" --output-on-failure -j"$(nproc)" --label-exclude slow
+    }
+    # The sweep of every day takes minutes there on one core; the window tests use the other.
+    together other_tests window_tests
 }
 
 tsan() {
@@ -92,8 +97,7 @@ run_step "Wayland" bash "$ROOT/scripts/wayland_tests.sh"
 run_step "package" bash "$ROOT/scripts/check_package.sh"
 run_step "portable layer" portable
 run_step "arm64" bash "$ROOT/scripts/arm64_tests.sh"
-run_step "ASan+UBSan" asan
-run_step "leak check" leaks
+run_step "ASan+UBSan, leaks" asan
 run_step "TSan" tsan
 run_step "fuzzing" bash "$ROOT/fuzz/run.sh" "${FUZZ_SECONDS:-20}"
 step_table
