@@ -36,6 +36,7 @@
 #include "ui/error_display.h"
 #include "ui/help_text.h"
 #include "ui/locale_settings.h"
+#include "ui/tab_list_accessible.h"
 #include "ui/wait_cursor.h"
 
 namespace stampwright {
@@ -131,6 +132,7 @@ void TForm1::BuildWindow() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setAccessibleName(tr("Pages"));
     // Qt would name the tab list after its current tab.
+    InstallTabListAccessible();
     PageControl1->tabBar()->setAccessibleName(tr("Pages"));
     setCentralWidget(PageControl1);
 }

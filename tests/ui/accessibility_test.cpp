@@ -275,3 +275,59 @@ TEST_F(Accessibility, TheFindCountAndTheArticleCountAreAnnounced) {
     EXPECT_EQ(Description(count), "No matches");
     EXPECT_EQ(told(form->FindBar1->FindEdit, QAccessible::DescriptionChanged).value(0), "No matches");
 }
+
+// What changes without the focus moving reaches a screen reader too: the
+// save's note, the tab list's own name, and the row the keyboard is back on
+// after a dialog.
+TEST_F(Accessibility, NotesTheTabListAndTheRowAfterADialogAreTold) {
+    std::vector<Heard> events;
+    heard = &events;
+    QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&Record);
+    struct Restore {
+        QAccessible::UpdateHandler handler;
+        ~Restore() {
+            QAccessible::installUpdateHandler(handler);
+            heard = nullptr;
+        }
+    } restore{before};
+
+    // The tab list is named for what it is, not after the tab that is current.
+    const std::vector<Node> tree = Tree(form.get());
+    QStringList tabs, lists;
+    for (const Node& n : tree) {
+        if (n.iface->role() == QAccessible::PageTab) tabs << n.iface->text(QAccessible::Name);
+        if (n.iface->role() == QAccessible::PageTabList) lists << n.iface->text(QAccessible::Name);
+    }
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_FALSE(lists[0].isEmpty());
+    EXPECT_FALSE(tabs.contains(lists[0])) << lists[0].toStdString();
+
+    // A note for a long file name: the reason shows whole, and is told as the bar's description.
+    const QString name = QString(200, u'n') + ".txt";
+    Put(Path(name), "2|b\n1|a\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(name + ".bak"));
+    ClickLoad(Path(name));
+    ClickRow(1);
+    dialogs->inputs.push_back(QString("1/1/1970 0:10:00"));
+    form->btnSave->setFocus();  // as after choosing the command from the menu bar
+    events.clear();
+    form->actChangeDate->trigger();
+    // After the dialog the list has the keyboard on the edited row, and says so.
+    EXPECT_EQ(QApplication::focusWidget(), form->ListView1);
+    const int row = form->ListView1->currentIndex().row();
+    EXPECT_EQ(row, 0);
+    bool toldRow = false;
+    for (const Heard& h : events) toldRow |= h.object == form->ListView1 && h.type == QAccessible::Focus;
+    EXPECT_TRUE(toldRow);
+
+    dialogs->withoutBackupAnswers.push_back(true);
+    events.clear();
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    const QString note = form->StatusBar1->currentMessage();
+    EXPECT_TRUE(note.endsWith("is a folder.")) << note.toStdString();
+    EXPECT_LE(form->StatusBar1->fontMetrics().horizontalAdvance(note), form->StatusBar1->NoteRoom());
+    QStringList described;
+    for (const Heard& h : events)
+        if (h.object == form->StatusBar1 && h.type == QAccessible::DescriptionChanged) described << h.description;
+    EXPECT_TRUE(described.contains(note)) << described.join('|').toStdString();
+}
