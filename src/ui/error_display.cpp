@@ -10,6 +10,7 @@
 
 #include "news/news_errors.h"
 #include "time/convert_error.h"
+#include "ui/app_style.h"
 #include "ui/credits.h"
 #include "ui/dialog_fit.h"
 #include "ui/bidi_text.h"
@@ -49,6 +50,7 @@ void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromUtf8(credits::ApplicationTitle));
     setOrganizationName(QStringLiteral("Quorvel"));  // where the window's place and the last folder are kept
+    UseOwnStyle(*this);
 }
 
 QString ConvertErrorText(const EConvertError& e) {
