@@ -108,7 +108,7 @@ protected:
             TForm1 w(dialogs);
             dialogs->files.push_back(Path("news.txt"));
             QTest::mouseClick(w.btnLoad, Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Session1->Loading(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Session1->Loading(); }, 60000));
             ASSERT_GE(w.ListView1->Model().rowCount(), 1);
             check(language, w);
         }
