@@ -65,9 +65,22 @@ bool WhenShown(const std::function<void()>& trigger, const std::function<void(Di
     return QTest::qWaitFor([&] { return answered; }, 10000);
 }
 
+// As a click and a shift-click would: QTableView::selectRow picks no column
+// under right to left.
+void SelectRows(TListView& list, int first, int last) {
+    const QModelIndex top = list.model()->index(first, 0);
+    list.selectionModel()->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
+    list.selectionModel()->select(QItemSelection(top, list.model()->index(last, 0)),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// Then the window puts the keyboard on the first row, which a selection made
+// before would lose.
 bool Loaded(TForm1& form, const QString& path) {
-    return QTest::qWaitFor(
+    const bool loaded = QTest::qWaitFor(
         [&] { return form.Session1->Document().Path() == path && form.ListView1->Model().rowCount() > 0; }, 20000);
+    QTest::qWait(300);
+    return loaded;
 }
 }  // namespace
 
@@ -99,7 +112,7 @@ int main(int argc, char** argv) {
                                                    static_cast<QDialog&>(dialog).accept();
                                                });
     if (!opened || !Loaded(form, news)) return 1;
-    form.ListView1->selectRow(1);
+    SelectRows(*form.ListView1, 1, 1);
     bool ok = Grab(form, QStringLiteral("main"));
 
     form.PageControl1->setCurrentWidget(form.TabSheet2);
@@ -110,9 +123,7 @@ int main(int argc, char** argv) {
     // The long name: a list that has changes asks about them by the file's name.
     form.LoadFile(longNews);
     if (!Loaded(form, longNews)) return 1;
-    form.ListView1->setFocus();
-    form.ListView1->selectRow(1);
-    for (int i = 0; i < 2; ++i) QTest::keyClick(form.ListView1, Qt::Key_Down, Qt::ShiftModifier);
+    SelectRows(*form.ListView1, 1, 3);
     ok = WhenShown<QDialog>([&] { form.actShiftDates->trigger(); },
                             [&](QDialog& dialog) {
                                 const auto fields = dialog.findChildren<QSpinBox*>();
