@@ -30,6 +30,14 @@
         <source>one file at a time, please.</source>
         <translation>ملف واحد في كل مرة من فضلك.</translation>
     </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
+        <translation>يعرض التواريخ ويقرؤها في المنطقة الزمنية الاسم: منطقة مثل Europe/Berlin، أو local لمنطقة هذا الحاسوب، أو UTC (الافتراضية لملف ليست له منطقة خاصة به).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>الاسم</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::ErrorDisplay</name>
@@ -655,6 +663,58 @@ For example: %1</source>
         <source>&amp;Redo %1</source>
         <translation>إعادة تنفيذ %1 (&amp;R)</translation>
     </message>
+    <message>
+        <source>&amp;Time Zone</source>
+        <translation>المنطقة الزمنية (&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>UTC (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Other…</source>
+        <translation>أخرى (&amp;O)…</translation>
+    </message>
+    <message>
+        <source>The time zone the dates are shown and read in</source>
+        <translation>المنطقة الزمنية التي تُعرض بها التواريخ وتُقرأ</translation>
+    </message>
+    <message>
+        <source>&amp;This computer&apos;s zone (%1)</source>
+        <translation>منطقة هذا الحاسوب (%1) (&amp;T)</translation>
+    </message>
+    <message>
+        <source>There is no time zone %1.</source>
+        <translation>لا توجد منطقة زمنية باسم %1.</translation>
+    </message>
+    <message>
+        <source>The dates are shown in UTC.</source>
+        <translation>تُعرض التواريخ بتوقيت UTC.</translation>
+    </message>
+    <message>
+        <source>This system has no time-zone database, so only UTC is available.</source>
+        <translation>لا توجد في هذا النظام قاعدة بيانات للمناطق الزمنية، لذا لا يتوفر سوى UTC.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s time zone %1 is not in the time-zone database.</source>
+        <translation>المنطقة الزمنية لهذا الحاسوب %1 غير موجودة في قاعدة بيانات المناطق الزمنية.</translation>
+    </message>
+    <message>
+        <source>Time zone: %1</source>
+        <translation>المنطقة الزمنية: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).</source>
+        <translation>الوقت %1 غير موجود في %2: قُدِّمت الساعات من %3 إلى %4 (من %5 إلى %6).</translation>
+    </message>
+    <message>
+        <source>%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?</source>
+        <translation>الوقت %1 يتكرر مرتين في %2: أُرجعت الساعات من %3 إلى %4. أي اللحظتين المقصودة؟</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>عرض (&amp;V)</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -773,6 +833,17 @@ For example: %1</source>
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>تُرجِع الأعداد السالبة التواريخ إلى الوراء.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>&amp;Find a zone:</source>
+        <translation>ابحث عن منطقة (&amp;F):</translation>
     </message>
 </context>
 </TS>

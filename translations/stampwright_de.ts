@@ -30,6 +30,14 @@
         <source>one file at a time, please.</source>
         <translation>bitte nur eine Datei auf einmal.</translation>
     </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
+        <translation>Zeigt und liest Datumswerte in der Zeitzone NAME: eine Zone wie Europe/Berlin, local für die dieses Computers oder UTC (die Vorgabe für eine Datei ohne eigene Zone).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::ErrorDisplay</name>
@@ -627,6 +635,58 @@ Zum Beispiel: %1</translation>
         <source>&amp;Redo %1</source>
         <translation>Wieder&amp;herstellen: %1</translation>
     </message>
+    <message>
+        <source>&amp;Time Zone</source>
+        <translation>&amp;Zeitzone</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Other…</source>
+        <translation>&amp;Andere…</translation>
+    </message>
+    <message>
+        <source>The time zone the dates are shown and read in</source>
+        <translation>Die Zeitzone, in der Datumswerte angezeigt und gelesen werden</translation>
+    </message>
+    <message>
+        <source>&amp;This computer&apos;s zone (%1)</source>
+        <translation>Zeitzone dieses &amp;Computers (%1)</translation>
+    </message>
+    <message>
+        <source>There is no time zone %1.</source>
+        <translation>Es gibt keine Zeitzone %1.</translation>
+    </message>
+    <message>
+        <source>The dates are shown in UTC.</source>
+        <translation>Die Datumswerte werden in UTC angezeigt.</translation>
+    </message>
+    <message>
+        <source>This system has no time-zone database, so only UTC is available.</source>
+        <translation>Dieses System hat keine Zeitzonendatenbank, daher ist nur UTC verfügbar.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s time zone %1 is not in the time-zone database.</source>
+        <translation>Die Zeitzone %1 dieses Computers ist nicht in der Zeitzonendatenbank enthalten.</translation>
+    </message>
+    <message>
+        <source>Time zone: %1</source>
+        <translation>Zeitzone: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).</source>
+        <translation>%1 gibt es in %2 nicht: Die Uhren sprangen von %3 auf %4 (%5 auf %6).</translation>
+    </message>
+    <message>
+        <source>%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?</source>
+        <translation>%1 kommt in %2 zweimal vor: Die Uhren wurden von %3 auf %4 zurückgestellt. Welcher Zeitpunkt ist gemeint?</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -741,6 +801,17 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Negative Zahlen verschieben die Datumswerte zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>&amp;Find a zone:</source>
+        <translation>Zone &amp;suchen:</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,14 @@
         <source>one file at a time, please.</source>
         <translation>un solo archivo cada vez, por favor.</translation>
     </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
+        <translation>Muestra y lee las fechas en la zona horaria NOMBRE: una zona como Europe/Berlin, local para la de este equipo, o UTC (la predeterminada para un archivo sin zona propia).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::ErrorDisplay</name>
@@ -627,6 +635,58 @@ Por ejemplo: %1</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer: %1</translation>
     </message>
+    <message>
+        <source>&amp;Time Zone</source>
+        <translation>&amp;Zona horaria</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Other…</source>
+        <translation>&amp;Otra…</translation>
+    </message>
+    <message>
+        <source>The time zone the dates are shown and read in</source>
+        <translation>La zona horaria en la que se muestran y leen las fechas</translation>
+    </message>
+    <message>
+        <source>&amp;This computer&apos;s zone (%1)</source>
+        <translation>Zona de este &amp;equipo (%1)</translation>
+    </message>
+    <message>
+        <source>There is no time zone %1.</source>
+        <translation>No existe la zona horaria %1.</translation>
+    </message>
+    <message>
+        <source>The dates are shown in UTC.</source>
+        <translation>Las fechas se muestran en UTC.</translation>
+    </message>
+    <message>
+        <source>This system has no time-zone database, so only UTC is available.</source>
+        <translation>Este sistema no tiene base de datos de zonas horarias, así que solo está disponible UTC.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s time zone %1 is not in the time-zone database.</source>
+        <translation>La zona horaria %1 de este equipo no está en la base de datos de zonas horarias.</translation>
+    </message>
+    <message>
+        <source>Time zone: %1</source>
+        <translation>Zona horaria: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).</source>
+        <translation>%1 no existe en %2: los relojes pasaron de %3 a %4 (de %5 a %6).</translation>
+    </message>
+    <message>
+        <source>%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?</source>
+        <translation>%1 ocurre dos veces en %2: los relojes se atrasaron de %3 a %4. ¿A qué momento se refiere?</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -741,6 +801,17 @@ Por ejemplo: %1</translation>
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Los números negativos desplazan las fechas hacia atrás.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>&amp;Find a zone:</source>
+        <translation>&amp;Buscar una zona:</translation>
     </message>
 </context>
 </TS>

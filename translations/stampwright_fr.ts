@@ -30,6 +30,14 @@
         <source>one file at a time, please.</source>
         <translation>un seul fichier à la fois, s&apos;il vous plaît.</translation>
     </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
+        <translation>Affiche et lit les dates dans le fuseau horaire NOM&#xa0;: un fuseau comme Europe/Berlin, local pour celui de cet ordinateur, ou UTC (par défaut pour un fichier sans fuseau propre).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::ErrorDisplay</name>
@@ -498,7 +506,7 @@ Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;About Quorvel Stampwright</source>
@@ -627,6 +635,58 @@ Par exemple&#xa0;: %1</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>&amp;Time Zone</source>
+        <translation>&amp;Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Other…</source>
+        <translation>&amp;Autre…</translation>
+    </message>
+    <message>
+        <source>The time zone the dates are shown and read in</source>
+        <translation>Le fuseau horaire dans lequel les dates sont affichées et lues</translation>
+    </message>
+    <message>
+        <source>&amp;This computer&apos;s zone (%1)</source>
+        <translation>Fuseau de cet &amp;ordinateur (%1)</translation>
+    </message>
+    <message>
+        <source>There is no time zone %1.</source>
+        <translation>Le fuseau horaire %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The dates are shown in UTC.</source>
+        <translation>Les dates sont affichées en UTC.</translation>
+    </message>
+    <message>
+        <source>This system has no time-zone database, so only UTC is available.</source>
+        <translation>Ce système n&apos;a pas de base de données des fuseaux horaires&#xa0;; seul UTC est disponible.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s time zone %1 is not in the time-zone database.</source>
+        <translation>Le fuseau horaire %1 de cet ordinateur ne figure pas dans la base de données des fuseaux horaires.</translation>
+    </message>
+    <message>
+        <source>Time zone: %1</source>
+        <translation>Fuseau horaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).</source>
+        <translation>%1 n&apos;existe pas dans %2&#xa0;: les horloges sont passées de %3 à %4 (de %5 à %6).</translation>
+    </message>
+    <message>
+        <source>%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?</source>
+        <translation>%1 existe deux fois dans %2&#xa0;: les horloges ont été reculées de %3 à %4. Quel moment faut-il retenir&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -741,6 +801,17 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Les nombres négatifs décalent les dates vers le passé.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>&amp;Find a zone:</source>
+        <translation>&amp;Rechercher un fuseau&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,14 @@
         <source>one file at a time, please.</source>
         <translation>un file alla volta, per favore.</translation>
     </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
+        <translation>Mostra e legge le date nel fuso orario NOME: un fuso come Europe/Berlin, local per quello di questo computer, oppure UTC (il predefinito per un file senza un fuso proprio).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::ErrorDisplay</name>
@@ -627,6 +635,58 @@ Ad esempio: %1</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
+    <message>
+        <source>&amp;Time Zone</source>
+        <translation>&amp;Fuso orario</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Other…</source>
+        <translation>&amp;Altro…</translation>
+    </message>
+    <message>
+        <source>The time zone the dates are shown and read in</source>
+        <translation>Il fuso orario in cui le date vengono mostrate e lette</translation>
+    </message>
+    <message>
+        <source>&amp;This computer&apos;s zone (%1)</source>
+        <translation>Fuso di questo &amp;computer (%1)</translation>
+    </message>
+    <message>
+        <source>There is no time zone %1.</source>
+        <translation>Il fuso orario %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The dates are shown in UTC.</source>
+        <translation>Le date sono mostrate in UTC.</translation>
+    </message>
+    <message>
+        <source>This system has no time-zone database, so only UTC is available.</source>
+        <translation>Questo sistema non ha un database dei fusi orari, perciò è disponibile solo UTC.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s time zone %1 is not in the time-zone database.</source>
+        <translation>Il fuso orario %1 di questo computer non è presente nel database dei fusi orari.</translation>
+    </message>
+    <message>
+        <source>Time zone: %1</source>
+        <translation>Fuso orario: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).</source>
+        <translation>%1 non esiste in %2: gli orologi sono passati da %3 a %4 (da %5 a %6).</translation>
+    </message>
+    <message>
+        <source>%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?</source>
+        <translation>%1 ricorre due volte in %2: gli orologi sono stati portati indietro da %3 a %4. Quale momento si intende?</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -741,6 +801,17 @@ Ad esempio: %1</translation>
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>I numeri negativi spostano le date indietro.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>&amp;Find a zone:</source>
+        <translation>&amp;Cerca un fuso:</translation>
     </message>
 </context>
 </TS>

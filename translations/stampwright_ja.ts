@@ -30,6 +30,14 @@
         <source>one file at a time, please.</source>
         <translation>ファイルは一度に 1 つだけ指定してください。</translation>
     </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
+        <translation>日時をタイムゾーン 名前 で表示し、読み取ります。名前には Europe/Berlin のようなゾーン、このコンピューターのゾーンを表す local、または UTC (独自のゾーンを持たないファイルの既定値) を指定します。</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::ErrorDisplay</name>
@@ -620,6 +628,58 @@ For example: %1</source>
         <source>&amp;Redo %1</source>
         <translation>「%1」をやり直す(&amp;R)</translation>
     </message>
+    <message>
+        <source>&amp;Time Zone</source>
+        <translation>タイムゾーン(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>UTC(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Other…</source>
+        <translation>その他(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>The time zone the dates are shown and read in</source>
+        <translation>日時の表示と読み取りに使うタイムゾーン</translation>
+    </message>
+    <message>
+        <source>&amp;This computer&apos;s zone (%1)</source>
+        <translation>このコンピューターのゾーン (%1)(&amp;T)</translation>
+    </message>
+    <message>
+        <source>There is no time zone %1.</source>
+        <translation>タイムゾーン %1 はありません。</translation>
+    </message>
+    <message>
+        <source>The dates are shown in UTC.</source>
+        <translation>日時は UTC で表示されます。</translation>
+    </message>
+    <message>
+        <source>This system has no time-zone database, so only UTC is available.</source>
+        <translation>このシステムにはタイムゾーンデータベースがないため、UTC しか使えません。</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s time zone %1 is not in the time-zone database.</source>
+        <translation>このコンピューターのタイムゾーン %1 はタイムゾーンデータベースにありません。</translation>
+    </message>
+    <message>
+        <source>Time zone: %1</source>
+        <translation>タイムゾーン: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).</source>
+        <translation>%1 は %2 には存在しません: 時計は %3 から %4 に進められました (%5 から %6)。</translation>
+    </message>
+    <message>
+        <source>%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?</source>
+        <translation>%1 は %2 で 2 回あります: 時計は %3 から %4 に戻されました。どちらの時点ですか?</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -733,6 +793,17 @@ For example: %1</source>
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>負の数を指定すると、日時が過去にずれます。</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>&amp;Find a zone:</source>
+        <translation>ゾーンを検索(&amp;F):</translation>
     </message>
 </context>
 </TS>

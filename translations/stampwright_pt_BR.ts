@@ -30,6 +30,14 @@
         <source>one file at a time, please.</source>
         <translation>um arquivo por vez, por favor.</translation>
     </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
+        <translation>Mostra e lê as datas no fuso horário NOME: um fuso como Europe/Berlin, local para o deste computador, ou UTC (o padrão para um arquivo sem fuso próprio).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::ErrorDisplay</name>
@@ -627,6 +635,58 @@ Por exemplo: %1</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Refazer: %1</translation>
     </message>
+    <message>
+        <source>&amp;Time Zone</source>
+        <translation>&amp;Fuso horário</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Other…</source>
+        <translation>&amp;Outro…</translation>
+    </message>
+    <message>
+        <source>The time zone the dates are shown and read in</source>
+        <translation>O fuso horário em que as datas são mostradas e lidas</translation>
+    </message>
+    <message>
+        <source>&amp;This computer&apos;s zone (%1)</source>
+        <translation>Fuso deste &amp;computador (%1)</translation>
+    </message>
+    <message>
+        <source>There is no time zone %1.</source>
+        <translation>O fuso horário %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The dates are shown in UTC.</source>
+        <translation>As datas são mostradas em UTC.</translation>
+    </message>
+    <message>
+        <source>This system has no time-zone database, so only UTC is available.</source>
+        <translation>Este sistema não tem um banco de dados de fusos horários, por isso só o UTC está disponível.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s time zone %1 is not in the time-zone database.</source>
+        <translation>O fuso horário %1 deste computador não está no banco de dados de fusos horários.</translation>
+    </message>
+    <message>
+        <source>Time zone: %1</source>
+        <translation>Fuso horário: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).</source>
+        <translation>%1 não existe em %2: os relógios passaram de %3 para %4 (de %5 para %6).</translation>
+    </message>
+    <message>
+        <source>%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?</source>
+        <translation>%1 ocorre duas vezes em %2: os relógios foram atrasados de %3 para %4. A qual momento você se refere?</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -741,6 +801,17 @@ Por exemplo: %1</translation>
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Números negativos deslocam as datas para trás.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>&amp;Find a zone:</source>
+        <translation>&amp;Localizar um fuso:</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,14 @@
         <source>one file at a time, please.</source>
         <translation>пожалуйста, только один файл за раз.</translation>
     </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
+        <translation>Показывает и читает даты в часовом поясе ИМЯ: например, Europe/Berlin, local — пояс этого компьютера или UTC (по умолчанию для файла без собственного пояса).</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>ИМЯ</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::ErrorDisplay</name>
@@ -338,7 +346,7 @@ Quorvel Stampwright написан автором для собственных 
     </message>
     <message>
         <source>to &amp;unix time</source>
-        <translation>в Unix-&amp;время</translation>
+        <translation>в Unix-вр&amp;емя</translation>
     </message>
     <message>
         <source>unix value</source>
@@ -634,6 +642,58 @@ For example: %1</source>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторить «%1»</translation>
     </message>
+    <message>
+        <source>&amp;Time Zone</source>
+        <translation>&amp;Часовой пояс</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Other…</source>
+        <translation>&amp;Другой…</translation>
+    </message>
+    <message>
+        <source>The time zone the dates are shown and read in</source>
+        <translation>Часовой пояс, в котором показываются и читаются даты</translation>
+    </message>
+    <message>
+        <source>&amp;This computer&apos;s zone (%1)</source>
+        <translation>Пояс этого &amp;компьютера (%1)</translation>
+    </message>
+    <message>
+        <source>There is no time zone %1.</source>
+        <translation>Часового пояса %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The dates are shown in UTC.</source>
+        <translation>Даты показаны в UTC.</translation>
+    </message>
+    <message>
+        <source>This system has no time-zone database, so only UTC is available.</source>
+        <translation>В этой системе нет базы данных часовых поясов, поэтому доступен только UTC.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s time zone %1 is not in the time-zone database.</source>
+        <translation>Часового пояса этого компьютера %1 нет в базе данных часовых поясов.</translation>
+    </message>
+    <message>
+        <source>Time zone: %1</source>
+        <translation>Часовой пояс: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).</source>
+        <translation>%1 не существует в %2: часы были переведены с %3 на %4 (с %5 на %6).</translation>
+    </message>
+    <message>
+        <source>%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?</source>
+        <translation>%1 встречается в %2 дважды: часы были переведены назад с %3 на %4. Какой момент имеется в виду?</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -749,6 +809,17 @@ For example: %1</source>
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Отрицательные числа сдвигают даты назад.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Часовой пояс</translation>
+    </message>
+    <message>
+        <source>&amp;Find a zone:</source>
+        <translation>&amp;Найти пояс:</translation>
     </message>
 </context>
 </TS>

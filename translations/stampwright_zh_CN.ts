@@ -30,6 +30,14 @@
         <source>one file at a time, please.</source>
         <translation>请一次只指定一个文件。</translation>
     </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
+        <translation>以时区 名称 显示和读取日期：可以是 Europe/Berlin 之类的时区、表示本机时区的 local，或 UTC（没有自身时区的文件的默认值）。</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名称</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::ErrorDisplay</name>
@@ -620,6 +628,58 @@ For example: %1</source>
         <source>&amp;Redo %1</source>
         <translation>重做“%1”(&amp;R)</translation>
     </message>
+    <message>
+        <source>&amp;Time Zone</source>
+        <translation>时区(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>UTC(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Other…</source>
+        <translation>其他(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>The time zone the dates are shown and read in</source>
+        <translation>显示和读取日期所用的时区</translation>
+    </message>
+    <message>
+        <source>&amp;This computer&apos;s zone (%1)</source>
+        <translation>本机时区（%1）(&amp;T)</translation>
+    </message>
+    <message>
+        <source>There is no time zone %1.</source>
+        <translation>不存在时区 %1。</translation>
+    </message>
+    <message>
+        <source>The dates are shown in UTC.</source>
+        <translation>日期以 UTC 显示。</translation>
+    </message>
+    <message>
+        <source>This system has no time-zone database, so only UTC is available.</source>
+        <translation>此系统没有时区数据库，因此只能使用 UTC。</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s time zone %1 is not in the time-zone database.</source>
+        <translation>本机时区 %1 不在时区数据库中。</translation>
+    </message>
+    <message>
+        <source>Time zone: %1</source>
+        <translation>时区：%1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).</source>
+        <translation>%1 在 %2 中不存在：时钟从 %3 跳到了 %4（%5 至 %6）。</translation>
+    </message>
+    <message>
+        <source>%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?</source>
+        <translation>%1 在 %2 中出现两次：时钟从 %3 拨回到 %4。指的是哪个时刻？</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -733,6 +793,17 @@ For example: %1</source>
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>负数表示将日期提前。</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TZoneDialog</name>
+    <message>
+        <source>Time zone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>&amp;Find a zone:</source>
+        <translation>查找时区(&amp;F)：</translation>
     </message>
 </context>
 </TS>

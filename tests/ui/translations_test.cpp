@@ -86,8 +86,9 @@ TEST_F(Translations, EveryVisibleTextIsTranslatedInEachLanguage) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const QString& text = texts[i].second;
             if (text != english[i].second || SameInLanguage(language).contains(text)) continue;
-            // The program's name and what the user typed or the clock gave are not translated.
-            if (text == QLatin1String("Quorvel Stampwright") || text == translated->Edit1->text() ||
+            // The program's name, a time zone's name and what the user typed or the clock gave are not translated.
+            if (text == QLatin1String("Quorvel Stampwright") || text == QLatin1String("UTC") ||
+                text == translated->Edit1->text() ||
                 text == translated->Edit2->text())
                 continue;
             ADD_FAILURE() << texts[i].first.toStdString() << " still reads \"" << text.toStdString() << '"';
