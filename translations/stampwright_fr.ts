@@ -685,7 +685,7 @@ Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>Affic&amp;hage</translation>
+        <translation>&amp;Affichage</translation>
     </message>
 </context>
 <context>

@@ -18,12 +18,20 @@ void TListItems::Clear() {
     arena_.Clear();
     typed_.clear();
     typed_.shrink_to_fit();
+    typedSerial_.clear();
+    typedSerial_.shrink_to_fit();
     longLines_.clear();
 }
 
 void TListItems::AdoptBuffer(ByteBuffer buffer) { buffers_.push_back(std::move(buffer)); }
 
 void TListItems::SetCaptionFormat(CaptionFormat format) { format_ = std::move(format); }
+
+void TListItems::SetZone(const TimeZone& zone) {
+    if (zone == zone_) return;
+    zone_ = zone;
+    ++zoneSerial_;
+}
 
 std::size_t TListItems::Add() {
     TListItem& row = rows_.emplace_back();
@@ -64,6 +72,7 @@ void TListItems::SetCaption(std::size_t row, std::string_view text) {
     if (made == text) return;  // the text the stamp makes is made again when shown
     if (typed_.size() >= TListItem::kTypedIndex) throw std::length_error("too many typed dates");
     typed_.push_back(arena_.Store(text));
+    typedSerial_.push_back(zoneSerial_);
     r.flags_ |= static_cast<std::uint32_t>(typed_.size());
 }
 
@@ -85,12 +94,13 @@ std::string TListItems::Caption(std::size_t row) const {
 
 void TListItems::AppendCaption(std::string& out, std::size_t row) const {
     const TListItem& r = rows_[row];
-    if (const std::uint32_t typedIndex = r.flags_ & TListItem::kTypedIndex) {
+    const std::uint32_t typedIndex = r.flags_ & TListItem::kTypedIndex;
+    if (typedIndex && typedSerial_[typedIndex - 1] == zoneSerial_) {
         out.append(typed_[typedIndex - 1]);
         return;
     }
     if (r.flags_ & TListItem::kReadWhole)  // a row never read whole shows no date
-        AppendDateTimeText(out, StampToDateTime(r.stamp_), format_.settings, format_.currentYear);
+        AppendDateTimeText(out, WallDateTime(zone_, r.stamp_), format_.settings, format_.currentYear);
 }
 
 std::string_view TListItems::StampText(std::size_t row, StampScratch& scratch) const {

@@ -9,6 +9,7 @@
 #include "news/byte_buffer.h"
 #include "news/text_arena.h"
 #include "time/regional_settings.h"
+#include "time/time_zone.h"
 
 namespace stampwright {
 
@@ -80,6 +81,10 @@ public:
     void AdoptBuffer(ByteBuffer buffer);
     void SetCaptionFormat(CaptionFormat format);
     const CaptionFormat& Format() const { return format_; }
+    // The zone the date texts are shown in; a date typed in another zone is
+    // shown again as its stamp makes it.
+    void SetZone(const TimeZone& zone);
+    const TimeZone& Zone() const { return zone_; }
 
     std::size_t Add();  // an empty row at the end; returns its index
     // Gives the row its line, which must lie in an adopted buffer and hold a
@@ -122,8 +127,11 @@ private:
     RowVector rows_;
     std::vector<ByteBuffer> buffers_;
     CaptionFormat format_;
+    TimeZone zone_;
+    std::uint32_t zoneSerial_ = 0;  // counts the changes of zone
     TextArena arena_;
     std::vector<std::string_view> typed_;
+    std::vector<std::uint32_t> typedSerial_;  // the zone each was typed in
     std::vector<std::pair<std::uint32_t, std::uint64_t>> longLines_;  // id and length, by id
     std::string_view Line(const TListItem& row) const;
 };

@@ -9,7 +9,9 @@
 #include "news/news_errors.h"
 #include "time/convert_error.h"
 #include "time/date_text.h"
+#include "time/digits.h"
 #include "time/stamp_conversion.h"
+#include "time/time_zone.h"
 
 namespace stampwright {
 
@@ -47,6 +49,25 @@ public:
 private:
     std::vector<std::uint32_t> before_;
 };
+
+DateEditResult OrderRows(TListItems& items) {
+    try {
+        SortNewestFirst(items);
+        return DateEditResult::Done;
+    } catch (const EStringListError&) {
+        return DateEditResult::Unordered;
+    }
+}
+
+// As ChangeArticleDate gives a row its date, for a moment worked out in the
+// list's zone: the stamp and the text change together or not at all.
+DateEditResult SetZonedDate(TListItems& items, std::size_t row, std::string_view caption, std::int64_t stamp) {
+    if (stamp < kFirstStamp || stamp > kLastStamp) return DateEditResult::OutOfRange;
+    if (items[row].SubItemCount() == 0) return DateEditResult::Unordered;
+    items.SetStamp(row, stamp);
+    items.SetCaption(row, caption);
+    return OrderRows(items);
+}
 
 }  // namespace
 
@@ -132,7 +153,20 @@ TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_v
 
 TNewsDocument::DateEdit TNewsDocument::SetRowStamp(std::size_t row, std::int64_t stamp,
                                                    const RegionalSettings& settings, int currentYear) {
-    return RecordRowEdit(row, [&] { return SetArticleStamp(items_, row, stamp, settings, currentYear); });
+    if (items_.Zone().kind() == TimeZone::Kind::Utc)
+        return RecordRowEdit(row, [&] { return SetArticleStamp(items_, row, stamp, settings, currentYear); });
+    return RecordRowEdit(row, [&] {
+        return SetZonedDate(items_, row, DateTimeText(WallDateTime(items_.Zone(), stamp), settings, currentYear), stamp);
+    });
+}
+
+TNewsDocument::DateEdit TNewsDocument::SetRowDateAt(std::size_t row, std::string_view entered, std::int64_t stamp) {
+    return RecordRowEdit(row, [&] {
+        // In the digits every other row is written in, as ChangeArticleDate keeps it.
+        const std::string typed = AsciiDigits(entered);
+        if (typed == items_.Caption(row)) return OrderRows(items_);
+        return SetZonedDate(items_, row, typed, stamp);
+    });
 }
 
 TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(const RowIndexes& asked, const NewStamp& newStamp,
@@ -174,7 +208,7 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(const RowIndexes& asked, co
             continue;
         }
         caption.clear();
-        AppendDateTimeText(caption, StampToDateTime(stamp), settings, currentYear);
+        AppendDateTimeText(caption, WallDateTime(items_.Zone(), stamp), settings, currentYear);
         items_.SetCaption(row, caption);
     }
     // Changing stamps moves no row; only the sort does. When the new stamps

@@ -61,9 +61,16 @@ public:
         DateEditResult result = DateEditResult::NotADate;
         std::optional<EditRecord> record;  // when the row's stamp or the order changed
     };
-    // See ChangeArticleDate and SetArticleStamp.
+    // Shows every date in the zone; no stamp changes.
+    void SetZone(const TimeZone& zone) { items_.SetZone(zone); }
+
+    // See ChangeArticleDate and SetArticleStamp. SetRowStamp shows the stamp in
+    // the list's zone; SetRowDate reads the text as a UTC time.
     DateEdit SetRowDate(std::size_t row, std::string_view entered, const RegionalSettings& settings, int currentYear);
     DateEdit SetRowStamp(std::size_t row, std::int64_t stamp, const RegionalSettings& settings, int currentYear);
+    // As SetRowDate for a text that the caller has read, in the list's zone,
+    // as the moment stamp. An unchanged text only orders the rows.
+    DateEdit SetRowDateAt(std::size_t row, std::string_view entered, std::int64_t stamp);
     // Gives each of the rows (indexes in any order) the stamp newStamp makes of
     // its old one, shown as its date text, and then orders all rows once: one
     // change, one record. Nothing changes when any new stamp lies outside what

@@ -25,9 +25,12 @@
 #include <algorithm>
 
 #include "news/date_edit.h"
+#include "time/convert_error.h"
 #include "time/date_text.h"
+#include "time/digits.h"
 #include "time/local_clock.h"
 #include "time/stamp_conversion.h"
+#include "time/stamp_text.h"
 #include "ui/app_icon.h"
 #include "ui/bidi_text.h"
 #include "ui/converter.h"
@@ -58,7 +61,8 @@ NewStamp ShiftedBy(std::int64_t offset) {
 
 
 // What a shift would do, shown in the dialog while the offset is typed.
-QString ShiftPreviewText(const StampChangeCheck& check, const RegionalSettings& settings, int currentYear) {
+QString ShiftPreviewText(const StampChangeCheck& check, const TimeZone& zone, const RegionalSettings& settings,
+                         int currentYear) {
     const int n = static_cast<int>(check.outOfRange);
     if (n > 0)
         return (n == 1 ? QCoreApplication::translate("stampwright::TForm1", "1 article would get a date outside the range that a news file can hold, the first at row %1.")
@@ -66,7 +70,7 @@ QString ShiftPreviewText(const StampChangeCheck& check, const RegionalSettings& 
             .arg(check.firstOutOfRange + 1);
     if (check.count == 0) return QString();
     const auto text = [&](std::int64_t stamp) {
-        return Isolated(FromUtf8(DateTimeText(StampToDateTime(stamp), settings, currentYear)));
+        return Isolated(FromUtf8(DateTimeText(WallDateTime(zone, stamp), settings, currentYear)));
     };
     if (check.count == 1)
         return QCoreApplication::translate("stampwright::TForm1", "Changes 1 article: its new date is %1.").arg(text(check.earliest));
@@ -184,10 +188,12 @@ void TForm1::BuildMenus() {
     edit->addActions(RowActions());
     edit->addSeparator();
     edit->addActions({actFind, actFindNext, actFindPrevious});
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    BuildZoneMenu(view);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     actAbout = help->addAction(tr("&About Quorvel Stampwright"));
     // A menu is named as its entry in the bar; Qt names only the entry.
-    for (QMenu* menu : {file, RecentMenu, edit, help}) menu->setAccessibleName(QString(menu->title()).remove(u'&'));
+    for (QMenu* menu : {file, RecentMenu, edit, view, help}) menu->setAccessibleName(QString(menu->title()).remove(u'&'));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setAccessibleName(tr("Article menu"));
     PopupMenu1->addActions(RowActions());
@@ -221,6 +227,7 @@ void TForm1::BuildStatusBar() {
     StatusBar1->addPermanentWidget(btnCancelLoad);
     ProgressBar1->hide();
     btnCancelLoad->hide();
+    BuildZonePanel();
 }
 
 void TForm1::BuildMainTab() {
@@ -366,6 +373,9 @@ void TForm1::ConnectEvents() {
     Bind(actSetNow, &QAction::triggered, &TForm1::SetNowClick);
     Bind(actShiftDates, &QAction::triggered, &TForm1::ShiftDatesClick);
     Bind(actCopy, &QAction::triggered, &TForm1::CopyClick);
+    Bind(actZoneUtc, &QAction::triggered, &TForm1::ZoneUtcClick);
+    Bind(actZoneLocal, &QAction::triggered, &TForm1::ZoneLocalClick);
+    Bind(actZoneOther, &QAction::triggered, &TForm1::ZoneOtherClick);
     connect(actFind, &QAction::triggered, FindBar1, &TFindBar::Open);
     connect(actFindNext, &QAction::triggered, FindBar1, &TFindBar::FindNext);
     connect(actFindPrevious, &QAction::triggered, FindBar1, &TFindBar::FindPrevious);
@@ -421,7 +431,7 @@ void TForm1::AboutClick() {
 }
 
 void TForm1::FormCreate() {
-    Edit2->setText(FromUtf8(DateTimeText(LocalNow())));
+    ShowZone();  // the converter's date: the present moment in the zone
     StatusBar1->Panels(1)->setText(
         tr("Freeware written by %1: %2")
             .arg(QString::fromUtf8(credits::AuthorName), QString::fromUtf8(credits::AuthorContact)));
@@ -435,19 +445,44 @@ void TForm1::ListView1DblClick() {
     TArticleModel& model = ListView1->Model();
     const QString caption = model.data(model.index(row, 0), Qt::DisplayRole).toString();
     // The row's own date text shows the form to type; a row without one gets today's.
-    const QString example = caption.isEmpty() ? FromUtf8(DateTimeText(LocalNow())) : caption;
+    const std::int64_t rowStamp = ListView1->Items()[static_cast<std::size_t>(row)].Stamp();
+    const QString example = caption.isEmpty() ? FromUtf8(DateTimeText(WallDateTime(zone_, UnixNow()))) : caption;
     QString proposal = caption;
     for (;;) {
-        const std::optional<QString> entered = dialogs_->InputQuery(
-            this, tr("Change date"), tr("Edit date/time\nFor example: %1").arg(Isolated(example)), proposal);
+        const std::optional<QString> entered =
+            dialogs_->InputQuery(this, tr("Change date"),
+                                 tr("Edit date/time\nFor example: %1").arg(Isolated(example)) + ZoneLine(rowStamp),
+                                 proposal);
         if (!entered) return;  // a cancelled dialog changes nothing
         // Compare as shown, so that a caption shown as Latin-1 counts as unchanged.
         const std::string text = *entered == caption ? ListView1->Items().Caption(static_cast<std::size_t>(row))
                                                      : ToUtf8(*entered);
+        // Outside UTC a new text is a wall-clock time, read here, which the
+        // zone may have skipped or shown twice: never decided silently.
+        std::optional<std::int64_t> moment;
+        bool notADate = false;
+        const std::string typed = AsciiDigits(text);
+        const bool changed = typed != ListView1->Items().Caption(static_cast<std::size_t>(row));
+        if (zone_.kind() != TimeZone::Kind::Utc && changed) {
+            std::int64_t wall = 0;
+            try {
+                wall = WallSecondsOfDate(FromUtf8(typed), CurrentRegionalSettings(), CurrentYear());
+            } catch (const EConvertError&) {
+                notADate = true;
+            }
+            bool again = false;
+            if (!notADate && !(moment = MomentInZone(wall, again))) {
+                if (!again) return;  // which of two moments: cancelled
+                proposal = *entered;
+                continue;
+            }
+        }
         TNewsDocument::DateEdit edit;
         {
             WaitCursor wait;
             edit = Session1->Rearrange([&](TNewsDocument& document) {
+                if (notADate) return TNewsDocument::DateEdit{};  // NotADate: nothing changed
+                if (moment) return document.SetRowDateAt(static_cast<std::size_t>(row), text, *moment);
                 return document.SetRowDate(static_cast<std::size_t>(row), text, CurrentRegionalSettings(), CurrentYear());
             });
         }
@@ -503,7 +538,9 @@ void TForm1::ShiftDatesClick() {
     const RegionalSettings settings = CurrentRegionalSettings();
     const int year = CurrentYear();
     const auto preview = [&](std::int64_t offset) {
-        return ShiftPreviewText(CheckNewStamps(items, rows, ShiftedBy(offset)), settings, year);
+        const StampChangeCheck check = CheckNewStamps(items, rows, ShiftedBy(offset));
+        const QString text = ShiftPreviewText(check, zone_, settings, year);
+        return text.isEmpty() || check.outOfRange > 0 ? text : text + ZoneLine(check.earliest);
     };
     const auto back = qScopeGuard([this] { ReturnToRow(); });
     // A shift refused for leaving the file's range asks again, with the offset as typed.
@@ -541,7 +578,7 @@ bool TForm1::ChangeStamps(const RowIndexes& rows, const NewStamp& newStamp, cons
     }
     if (edit.result == DateEditResult::OutOfRange) {
         const StampChangeCheck& c = edit.check;
-        const QString first = Isolated(FromUtf8(DateTimeText(StampToDateTime(c.firstOutOfRangeStamp))));
+        const QString first = Isolated(FromUtf8(DateTimeText(WallDateTime(zone_, c.firstOutOfRangeStamp))));
         const int n = static_cast<int>(c.outOfRange);
         dialogs_->ShowMessage(this,
                               n == 1 ? tr("1 article would get a date outside the range that a news file can hold.")
@@ -625,11 +662,14 @@ void TForm1::ListView1Change() {
 void TForm1::ListView1ColumnClick(int) {}
 
 void TForm1::Button1Click() {
-    Edit3->setText(StampTextOfDate(Edit2->text(), CurrentRegionalSettings(), CurrentYear()));
+    const std::int64_t wall = WallSecondsOfDate(Edit2->text(), CurrentRegionalSettings(), CurrentYear());
+    bool again = false;
+    if (const std::optional<std::int64_t> stamp = MomentInZone(wall, again))
+        Edit3->setText(FromUtf8(StampNumberText(*stamp)));
 }
 
 void TForm1::Button2Click() {
-    const QString date = DateTextOfStamp(Edit1->text(), CurrentRegionalSettings(), CurrentYear());
+    const QString date = DateTextOfStamp(Edit1->text(), zone_, CurrentRegionalSettings(), CurrentYear());
     Label3->setText(Isolated(date));
     Label3->setAccessibleDescription(date);
 }

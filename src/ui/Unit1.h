@@ -16,11 +16,13 @@
 
 #include "news/backup_result.h"
 #include "news/news_document.h"
+#include "time/time_zone.h"
 #include "ui/components.h"
 #include "ui/dialogs.h"
 #include "ui/find_bar.h"
 #include "ui/incomplete_bar.h"
 #include "ui/news_session.h"
+#include "ui/zone_catalog.h"
 
 namespace stampwright {
 
@@ -40,6 +42,7 @@ public:
     TStatusBar* StatusBar1;      // panel 0: the row count; panel 1: the credit line
     QProgressBar* ProgressBar1;  // in the status bar while a load or a long shift runs
     QPushButton* btnCancelLoad;  // beside it while a load runs
+    QLabel* ZonePanel;           // in the status bar: the zone the dates are in, with its offset now
     QTabWidget* PageControl1;    // the two tabs
     QWidget* TabSheet1;          // "Main"
     QWidget* TabSheet2;          // "Help, etc"
@@ -84,6 +87,15 @@ public:
     QAction* actFindNext;
     QAction* actFindPrevious;
     QMenu* PopupMenu1;       // the list's context menu
+    // View › Time Zone: the zone every date is shown and read in.
+    QMenu* ZoneMenu;
+    QAction* actZoneUtc;
+    QAction* actZoneLocal;   // this computer's zone, named once the catalog knows it
+    QAction* actZoneOther;   // any zone of the database, from a searchable list
+    TZoneCatalog* ZoneCatalog1;
+
+    // The zone every date of the window is shown and read in.
+    const TimeZone& Zone() const { return zone_; }
 
 public slots:
     void FormCreate();
@@ -105,6 +117,9 @@ public slots:
     void OpenInEditorClick();
     void UndoClick();
     void RedoClick();
+    void ZoneUtcClick();
+    void ZoneLocalClick();
+    void ZoneOtherClick();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -178,12 +193,35 @@ private:
     void RestoreSettings();
     void StoreSettings() const;
 
+    void BuildZoneMenu(QMenu* view);
+    void BuildZonePanel();
+    // Shows every date in the zone at once and remembers it for the loaded file.
+    void ChooseZone(const TimeZone& zone);
+    // The panel, the menu's marks and the converter's start value.
+    void ShowZone();
+    void ZoneCatalogReady();
+    // The setting a file is opened in: the one remembered for it, else the
+    // command line's, else UTC.
+    std::string ZoneSettingFor(const QString& path) const;
+    // After a load: the zone its list is shown in, and why not the one asked for.
+    void AdoptLoadedZone();
+    void ShowZoneProblem(const TimeZoneError& problem);
+    // "" in UTC; else a line naming the zone, with its offset at the stamp.
+    QString ZoneLine(std::int64_t stamp) const;
+    // The moment a typed wall-clock time means in the zone; nothing once the
+    // user has been told that the clocks skipped it (again: the text is to
+    // come back) or has cancelled the question which of two moments it is.
+    std::optional<std::int64_t> MomentInZone(std::int64_t wallSeconds, bool& again);
+
     std::shared_ptr<TDialogs> dialogs_;
     // Kept open: Qt writes it to disk later, from the event loop or when the
     // window goes, so that remembering a folder never waits for the disk.
     QSettings* settings_;
     bool placed_ = false;
     QString backupWaivedFor_;  // the loaded file the user agreed to save without a backup
+    TimeZone zone_;
+    std::string startZone_;    // the command line's setting, or UTC
+    bool zoneChosen_ = false;  // chosen, or loaded with a file, before the catalog was read
 
 };
 

@@ -5,6 +5,15 @@
 
 namespace stampwright {
 
+namespace {
+std::optional<QString>& NamedZone() {
+    static std::optional<QString> zone;
+    return zone;
+}
+}  // namespace
+
+std::optional<QString> TimeZoneFromCommandLine() { return NamedZone(); }
+
 std::optional<QString> FileFromCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -14,7 +23,16 @@ std::optional<QString> FileFromCommandLine(const QStringList& arguments) {
     parser.addPositionalArgument(QCoreApplication::translate("stampwright::CommandLine", "file"),
                                  QCoreApplication::translate("stampwright::CommandLine", "The news file to open (news.txt)."),
                                  QCoreApplication::translate("stampwright::CommandLine", "[FILE]"));
+    const QCommandLineOption zone(
+        QStringLiteral("time-zone"),
+        QCoreApplication::translate("stampwright::CommandLine",
+                                    "Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, "
+                                    "local for this computer's, or UTC (the default for a file with no zone "
+                                    "of its own)."),
+        QCoreApplication::translate("stampwright::CommandLine", "NAME"));
+    parser.addOption(zone);
     parser.process(arguments);
+    NamedZone() = parser.isSet(zone) ? std::optional<QString>(parser.value(zone)) : std::nullopt;
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         qCritical("stampwright: %s",

@@ -6,10 +6,14 @@
 
 namespace stampwright {
 
-// Reads the program's arguments: `stampwright [FILE]`. --help and --version
-// print their text and end the program, as does a wrong argument (with its
-// message). Returns the file to load, if one was named.
+// Reads the program's arguments: `stampwright [--time-zone NAME] [FILE]`.
+// --help and --version print their text and end the program, as does a wrong
+// argument (with its message). Returns the file to load, if one was named.
 std::optional<QString> FileFromCommandLine(const QStringList& arguments);
+
+// The zone the arguments last read named with --time-zone, as typed: the
+// zone a window starts in and gives every file it has no zone remembered for.
+std::optional<QString> TimeZoneFromCommandLine();
 
 // Whether the arguments ask for --help or --version, which need no window system.
 bool AsksForHelpOrVersion(const QStringList& arguments);

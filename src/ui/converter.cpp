@@ -7,14 +7,14 @@
 
 namespace stampwright {
 
-QString StampTextOfDate(const QString& dateText, const RegionalSettings& settings, int currentYear) {
-    const std::int64_t stamp = DateTimeToStamp(ParseDateTimeText(dateText.toStdString(), settings, currentYear));
-    return QString::fromStdString(StampNumberText(stamp));
+std::int64_t WallSecondsOfDate(const QString& dateText, const RegionalSettings& settings, int currentYear) {
+    return DateTimeToStamp(ParseDateTimeText(dateText.toStdString(), settings, currentYear));
 }
 
-QString DateTextOfStamp(const QString& stampText, const RegionalSettings& settings, int currentYear) {
+QString DateTextOfStamp(const QString& stampText, const TimeZone& zone, const RegionalSettings& settings,
+                        int currentYear) {
     const std::int32_t stamp = ParseStampInput(stampText.toStdString());
-    return QString::fromStdString(DateTimeText(StampToDateTime(stamp), settings, currentYear));
+    return QString::fromStdString(DateTimeText(WallDateTime(zone, stamp), settings, currentYear));
 }
 
 }  // namespace stampwright

@@ -18,6 +18,7 @@
 #include "ui/credits.h"
 #include "ui/dialog_fit.h"
 #include "ui/shift_dialog.h"
+#include "ui/zone_dialog.h"
 
 namespace stampwright {
 
@@ -167,6 +168,31 @@ bool TQtDialogs::AskSaveWithoutBackup(QWidget* parent, const QString& path, cons
 
 void TQtDialogs::ShowAbout(QWidget* parent, const QString& title, const QString& richText) {
     QMessageBox::about(parent, title, richText);
+}
+
+std::optional<QString> TQtDialogs::AskTimeZone(QWidget* parent, const TZoneCatalog& catalog, const QString& current) {
+    TZoneDialog dialog(parent, catalog, current);
+    KeepTitleWhole(dialog, parent);
+    CentreOnScreen(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty()) return std::nullopt;
+    return dialog.Chosen();
+}
+
+TMomentAnswer TQtDialogs::AskWhichMoment(QWidget* parent, const QString& text, const QString& earlier,
+                                         const QString& later) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(credits::ApplicationTitle), text, QMessageBox::Cancel,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    // The dates are the buttons' texts: an "&" in them is no mnemonic.
+    QPushButton* first = box.addButton(QString(earlier).replace(u'&', QStringLiteral("&&")), QMessageBox::AcceptRole);
+    QPushButton* second = box.addButton(QString(later).replace(u'&', QStringLiteral("&&")), QMessageBox::AcceptRole);
+    FitMessageBox(box, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == first) return TMomentAnswer::Earlier;
+    if (box.clickedButton() == second) return TMomentAnswer::Later;
+    return TMomentAnswer::Cancel;
 }
 
 bool TQtDialogs::OpenInDefaultApplication(const QString& path) {

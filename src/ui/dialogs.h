@@ -11,6 +11,9 @@ class QWidget;
 namespace stampwright {
 
 enum class TUnsavedAnswer { Save, Discard, Cancel };
+enum class TMomentAnswer { Earlier, Later, Cancel };
+
+class TZoneCatalog;
 
 // The modal dialogs the window asks the user with. The window takes a stand-in
 // in their place, so that tests can answer them.
@@ -51,6 +54,14 @@ public:
     virtual bool OpenInDefaultApplication(const QString& path) = 0;
     // Help > About: the program's name and version, its licence and where it lives.
     virtual void ShowAbout(QWidget* parent, const QString& title, const QString& richText) = 0;
+    // Asks for a zone of the database by name, proposing current; nothing when
+    // cancelled. A stand-in that does not answer cancels.
+    virtual std::optional<QString> AskTimeZone(QWidget*, const TZoneCatalog&, const QString&) { return std::nullopt; }
+    // Asks which of two moments a time shown twice means (text says why),
+    // each given as its date with its offset. A stand-in that does not answer cancels.
+    virtual TMomentAnswer AskWhichMoment(QWidget*, const QString&, const QString&, const QString&) {
+        return TMomentAnswer::Cancel;
+    }
 };
 
 // The real dialogs.
@@ -69,6 +80,9 @@ public:
                               const QString& reason) override;
     bool OpenInDefaultApplication(const QString& path) override;
     void ShowAbout(QWidget* parent, const QString& title, const QString& richText) override;
+    std::optional<QString> AskTimeZone(QWidget* parent, const TZoneCatalog& catalog, const QString& current) override;
+    TMomentAnswer AskWhichMoment(QWidget* parent, const QString& text, const QString& earlier,
+                                 const QString& later) override;
 
 private:
     std::array<int, 4> lastShift_{};  // days, hours, minutes, seconds, as last typed

@@ -175,7 +175,7 @@ void TForm1::ReadFile(const QString& path) {
         const QMetaObject::Connection cancel =
             connect(btnCancelLoad, &QPushButton::clicked, Session1, &TNewsSession::CancelLoad);
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);  // busy, but taking input
-        Session1->StartLoad(path, CurrentRegionalSettings(), CurrentYear());
+        Session1->StartLoad(path, CurrentRegionalSettings(), CurrentYear(), ZoneSettingFor(path));
         UpdateCommands();
         loop.exec();
         QGuiApplication::restoreOverrideCursor();
@@ -193,6 +193,7 @@ void TForm1::ReadFile(const QString& path) {
         std::rethrow_exception(error);
     }
     backupWaivedFor_.clear();
+    AdoptLoadedZone();
     struct ListState {  // however the load ends: the bar, the commands, and the keyboard on the first row
         TForm1& form;
         ~ListState() {

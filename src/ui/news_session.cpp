@@ -11,6 +11,7 @@ struct LoadCancelled {};
 struct TNewsSession::LoadResult {
     std::optional<TNewsDocument::LoadedFile> file;
     std::exception_ptr error;  // the file could not be read
+    std::optional<TimeZoneError> zoneProblem;
 };
 
 TNewsSession::TNewsSession(QObject* parent) : QObject(parent) {
@@ -44,7 +45,8 @@ void TNewsSession::Clear() {
     ReplaceRows([this] { document_.Clear(); });
 }
 
-void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settings, int currentYear) {
+void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settings, int currentYear,
+                             const std::string& zoneSetting) {
     CancelLoad();
     loading_ = true;
     const std::uint64_t serial = ++loadSerial_;
@@ -54,14 +56,21 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
         if (*cancel) throw LoadCancelled{};
         emit loaderProgressed(serial, done, size, QPrivateSignal());
     };
-    loader_ = std::thread([this, serial, report, path, settings, currentYear] {
+    loader_ = std::thread([this, serial, report, path, settings, currentYear, zoneSetting] {
         auto result = std::make_shared<LoadResult>();
+        TimeZone zone;
+        try {
+            zone = TimeZone::FromSetting(zoneSetting);
+        } catch (const TimeZoneError& e) {
+            result->zoneProblem = e;
+        }
         try {
             report(0, 0);
             TNewsDocument::LoadProgress progress;
             progress.bytes = report;
             progress.rows = [&](std::size_t rows) { report(rows, 0); };
             result->file = TNewsDocument::Read(path, settings, currentYear, progress);
+            result->file->items.SetZone(zone);
         } catch (const LoadCancelled&) {
             return;  // CancelLoad has said so already
         } catch (...) {
@@ -80,12 +89,17 @@ void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadRe
         return;
     }
     const std::exception_ptr error = result->file->error;
+    zoneProblem_ = result->zoneProblem;
     ReplaceRows([&] {
         document_.Adopt(std::move(*result->file));
         result->file.reset();
     });
     emit pathChanged(document_.Path());
     emit loadFinished(true, error);
+}
+
+void TNewsSession::SetZone(const TimeZone& zone) {
+    Rearrange([&](TNewsDocument& document) { document.SetZone(zone); });
 }
 
 void TNewsSession::CancelLoad() {

@@ -9,10 +9,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "news/news_document.h"
 #include "news/row_search.h"
+#include "time/time_zone.h"
 #include "ui/edit_command.h"
 
 namespace stampwright {
@@ -40,7 +42,15 @@ public:
     void Clear();
     // Reads a file on a thread of its own; the list stays as it is until the
     // file has been read, and then takes its place at once (loadFinished).
-    void StartLoad(const QString& path, const RegionalSettings& settings, int currentYear);
+    // Its dates are shown in the zone that zoneSetting names (see
+    // TimeZone::FromSetting), found on that thread too, since it may read the
+    // zone's file; a zone that cannot be had gives UTC, and ZoneProblem says why.
+    void StartLoad(const QString& path, const RegionalSettings& settings, int currentYear,
+                   const std::string& zoneSetting = "UTC");
+    // Why the last load's list is in UTC rather than the zone asked for.
+    const std::optional<TimeZoneError>& ZoneProblem() const { return zoneProblem_; }
+    // Shows every date in the zone at once; the stamps stay.
+    void SetZone(const TimeZone& zone);
     // Stops a running load: the list stays as it was, and loadFinished says so.
     void CancelLoad();
     bool Loading() const { return loading_; }
@@ -121,6 +131,7 @@ private:
     bool loading_ = false;
     std::uint64_t loadSerial_ = 0;
     std::size_t budget_ = kDefaultHistoryBudget;
+    std::optional<TimeZoneError> zoneProblem_;
 };
 
 }  // namespace stampwright

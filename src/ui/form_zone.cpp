@@ -1,0 +1,197 @@
+// The main window's time zone: the one every date is shown and read in,
+// chosen from the View menu or the command line and remembered per file.
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QFrame>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "time/date_text.h"
+#include "time/local_clock.h"
+#include "time/stamp_conversion.h"
+#include "ui/Unit1.h"
+#include "ui/bidi_text.h"
+#include "ui/command_line.h"
+#include "ui/converter.h"
+#include "ui/locale_settings.h"
+
+namespace stampwright {
+
+namespace {
+
+// File paths to their zone settings: sites differ, so each file keeps its own.
+const QString kZonesKey = QStringLiteral("timeZones/byFile");
+
+QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+QString WallText(std::int64_t wallSeconds) {
+    return Isolated(FromUtf8(DateTimeText(StampToDateTime(wallSeconds))));
+}
+
+}  // namespace
+
+void TForm1::BuildZoneMenu(QMenu* view) {
+    ZoneMenu = view->addMenu(tr("&Time Zone"));
+    auto* group = new QActionGroup(this);
+    actZoneUtc = ZoneMenu->addAction(tr("&UTC"));
+    actZoneLocal = ZoneMenu->addAction(QString());
+    ZoneMenu->addSeparator();
+    actZoneOther = ZoneMenu->addAction(tr("&Other\u2026"));
+    for (QAction* a : {actZoneUtc, actZoneLocal, actZoneOther}) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+    ZoneMenu->setAccessibleName(QString(ZoneMenu->title()).remove(u'&'));
+    startZone_ = TimeZoneFromCommandLine().value_or(QStringLiteral("UTC")).toStdString();
+    // Read off the window's thread: the names list the database's folder,
+    // and a zone's first use reads its file.
+    ZoneCatalog1 = new TZoneCatalog(startZone_, this);
+    connect(ZoneCatalog1, &TZoneCatalog::ready, this, &TForm1::ZoneCatalogReady);
+}
+
+void TForm1::BuildZonePanel() {
+    ZonePanel = new QLabel(StatusBar1);
+    ZonePanel->setTextFormat(Qt::PlainText);
+    ZonePanel->setFrameShape(QFrame::StyledPanel);
+    ZonePanel->setFrameShadow(QFrame::Sunken);
+    ZonePanel->setAccessibleDescription(tr("The time zone the dates are shown and read in"));
+    StatusBar1->addPermanentWidget(ZonePanel);
+}
+
+void TForm1::ZoneCatalogReady() {
+    const TZoneCatalog::Found& found = ZoneCatalog1->Result();
+    if (!zoneChosen_) {
+        if (found.startProblem) ShowZoneProblem(*found.startProblem);
+        zone_ = found.start;
+    }
+    ShowZone();
+}
+
+void TForm1::ShowZone() {
+    const std::int64_t now = UnixNow();
+    ZonePanel->setText(FromUtf8(ZoneCaption(zone_, now)));
+    ZonePanel->setAccessibleName(ZonePanel->text());
+    // This computer's zone by its name, once known; one that cannot be used is greyed out.
+    QString local = QStringLiteral("\u2026");
+    bool localUsable = false;
+    if (ZoneCatalog1->Ready()) {
+        const TZoneCatalog::Found& found = ZoneCatalog1->Result();
+        if (found.local) local = FromUtf8(found.local->Name());
+        if (found.localProblem && found.localProblem->What() == TimeZoneError::Kind::UnknownLocalZone)
+            local = FromUtf8(found.localProblem->Name());  // the TZ rule or the name the database lacks
+        localUsable = found.local.has_value();
+        actZoneOther->setEnabled(!found.names.isEmpty());  // without a database: UTC alone
+    }
+    actZoneLocal->setText(tr("&This computer's zone (%1)").arg(local));
+    actZoneLocal->setEnabled(localUsable);
+    actZoneUtc->setChecked(zone_.kind() == TimeZone::Kind::Utc);
+    actZoneLocal->setChecked(zone_.kind() == TimeZone::Kind::Local);
+    actZoneOther->setChecked(zone_.kind() == TimeZone::Kind::Named);
+    // The converter starts with the present moment in the zone, until something is typed there.
+    if (!Edit2->isModified()) Edit2->setText(FromUtf8(DateTimeText(WallDateTime(zone_, now))));
+}
+
+void TForm1::ChooseZone(const TimeZone& zone) {
+    zoneChosen_ = true;
+    zone_ = zone;
+    Session1->SetZone(zone);
+    const QString path = Session1->Path();
+    if (!path.isEmpty() && !Session1->Loading()) {
+        QVariantMap zones = settings_->value(kZonesKey).toMap();
+        zones.insert(QFileInfo(path).absoluteFilePath(), FromUtf8(zone.Setting()));
+        settings_->setValue(kZonesKey, zones);
+    }
+    ShowZone();
+}
+
+void TForm1::ZoneUtcClick() { ChooseZone(TimeZone::Utc()); }
+
+void TForm1::ZoneLocalClick() {
+    if (ZoneCatalog1->Ready() && ZoneCatalog1->Result().local) ChooseZone(*ZoneCatalog1->Result().local);
+    else ShowZone();
+}
+
+void TForm1::ZoneOtherClick() {
+    const std::optional<QString> name = dialogs_->AskTimeZone(this, *ZoneCatalog1, FromUtf8(zone_.Name()));
+    if (!name) {
+        ShowZone();  // the marks as they were
+        return;
+    }
+    try {
+        ChooseZone(TimeZone::Named(name->toStdString()));
+    } catch (const TimeZoneError& e) {
+        ShowZone();
+        ShowZoneProblem(e);
+    }
+}
+
+std::string TForm1::ZoneSettingFor(const QString& path) const {
+    const QVariant remembered = settings_->value(kZonesKey).toMap().value(QFileInfo(path).absoluteFilePath());
+    return remembered.isValid() ? remembered.toString().toStdString() : startZone_;
+}
+
+void TForm1::AdoptLoadedZone() {
+    zoneChosen_ = true;
+    zone_ = Session1->Items().Zone();
+    ShowZone();
+    if (Session1->ZoneProblem()) ShowZoneProblem(*Session1->ZoneProblem());
+}
+
+void TForm1::ShowZoneProblem(const TimeZoneError& problem) {
+    const QString name = Isolated(FromUtf8(problem.Name()));
+    switch (problem.What()) {
+    case TimeZoneError::Kind::UnknownZone:
+        dialogs_->ShowMessage(this, tr("There is no time zone %1.").arg(name), tr("The dates are shown in UTC."));
+        break;
+    case TimeZoneError::Kind::NoDatabase:
+        dialogs_->ShowMessage(this, tr("This system has no time-zone database, so only UTC is available."),
+                              tr("The dates are shown in UTC."));
+        break;
+    case TimeZoneError::Kind::UnknownLocalZone:
+        dialogs_->ShowMessage(this, tr("This computer's time zone %1 is not in the time-zone database.").arg(name),
+                              tr("The dates are shown in UTC."));
+        break;
+    }
+}
+
+QString TForm1::ZoneLine(std::int64_t stamp) const {
+    if (zone_.kind() == TimeZone::Kind::Utc) return QString();
+    return u'\n' + tr("Time zone: %1").arg(Isolated(FromUtf8(ZoneCaption(zone_, stamp))));
+}
+
+std::optional<std::int64_t> TForm1::MomentInZone(std::int64_t wall, bool& again) {
+    again = false;
+    const WallTimeAnswer answer = ResolveWallSeconds(zone_, wall);
+    const QString zoneName = Isolated(FromUtf8(zone_.Name()));
+    switch (answer.kind) {
+    case WallTimeAnswer::Kind::Unique:
+        return answer.moment.stamp;
+    case WallTimeAnswer::Kind::Nonexistent: {
+        const WallTimeAnswer::Gap& gap = answer.gap;
+        dialogs_->ShowMessage(this,
+                              tr("%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).")
+                                  .arg(WallText(wall), zoneName, WallText(gap.wallStart), WallText(gap.wallEnd),
+                                       FromUtf8(OffsetText(gap.offsetBefore)), FromUtf8(OffsetText(gap.offsetAfter))),
+                              QString());
+        again = true;
+        return std::nullopt;
+    }
+    case WallTimeAnswer::Kind::Ambiguous:
+        break;
+    }
+    const auto option = [&](const ZonedMoment& m) {
+        return QStringLiteral("%1 (%2)").arg(WallText(wall), FromUtf8(OffsetText(m.offset)));
+    };
+    const TMomentAnswer chosen = dialogs_->AskWhichMoment(
+        this,
+        tr("%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?")
+            .arg(WallText(wall), zoneName, FromUtf8(OffsetText(answer.moment.offset)),
+                 FromUtf8(OffsetText(answer.later.offset))),
+        option(answer.moment), option(answer.later));
+    if (chosen == TMomentAnswer::Earlier) return answer.moment.stamp;
+    if (chosen == TMomentAnswer::Later) return answer.later.stamp;
+    return std::nullopt;
+}
+
+}  // namespace stampwright
