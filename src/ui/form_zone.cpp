@@ -108,8 +108,10 @@ void TForm1::ChooseZone(const TimeZone& zone) {
 void TForm1::ZoneUtcClick() { ChooseZone(TimeZone::Utc()); }
 
 void TForm1::ZoneLocalClick() {
-    if (ZoneCatalog1->Ready() && ZoneCatalog1->Result().local) ChooseZone(*ZoneCatalog1->Result().local);
-    else ShowZone();
+    if (ZoneCatalog1->Ready() && ZoneCatalog1->Result().local)
+        ChooseZone(*ZoneCatalog1->Result().local);
+    else
+        ShowZone();  // the marks as they were
 }
 
 void TForm1::ZoneOtherClick() {
