@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <exception>
 
 #include "news/news_errors.h"
@@ -25,9 +26,23 @@ ErrorSink& Sink() {
 }
 }  // namespace
 
+namespace {
+// Chinese and Japanese end a sentence with their own full stop, and a
+// sentence already ended by one takes no other.
+bool WrittenInCjk(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF);
+    });
+}
+bool EndsWithFullStop(QChar c) {
+    return c == u'\u3002' || c == u'\uFF01' || c == u'\uFF1F' || c == u'\uFF0E' || c == u'\u061F' || c == u'\u06D4';
+}
+}  // namespace
+
 QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-    return message;
+    if (message.isEmpty() || message.back().unicode() <= u'.' || EndsWithFullStop(message.back())) return message;
+    return message + (WrittenInCjk(message) ? u'\u3002' : u'.');
 }
 
 void ShowErrorBox(const QString& message, const QString& detail) {

@@ -8,7 +8,8 @@
 namespace stampwright {
 
 // The message as the error box shows it: a period is added when the last
-// character's code is above that of ".".
+// character's code is above that of "." (a Chinese or Japanese message takes
+// "。"), unless it ends in a full stop of its script already.
 QString ErrorBoxText(const QString& message);
 
 // An error shown with an explanation under its message.

@@ -1,6 +1,7 @@
 #include "time/date_text.h"
 #include "time/local_clock.h"
 #include "time/date_parse.h"
+#include "time/stamp_conversion.h"
 #include "window_fixture.h"
 
 using namespace stampwright;
@@ -19,9 +20,10 @@ TEST_F(ConverterTab, DesignValuesAndTheCurrentTime) {
     QApplication::processEvents();
     EXPECT_GE(form->Edit2->width(), 129);
     EXPECT_GE(form->Edit3->width(), 121);
-    // Edit2 holds the local clock's reading as a date text, which reads back.
+    // Edit2 holds the present moment in the window's zone (UTC unless chosen), whatever the
+    // machine's own zone, as a date text that reads back to the present stamp.
     const double shown = ParseDateTimeText(form->Edit2->text().toStdString());
-    EXPECT_NEAR(shown, LocalNow(), 5.0 / 86400);
+    EXPECT_NEAR(static_cast<double>(DateTimeToStamp(shown)), static_cast<double>(UnixNow()), 5.0);
     EXPECT_TRUE(form->Memo1->isReadOnly());
 }
 

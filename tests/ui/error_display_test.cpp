@@ -17,6 +17,9 @@ TEST(ErrorBoxText, AddsAPeriodAfterCharactersAboveIt) {
         {"ends in a hyphen-", "ends in a hyphen-"},
         {"ends in a slash/", "ends in a slash/."},
         {"ends in a digit 7", "ends in a digit 7."},
+        {"「x」は有効な整数値ではありません", "「x」は有効な整数値ではありません。"},  // a full stop of its script
+        {"文件已保存。", "文件已保存。"},
+        {"هل تريد الحفظ؟", "هل تريد الحفظ؟"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));

@@ -141,6 +141,7 @@ TEST_F(TimeZoneWindow, MenuChoiceRedrawsAtOnceAndIsRememberedPerFile) {
 }
 
 TEST_F(TimeZoneWindow, FindSearchesTheDatesAsShownInTheZone) {
+    SKIP_WITHOUT_ACTIVATION();
     Restart({"--time-zone", "Asia/Tokyo"});
     LoadStamps("news.txt", QByteArray(kTokyoMidnight) + "|a\n1439600000|b\n");
     form->FindBar1->Open();

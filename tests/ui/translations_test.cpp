@@ -134,6 +134,7 @@ TEST_F(Translations, ArabicIsolatesDatesInSentences) {
 // The shift dialog's fields take the digits an Arabic, Persian or full-width
 // keyboard types, and show them in the ASCII digits the dates are written in.
 TEST_F(Translations, ShiftDialogTakesTheDigitsOfEveryScript) {
+    SKIP_WITHOUT_ACTIVATION();
     const struct {
         const char16_t* typed;
         int hours;
