@@ -119,6 +119,21 @@ void Record(QAccessibleEvent* event) {
                       iface ? iface->text(QAccessible::Description) : QString()});
 }
 
+// Records the accessibility events posted while it lives into events.
+class Listening {
+public:
+    explicit Listening(std::vector<Heard>& events) : before_(QAccessible::installUpdateHandler(&Record)) {
+        heard = &events;
+    }
+    ~Listening() {
+        QAccessible::installUpdateHandler(before_);
+        heard = nullptr;
+    }
+
+private:
+    QAccessible::UpdateHandler before_;
+};
+
 }  // namespace
 
 class Accessibility : public ActiveWindowTest {
@@ -231,15 +246,7 @@ TEST_F(Accessibility, TheConvertersAnswerKeepsItsCaption) {
 
 TEST_F(Accessibility, TheFindCountAndTheArticleCountAreAnnounced) {
     std::vector<Heard> events;
-    heard = &events;
-    QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&Record);
-    struct Restore {
-        QAccessible::UpdateHandler handler;
-        ~Restore() {
-            QAccessible::installUpdateHandler(handler);
-            heard = nullptr;
-        }
-    } restore{before};
+    const Listening listening(events);
 
     Put(Path("news.txt"), "300|abc\n200|b\n100|a\n");
     ClickLoad(Path("news.txt"));
@@ -281,15 +288,7 @@ TEST_F(Accessibility, TheFindCountAndTheArticleCountAreAnnounced) {
 // after a dialog.
 TEST_F(Accessibility, NotesTheTabListAndTheRowAfterADialogAreTold) {
     std::vector<Heard> events;
-    heard = &events;
-    QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&Record);
-    struct Restore {
-        QAccessible::UpdateHandler handler;
-        ~Restore() {
-            QAccessible::installUpdateHandler(handler);
-            heard = nullptr;
-        }
-    } restore{before};
+    const Listening listening(events);
 
     // The tab list is named for what it is, not after the tab that is current.
     const std::vector<Node> tree = Tree(form.get());

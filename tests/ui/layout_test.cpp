@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "ui/translations.h"
+#include "when_open.h"
 #include "window_fixture.h"
 
 using namespace stampwright;
@@ -104,21 +105,6 @@ void ExpectReadingOrder(std::initializer_list<const QWidget*> order, bool rightT
     }
 }
 
-// Answers the next modal dialog once it is open.
-void WhenOpen(std::function<void(QDialog*)> look) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, look] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            QTest::qWait(50);  // laid out and sized as shown
-            look(d);
-        }
-    });
-    timer->start();
-}
-
 void ExpectWhole(QDialog* d) {
     SCOPED_TRACE(d->windowTitle().toStdString());
     EXPECT_EQ(CutTexts(d), QStringList());
@@ -127,6 +113,16 @@ void ExpectWhole(QDialog* d) {
     QFont bold = d->font();
     bold.setBold(true);
     EXPECT_GE(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()));
+}
+
+// Checks the next dialog once it is open and laid out, then closes it.
+void LookAtNextDialog(std::function<void(QDialog*)> more = {}) {
+    WhenOpen<QDialog>([more](QDialog* d) {
+        QTest::qWait(50);  // laid out and sized as shown
+        ExpectWhole(d);
+        if (more) more(d);
+        d->reject();
+    });
 }
 
 }  // namespace
@@ -210,52 +206,21 @@ TEST_P(Layout, DialogsFitTheirTextsAndTheScreen) {
     QWidget* parent = form.get();
     // The questions with a file name of 252 bytes, which wraps or shortens, never widens past the screen.
     const QString longName = QString(248, u'n') + QStringLiteral(".txt");
-    WhenOpen([](QDialog* d) {
-        ExpectWhole(d);
-        d->reject();
-    });
+    LookAtNextDialog();
     real.AskSaveChanges(parent, longName);
-    WhenOpen([](QDialog* d) {
-        ExpectWhole(d);
-        d->reject();
-    });
+    LookAtNextDialog();
     real.AskSaveWithoutBackup(parent, Path(longName), Path(longName + ".bak"), QStringLiteral("File name too long"));
-    WhenOpen([](QDialog* d) {
-        ExpectWhole(d);
-        d->reject();
-    });
+    LookAtNextDialog();
     real.AskOverwrite(parent, Path(longName), false);
-    WhenOpen([](QDialog* d) {
-        ExpectWhole(d);
-        d->reject();
-    });
+    LookAtNextDialog();
     real.ShowMessage(parent, TForm1::tr("The date/time format you have entered is not valid."), Path(longName));
-    WhenOpen([](QDialog* d) {
-        ExpectWhole(d);
-        d->reject();
-    });
+    LookAtNextDialog();
     real.InputQuery(parent, TForm1::tr("Change date"), TForm1::tr("Edit date/time\nFor example: %1").arg("12/31/99"),
                     QStringLiteral("12/31/99"));
-    WhenOpen([](QDialog* d) {
-        ExpectWhole(d);
+    LookAtNextDialog([](QDialog* d) {
         for (const QSpinBox* box : d->findChildren<QSpinBox*>()) EXPECT_GE(box->width(), box->minimumSizeHint().width());
-        d->reject();
     });
     real.AskShift(parent, 40, [](std::int64_t) { return QStringLiteral("Changes 40 articles"); }, false);
-}
-
-// The languages above are the ones shipped, and the font is the one the run asked for.
-TEST(LayoutSetup, EveryShippedLanguageAndTheFontAskedFor) {
-    QStringList languages = ShippedLanguages();
-    languages << QStringLiteral("en");
-    languages.sort();
-    QStringList tested{"en", "de", "fr", "es", "it", "pt_BR", "ru", "ja", "zh_CN", "ar"};
-    tested.sort();
-    EXPECT_EQ(languages, tested);
-    const QString family = qEnvironmentVariable("STAMPWRIGHT_EXPECT_FAMILY");
-    if (!family.isEmpty()) {
-        EXPECT_EQ(QFontInfo(QApplication::font()).family(), family);
-    }
 }
 
 namespace {

@@ -10,26 +10,11 @@
 
 #include <functional>
 
+#include "when_open.h"
 #include "window_fixture.h"
 
 using namespace stampwright;
 
-namespace {
-// Answers the next modal dialog once it is open.
-template <typename Dialog>
-void WhenOpen(std::function<void(Dialog*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(d);
-        }
-    });
-    timer->start();
-}
-}  // namespace
 
 class RealDialogs : public WindowTest {
 protected:
