@@ -12,9 +12,7 @@
 
 namespace stampwright {
 
-namespace {
-
-DateEditResult Order(TListItems& items) {
+DateEditResult OrderArticles(TListItems& items) {
     try {
         SortNewestFirst(items);
         return DateEditResult::Done;
@@ -25,15 +23,13 @@ DateEditResult Order(TListItems& items) {
 
 // The stamp and the shown text change together or not at all, so a row never
 // shows a date that its stamp does not hold.
-DateEditResult SetDate(TListItems& items, std::size_t row, std::string_view caption, std::int64_t stamp) {
+DateEditResult SetArticleDate(TListItems& items, std::size_t row, std::string_view caption, std::int64_t stamp) {
     if (stamp < kFirstStamp || stamp > kLastStamp) return DateEditResult::OutOfRange;
     if (items[row].SubItemCount() == 0) return DateEditResult::Unordered;  // a row that was never read whole
     items.SetStamp(row, stamp);
     items.SetCaption(row, caption);
-    return Order(items);
+    return OrderArticles(items);
 }
-
-}  // namespace
 
 DateEditResult ChangeArticleDate(TListItems& items, std::size_t row, std::string_view entered,
                                  const RegionalSettings& settings, int currentYear) {
@@ -43,20 +39,20 @@ DateEditResult ChangeArticleDate(TListItems& items, std::size_t row, std::string
     const std::string typed = AsciiDigits(entered);
     // An unchanged text keeps the stamp text as read: re-deriving it could
     // move a two-digit year by a century or drop a sign or leading blanks.
-    if (typed == items.Caption(row)) return Order(items);
+    if (typed == items.Caption(row)) return OrderArticles(items);
     std::int64_t stamp;
     try {
         stamp = DateTimeToStamp(ParseDateTimeText(typed, settings, currentYear));
     } catch (const EConvertError&) {
         return DateEditResult::NotADate;
     }
-    return SetDate(items, row, typed, stamp);
+    return SetArticleDate(items, row, typed, stamp);
 }
 
 DateEditResult SetArticleStamp(TListItems& items, std::size_t row, std::int64_t stamp,
                                const RegionalSettings& settings, int currentYear) {
     if (stamp < kFirstStamp || stamp > kLastStamp) return DateEditResult::OutOfRange;
-    return SetDate(items, row, DateTimeText(StampToDateTime(stamp), settings, currentYear), stamp);
+    return SetArticleDate(items, row, DateTimeText(StampToDateTime(stamp), settings, currentYear), stamp);
 }
 
 }  // namespace stampwright

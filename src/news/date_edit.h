@@ -27,6 +27,13 @@ inline constexpr std::int64_t kLastStamp = INT32_MAX;   // 2038-01-19 03:14:07
 DateEditResult ChangeArticleDate(TListItems& items, std::size_t row, std::string_view entered,
                                  const RegionalSettings& settings, int currentYear);
 
+// Gives a row a stamp and the date text worked out for it (in any zone): the
+// stamp and the text change together or not at all; then orders the rows.
+DateEditResult SetArticleDate(TListItems& items, std::size_t row, std::string_view caption, std::int64_t stamp);
+
+// Orders the rows newest first; Unordered when a row without a stamp text stops it.
+DateEditResult OrderArticles(TListItems& items);
+
 // Gives a row a stamp, shown as its date text; then orders the rows.
 DateEditResult SetArticleStamp(TListItems& items, std::size_t row, std::int64_t stamp,
                                const RegionalSettings& settings, int currentYear);

@@ -50,25 +50,6 @@ private:
     std::vector<std::uint32_t> before_;
 };
 
-DateEditResult OrderRows(TListItems& items) {
-    try {
-        SortNewestFirst(items);
-        return DateEditResult::Done;
-    } catch (const EStringListError&) {
-        return DateEditResult::Unordered;
-    }
-}
-
-// As ChangeArticleDate gives a row its date, for a moment worked out in the
-// list's zone: the stamp and the text change together or not at all.
-DateEditResult SetZonedDate(TListItems& items, std::size_t row, std::string_view caption, std::int64_t stamp) {
-    if (stamp < kFirstStamp || stamp > kLastStamp) return DateEditResult::OutOfRange;
-    if (items[row].SubItemCount() == 0) return DateEditResult::Unordered;
-    items.SetStamp(row, stamp);
-    items.SetCaption(row, caption);
-    return OrderRows(items);
-}
-
 }  // namespace
 
 void TNewsDocument::Clear() {
@@ -156,7 +137,7 @@ TNewsDocument::DateEdit TNewsDocument::SetRowStamp(std::size_t row, std::int64_t
     if (items_.Zone().kind() == TimeZone::Kind::Utc)
         return RecordRowEdit(row, [&] { return SetArticleStamp(items_, row, stamp, settings, currentYear); });
     return RecordRowEdit(row, [&] {
-        return SetZonedDate(items_, row, DateTimeText(WallDateTime(items_.Zone(), stamp), settings, currentYear), stamp);
+        return SetArticleDate(items_, row, DateTimeText(WallDateTime(items_.Zone(), stamp), settings, currentYear), stamp);
     });
 }
 
@@ -164,8 +145,8 @@ TNewsDocument::DateEdit TNewsDocument::SetRowDateAt(std::size_t row, std::string
     return RecordRowEdit(row, [&] {
         // In the digits every other row is written in, as ChangeArticleDate keeps it.
         const std::string typed = AsciiDigits(entered);
-        if (typed == items_.Caption(row)) return OrderRows(items_);
-        return SetZonedDate(items_, row, typed, stamp);
+        if (typed == items_.Caption(row)) return OrderArticles(items_);
+        return SetArticleDate(items_, row, typed, stamp);
     });
 }
 
