@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "mnemonic_letter.h"
 #include "ui/translations.h"
 #include "window_fixture.h"
 
@@ -15,16 +16,6 @@ using namespace stampwright;
 namespace {
 
 QString Translated(const char* text) { return QCoreApplication::translate("stampwright::TForm1", text); }
-
-// The character after the text's mnemonic "&" ("&&" is a plain "&"), or a null one.
-QChar MnemonicLetter(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] != u'&') return text[i + 1];
-        ++i;
-    }
-    return {};
-}
 
 // Checks that each text has a letter, none shared and none inside a joined
 // word; returns how many texts it checked.

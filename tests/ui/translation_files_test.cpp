@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mnemonic_letter.h"
+
 namespace {
 
 // The placeholders a text holds (%1 to %9, %n), sorted, each as often as it occurs.
@@ -54,16 +56,6 @@ std::vector<Message> ReadMessages(const QString& path) {
 // numeral before it would say the number twice.
 QList<qsizetype> OneNumberForms(const QString& file) {
     if (file == QLatin1String("stampwright_ar.ts")) return {0, 1, 2};  // zero, one, two
-    return {};
-}
-
-// The letter after a text's mnemonic "&" ("&&" is a plain "&"), or a null one.
-QChar MnemonicLetter(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] != u'&') return text[i + 1];
-        ++i;
-    }
     return {};
 }
 
