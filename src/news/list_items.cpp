@@ -64,16 +64,30 @@ std::string_view TListItems::Tail(const TListItem& row) const {
     return line.substr(std::min(line.find('|'), line.size()));
 }
 
-void TListItems::SetCaption(std::size_t row, std::string_view text) {
-    ClearCaption(row);
-    TListItem& r = rows_[row];
+namespace {
+// Room for one more entry, growing as push_back would, so that the push_back
+// after it cannot fail.
+template <typename Vector>
+void RoomForOne(Vector& v) {
+    if (v.size() == v.capacity()) v.reserve(std::max<std::size_t>(16, 2 * v.size()));
+}
+}  // namespace
+
+std::uint32_t TListItems::StoreCaption(std::int64_t stamp, std::string_view text) {
     std::string made;
-    AppendCaption(made, row);
-    if (made == text) return;  // the text the stamp makes is made again when shown
+    AppendDateTimeText(made, WallDateTime(zone_, stamp), format_.settings, format_.currentYear);
+    if (made == text) return 0;  // the text the stamp makes is made again when shown
     if (typed_.size() >= TListItem::kTypedIndex) throw std::length_error("too many typed dates");
+    RoomForOne(typed_);
+    RoomForOne(typedSerial_);
     typed_.push_back(arena_.Store(text));
     typedSerial_.push_back(zoneSerial_);
-    r.flags_ |= static_cast<std::uint32_t>(typed_.size());
+    return static_cast<std::uint32_t>(typed_.size());
+}
+
+void TListItems::SetCaption(std::size_t row, std::string_view text) {
+    const std::uint32_t typed = StoreCaption(rows_[row].stamp_, text);
+    rows_[row].flags_ = (rows_[row].flags_ & ~TListItem::kTypedIndex) | typed;
 }
 
 void TListItems::ClearCaption(std::size_t row) { rows_[row].flags_ &= ~TListItem::kTypedIndex; }
@@ -84,6 +98,22 @@ void TListItems::SetStamp(std::size_t row, std::int64_t stamp) {
     if (stamp < INT32_MIN || stamp > INT32_MAX) (void)ParseStampText(std::to_string(stamp));  // throws its error
     r.stamp_ = static_cast<std::int32_t>(stamp);
     r.flags_ |= TListItem::kStampChanged;
+}
+
+RowState TListItems::Prepared(std::size_t row, std::int64_t stamp, std::optional<std::string_view> caption) {
+    const TListItem& r = rows_[row];
+    if (r.SubItemCount() == 0) throw EStringListError(0);
+    if (stamp < INT32_MIN || stamp > INT32_MAX) (void)ParseStampText(std::to_string(stamp));  // throws its error
+    RowState now{static_cast<std::int32_t>(stamp), (r.flags_ & ~TListItem::kTypedIndex) | TListItem::kStampChanged};
+    if (caption) now.flags |= StoreCaption(stamp, *caption);
+    return now;
+}
+
+void TListItems::ForgetTypedFrom(std::size_t count) noexcept {
+    if (count >= typed_.size()) return;
+    typed_.erase(typed_.begin() + static_cast<std::ptrdiff_t>(count), typed_.end());
+    typedSerial_.erase(typedSerial_.begin() + static_cast<std::ptrdiff_t>(std::min(count, typedSerial_.size())),
+                       typedSerial_.end());
 }
 
 std::string TListItems::Caption(std::size_t row) const {
@@ -150,13 +180,17 @@ void TListItems::Arrange(std::size_t first, const std::vector<std::uint32_t>& id
 }
 
 std::vector<std::size_t> TListItems::IndexesOfIds(const std::vector<std::uint32_t>& ids) const {
-    std::vector<std::size_t> rows(ids.size(), rows_.size());
+    return stampwright::IndexesOfIds(rows_, ids);
+}
+
+std::vector<std::size_t> IndexesOfIds(const RowVector& list, const std::vector<std::uint32_t>& ids) {
+    std::vector<std::size_t> rows(ids.size(), list.size());
     // Ids are line numbers, below the row count: a table from id to row, made
     // in one pass, answers each of them at once.
-    if (std::all_of(ids.begin(), ids.end(), [&](std::uint32_t id) { return id < rows_.size(); })) {
-        std::vector<std::uint32_t> rowOfId(rows_.size(), static_cast<std::uint32_t>(-1));
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            if (rows_[i].id_ < rows_.size()) rowOfId[rows_[i].id_] = static_cast<std::uint32_t>(i);
+    if (std::all_of(ids.begin(), ids.end(), [&](std::uint32_t id) { return id < list.size(); })) {
+        std::vector<std::uint32_t> rowOfId(list.size(), static_cast<std::uint32_t>(-1));
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].Id() < list.size()) rowOfId[list[i].Id()] = static_cast<std::uint32_t>(i);
         for (std::size_t k = 0; k < ids.size(); ++k)
             if (rowOfId[ids[k]] != static_cast<std::uint32_t>(-1)) rows[k] = rowOfId[ids[k]];
         return rows;
@@ -167,9 +201,9 @@ std::vector<std::size_t> TListItems::IndexesOfIds(const std::vector<std::uint32_
     for (std::size_t k = 0; k < ids.size(); ++k) wanted[k] = {ids[k], k};
     std::sort(wanted.begin(), wanted.end());
     std::size_t found = 0;
-    for (std::size_t i = 0; i < rows_.size() && found < wanted.size(); ++i) {
-        auto at = std::lower_bound(wanted.begin(), wanted.end(), std::pair{rows_[i].id_, std::size_t{0}});
-        for (; at != wanted.end() && at->first == rows_[i].id_; ++at) {
+    for (std::size_t i = 0; i < list.size() && found < wanted.size(); ++i) {
+        auto at = std::lower_bound(wanted.begin(), wanted.end(), std::pair{list[i].Id(), std::size_t{0}});
+        for (; at != wanted.end() && at->first == list[i].Id(); ++at) {
             rows[at->second] = i;
             ++found;
         }

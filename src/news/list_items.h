@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,7 +91,8 @@ public:
     // Gives the row its line, which must lie in an adopted buffer and hold a
     // bar; stamp is the value of the text before it.
     void SetLine(std::size_t row, std::string_view line, std::int32_t stamp);
-    // The row shows text as its date: kept when it is not the text its stamp makes.
+    // The row shows text as its date: kept when it is not the text its stamp
+    // makes. The row is unchanged when this throws.
     void SetCaption(std::size_t row, std::string_view text);
     // The row shows the text its stamp makes.
     void ClearCaption(std::size_t row);
@@ -110,6 +112,16 @@ public:
 
     RowState Texts(std::size_t row) const;
     void SetTexts(std::size_t row, const RowState& texts) noexcept;
+    // The state the row would have with stamp (SubItems(0) then in plain
+    // decimal) and showing caption, or the text the stamp makes when there is
+    // none; no row changes, so that an edit can do all that may fail before
+    // SetTexts, which cannot. A caption to keep is stored now. Throws as
+    // SetStamp does.
+    RowState Prepared(std::size_t row, std::int64_t stamp, std::optional<std::string_view> caption);
+    // Typed texts stored so far; those from count on, which no row shows after
+    // an edit that failed, are dropped.
+    std::size_t TypedCount() const { return typed_.size(); }
+    void ForgetTypedFrom(std::size_t count) noexcept;
 
     // Moves one row to another index; the rows between shift by one.
     void MoveRow(std::size_t from, std::size_t to) noexcept;
@@ -134,6 +146,11 @@ private:
     std::vector<std::uint32_t> typedSerial_;  // the zone each was typed in
     std::vector<std::pair<std::uint32_t, std::uint64_t>> longLines_;  // id and length, by id
     std::string_view Line(const TListItem& row) const;
+    // 0 when the stamp makes text itself, else 1 + the index text is stored at.
+    std::uint32_t StoreCaption(std::int64_t stamp, std::string_view text);
 };
+
+// The indexes of the rows that hold the given ids, in one pass; rows.size() for an absent id.
+std::vector<std::size_t> IndexesOfIds(const RowVector& rows, const std::vector<std::uint32_t>& ids);
 
 }  // namespace stampwright

@@ -7,10 +7,9 @@
 
 namespace stampwright {
 
-void SortNewestFirst(TListItems& items) {
+void SortNewestFirst(RowVector& rows) {
     // A natural merge sort: the list is nearly always in order already with one
     // row moved, which makes two or three runs and one short merge.
-    RowVector& rows = items.Rows();
     const auto newer = [](const TListItem& a, const TListItem& b) { return a.Stamp() > b.Stamp(); };
     std::vector<std::size_t> bounds{0};
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -21,8 +20,12 @@ void SortNewestFirst(TListItems& items) {
     bounds.push_back(rows.size());
 
     const auto at = [&](std::size_t i) { return rows.begin() + static_cast<std::ptrdiff_t>(i); };
+    // Taken before the first merge, so that nothing fails once rows move: a
+    // merge that finds no memory merges in place, more slowly.
+    std::vector<std::size_t> merged;
+    merged.reserve(bounds.size());
     while (bounds.size() > 2) {
-        std::vector<std::size_t> merged{0};
+        merged.assign(1, 0);
         for (std::size_t k = 0; k + 2 < bounds.size(); k += 2) {
             // Only the rows between the first one the second run overtakes and
             // the last one of it that overtakes the first run need to move.
@@ -34,8 +37,23 @@ void SortNewestFirst(TListItems& items) {
             merged.push_back(bounds[k + 2]);
         }
         if (bounds.size() % 2 == 0) merged.push_back(bounds.back());  // odd run count: the last run waits
-        bounds = std::move(merged);
+        bounds.swap(merged);
     }
+}
+
+std::optional<std::size_t> PlaceAmongOrdered(const TListItems& items, std::size_t row) {
+    const std::int64_t stamp = row < items.Count() ? items[row].Stamp() : 0;
+    const TListItem* previous = nullptr;
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < items.Count(); ++i) {
+        if (items[i].SubItemCount() == 0) return std::nullopt;
+        if (i == row) continue;
+        if (previous && items[i].Stamp() > previous->Stamp()) return std::nullopt;
+        previous = &items[i];
+        // The sort is stable: an equal stamp above the row stays above it.
+        if (items[i].Stamp() > stamp || (items[i].Stamp() == stamp && i < row)) ++place;
+    }
+    return place;
 }
 
 bool NewestFirstExcept(const TListItems& items, std::size_t row) {

@@ -5,6 +5,7 @@
 #include "news/article_rows.h"
 #include "news/date_edit.h"
 #include "news/news_lines.h"
+#include "news/new_order.h"
 #include "news/newest_first.h"
 #include "news/news_errors.h"
 #include "time/convert_error.h"
@@ -14,43 +15,6 @@
 #include "time/time_zone.h"
 
 namespace stampwright {
-
-namespace {
-
-// The order of the rows before a change; afterwards only the stretch that
-// moved is kept in the record.
-class OrderWatch {
-public:
-    explicit OrderWatch(const TListItems& items) : before_(items.IdsInOrder(0, items.Count())) {}
-
-    void Finish(const TListItems& items, EditRecord& record) const {
-        const std::size_t n = before_.size();
-        std::size_t first = 0;
-        while (first < n && items[first].Id() == before_[first]) ++first;
-        if (first == n) return;
-        std::size_t end = n;
-        while (end > first && items[end - 1].Id() == before_[end - 1]) --end;
-        record.orderStart = first;
-        record.orderBefore.assign(before_.begin() + static_cast<std::ptrdiff_t>(first),
-                                  before_.begin() + static_cast<std::ptrdiff_t>(end));
-        record.orderAfter = items.IdsInOrder(first, end - first);
-    }
-
-    std::uint32_t IdBefore(std::size_t index) const { return before_[index]; }
-
-    // Where the row that stood at index `before` stands after the change.
-    std::size_t IndexAfter(std::size_t before, const EditRecord& record) const {
-        const std::size_t start = record.orderStart;
-        if (before < start || before >= start + record.orderAfter.size()) return before;
-        const auto at = std::find(record.orderAfter.begin(), record.orderAfter.end(), before_[before]);
-        return start + static_cast<std::size_t>(at - record.orderAfter.begin());
-    }
-
-private:
-    std::vector<std::uint32_t> before_;
-};
-
-}  // namespace
 
 void TNewsDocument::Clear() {
     items_.Clear();
@@ -87,67 +51,70 @@ void TNewsDocument::Load(const QString& path, const RegionalSettings& settings, 
     if (error) std::rethrow_exception(error);
 }
 
-template <typename Change>
-TNewsDocument::DateEdit TNewsDocument::RecordRowEdit(std::size_t row, Change change) {
+// The row's new state is worked out first and then given to it, and the rows
+// are ordered on a copy put in place last: until then nothing that can fail
+// has changed more than the row's texts, which are given back.
+template <typename Plan>
+TNewsDocument::DateEdit TNewsDocument::RecordRowEdit(std::size_t row, Plan plan) {
     DateEdit edit;
     if (unreadLine_) {
         edit.result = DateEditResult::Incomplete;
         return edit;
     }
+    const std::size_t typedBefore = items_.TypedCount();
     const RowState was = items_.Texts(row);
-    EditRecord record;
-    std::size_t after = row;
-    if (NewestFirstExcept(items_, row)) {
-        // The sort is stable, so it moves this row alone: it is found near
-        // where it was, and taking the edit back moves it back.
-        const std::uint32_t id = items_[row].Id();
-        edit.result = change();
-        for (std::size_t distance = 0; distance < items_.Count(); ++distance) {
-            if (row + distance < items_.Count() && items_[row + distance].Id() == id) {
-                after = row + distance;
-                break;
-            }
-            if (distance <= row && items_[row - distance].Id() == id) {
-                after = row - distance;
-                break;
+    bool given = false;
+    try {
+        const DatePlan planned = plan();
+        edit.result = planned.result;
+        if (!planned.now) return edit;
+        EditRecord record;
+        record.rows.reserve(1);
+        std::size_t after = row;
+        items_.SetTexts(row, *planned.now);
+        given = true;
+        if (const std::optional<std::size_t> place = PlaceAmongOrdered(items_, row)) {
+            // Every other row is in order: this one moves alone.
+            after = *place;
+            items_.MoveRow(row, after);
+            record.oneRowMoved = after != row;
+        } else {
+            try {
+                NewOrder order(items_);
+                order.Describe(items_, record);
+                after = order.IndexesOf({items_[row].Id()})[0];
+                order.Commit(items_);
+            } catch (const EStringListError&) {
+                edit.result = DateEditResult::Unordered;  // a row without a stamp text; the new date stays
             }
         }
-        record.oneRowMoved = after != row;
-    } else {
-        const OrderWatch order(items_);
-        edit.result = change();
-        order.Finish(items_, record);
-        after = order.IndexAfter(row, record);
-    }
-    const RowState now = items_.Texts(after);
-    if (was != now || record.oneRowMoved || !record.orderBefore.empty()) {
-        record.rows.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(after), was, now});
+        record.rows.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(after), was, *planned.now});
         edit.record = std::move(record);
+        return edit;
+    } catch (...) {
+        if (given) items_.SetTexts(row, was);  // the row has not moved: the order changes last
+        items_.ForgetTypedFrom(typedBefore);
+        throw;
     }
-    return edit;
 }
 
 TNewsDocument::DateEdit TNewsDocument::SetRowDate(std::size_t row, std::string_view entered,
                                                   const RegionalSettings& settings, int currentYear) {
-    return RecordRowEdit(row, [&] { return ChangeArticleDate(items_, row, entered, settings, currentYear); });
+    return RecordRowEdit(row, [&] { return PlanEnteredDate(items_, row, entered, settings, currentYear); });
 }
 
 TNewsDocument::DateEdit TNewsDocument::SetRowStamp(std::size_t row, std::int64_t stamp,
                                                    const RegionalSettings& settings, int currentYear) {
     if (items_.Zone().kind() == TimeZone::Kind::Utc)
-        return RecordRowEdit(row, [&] { return SetArticleStamp(items_, row, stamp, settings, currentYear); });
+        return RecordRowEdit(row, [&] { return PlanStamp(items_, row, stamp, settings, currentYear); });
     return RecordRowEdit(row, [&] {
-        return SetArticleDate(items_, row, DateTimeText(WallDateTime(items_.Zone(), stamp), settings, currentYear), stamp);
+        if (stamp < kFirstStamp || stamp > kLastStamp) return DatePlan{DateEditResult::OutOfRange, {}};
+        return PlanDate(items_, row, DateTimeText(WallDateTime(items_.Zone(), stamp), settings, currentYear), stamp);
     });
 }
 
 TNewsDocument::DateEdit TNewsDocument::SetRowDateAt(std::size_t row, std::string_view entered, std::int64_t stamp) {
-    return RecordRowEdit(row, [&] {
-        // In the digits every other row is written in, as ChangeArticleDate keeps it.
-        const std::string typed = AsciiDigits(entered);
-        if (typed == items_.Caption(row)) return OrderArticles(items_);
-        return SetArticleDate(items_, row, typed, stamp);
-    });
+    return RecordRowEdit(row, [&] { return PlanDateAt(items_, row, entered, stamp); });
 }
 
 TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(const RowIndexes& asked, const NewStamp& newStamp,
@@ -169,66 +136,68 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(const RowIndexes& asked, co
     edit.check = CheckNewStamps(items_, rows, newStamp);
     if (edit.check.withoutStamp > 0) edit.result = DateEditResult::Unordered;
     if (edit.check.outOfRange > 0) edit.result = DateEditResult::OutOfRange;
-    if (edit.result != DateEditResult::Done || rows.empty()) return edit;
+    if (edit.result != DateEditResult::Done || edit.check.changed == 0) return edit;
 
+    const std::size_t typedBefore = items_.TypedCount();
     EditRecord record;
-    record.rows.resize(rows.size());
-    // Under the list's own settings a row's date text is the one its stamp
-    // makes; under others it is kept as written now, as a list made under
-    // those would show it.
-    const bool ownFormat = items_.Format() == CaptionFormat{settings, currentYear};
-    std::string caption;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const std::size_t row = rows[k];
-        record.rows[k].before = rows[k];
-        record.rows[k].was = items_.Texts(row);
-        const std::int64_t stamp = newStamp(items_[row].Stamp());
-        items_.SetStamp(row, stamp);
-        if (ownFormat) {
-            items_.ClearCaption(row);
-            continue;
+    bool given = false;
+    try {
+        // Every new state is worked out, and each text to keep stored, before
+        // any row changes. A row whose stamp stays is left as it is.
+        record.rows.reserve(edit.check.changed);
+        // Under the list's own settings a row's date text is the one its stamp
+        // makes; under others it is kept as written now, as a list made under
+        // those would show it.
+        const bool ownFormat = items_.Format() == CaptionFormat{settings, currentYear};
+        std::string caption;
+        for (const std::size_t row : rows) {
+            const std::int64_t stamp = newStamp(items_[row].Stamp());
+            if (stamp == items_[row].Stamp()) continue;
+            std::optional<std::string_view> shown;
+            if (!ownFormat) {
+                caption.clear();
+                AppendDateTimeText(caption, WallDateTime(items_.Zone(), stamp), settings, currentYear);
+                shown = caption;
+            }
+            const auto index = static_cast<std::uint32_t>(row);
+            record.rows.push_back({index, index, items_.Texts(row), items_.Prepared(row, stamp, shown)});
         }
-        caption.clear();
-        AppendDateTimeText(caption, WallDateTime(items_.Zone(), stamp), settings, currentYear);
-        items_.SetCaption(row, caption);
-    }
-    // Changing stamps moves no row; only the sort does. When the new stamps
-    // keep the order (a shift of every row), nothing needs watching.
-    if (IsNewestFirst(items_)) {
-        for (RowChange& change : record.rows) {
-            change.after = change.before;
-            change.now = items_.Texts(change.after);
+        for (const RowChange& change : record.rows) items_.SetTexts(change.before, change.now);
+        given = true;
+        // Changing stamps moves no row; only the ordering does. When the new
+        // stamps keep the order (a shift of every row), there is none.
+        if (!IsNewestFirst(items_)) {
+            try {
+                NewOrder order(items_);
+                order.Describe(items_, record);
+                std::vector<std::uint32_t> ids(record.rows.size());  // to find where each row went, in one pass
+                for (std::size_t k = 0; k < ids.size(); ++k) ids[k] = items_[record.rows[k].before].Id();
+                const std::vector<std::size_t> after = order.IndexesOf(ids);
+                for (std::size_t k = 0; k < ids.size(); ++k) record.rows[k].after = static_cast<std::uint32_t>(after[k]);
+                order.Commit(items_);
+            } catch (const EStringListError&) {
+                edit.result = DateEditResult::Unordered;  // another row stops the ordering; the new dates stay
+            }
         }
         edit.record = std::move(record);
         return edit;
+    } catch (...) {
+        if (given)  // no row has moved: the order changes last
+            for (const RowChange& change : record.rows) items_.SetTexts(change.before, change.was);
+        items_.ForgetTypedFrom(typedBefore);
+        throw;
     }
-    const OrderWatch order(items_);
-    try {
-        SortNewestFirst(items_);
-    } catch (const EStringListError&) {
-        edit.result = DateEditResult::Unordered;  // another row stops the ordering; the new dates stay
-    }
-    order.Finish(items_, record);
-    std::vector<std::uint32_t> ids(rows.size());  // to find where each row went, in one pass over the list
-    for (std::size_t k = 0; k < rows.size(); ++k) ids[k] = order.IdBefore(record.rows[k].before);
-    const std::vector<std::size_t> after = items_.IndexesOfIds(ids);
-    ids = {};
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        RowChange& change = record.rows[k];
-        change.after = static_cast<std::uint32_t>(after[k]);
-        change.now = items_.Texts(change.after);
-    }
-    edit.record = std::move(record);
-    return edit;
 }
 
 std::optional<EditRecord> TNewsDocument::Sort() {
-    const OrderWatch order(items_);
-    SortNewestFirst(items_);
+    if (PlaceAmongOrdered(items_, items_.Count())) return std::nullopt;  // in order, and no row without a stamp
+    NewOrder order(items_);
     EditRecord record;
-    order.Finish(items_, record);
+    order.Describe(items_, record);
     if (record.orderBefore.empty()) return std::nullopt;
-    return record;
+    std::optional<EditRecord> done(std::move(record));
+    order.Commit(items_);
+    return done;
 }
 
 // The order goes back first: only it can fail (for want of memory), and it

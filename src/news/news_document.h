@@ -65,16 +65,22 @@ public:
     void SetZone(const TimeZone& zone) { items_.SetZone(zone); }
 
     // See ChangeArticleDate and SetArticleStamp. SetRowStamp shows the stamp in
-    // the list's zone; SetRowDate reads the text as a UTC time.
+    // the list's zone; SetRowDate reads the text as a UTC time. Each edit, and
+    // each of those below, is whole or not at all: when it throws (for want
+    // of memory), every row is as it was. An edit that would leave the row
+    // as it is (the text it shows, or its own stamp) is Done with no record,
+    // and orders no row.
     DateEdit SetRowDate(std::size_t row, std::string_view entered, const RegionalSettings& settings, int currentYear);
     DateEdit SetRowStamp(std::size_t row, std::int64_t stamp, const RegionalSettings& settings, int currentYear);
     // As SetRowDate for a text that the caller has read, in the list's zone,
-    // as the moment stamp. An unchanged text only orders the rows.
+    // as the moment stamp.
     DateEdit SetRowDateAt(std::size_t row, std::string_view entered, std::int64_t stamp);
     // Gives each of the rows (indexes in any order) the stamp newStamp makes of
     // its old one, shown as its date text, and then orders all rows once: one
     // change, one record. Nothing changes when any new stamp lies outside what
     // a news file holds (OutOfRange) or a row has no stamp text (Unordered).
+    // A row whose stamp stays as it is is left alone, and when no stamp
+    // changes (check.changed is 0) the result is Done with no record.
     struct BatchEdit {
         DateEditResult result = DateEditResult::Done;
         StampChangeCheck check;
@@ -99,8 +105,8 @@ public:
     std::optional<SaveReport> SaveAs(const QString& path, const AskSaveWithoutBackup& ask = {});
 
 private:
-    template <typename Change>
-    DateEdit RecordRowEdit(std::size_t row, Change change);
+    template <typename Plan>
+    DateEdit RecordRowEdit(std::size_t row, Plan plan);
 
     TListItems items_;
     QString path_;

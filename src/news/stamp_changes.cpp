@@ -25,6 +25,7 @@ StampChangeCheck CheckNewStamps(const TListItems& items, const RowIndexes& rows,
         check.earliest = check.count == 0 ? stamp : std::min(check.earliest, stamp);
         check.latest = check.count == 0 ? stamp : std::max(check.latest, stamp);
         ++check.count;
+        if (stamp != items[row].Stamp()) ++check.changed;
     }
     return check;
 }

@@ -13,7 +13,8 @@ using NewStamp = std::function<std::int64_t(std::int64_t old)>;
 
 // What giving rows new stamps would do, before anything is changed.
 struct StampChangeCheck {
-    std::size_t count = 0;         // rows that would change
+    std::size_t count = 0;         // rows that would take a new stamp
+    std::size_t changed = 0;       // of them, those whose stamp would differ from the old one
     std::int64_t earliest = 0;     // the smallest and largest new stamp
     std::int64_t latest = 0;
     std::size_t outOfRange = 0;    // rows whose new stamp a news file cannot hold
