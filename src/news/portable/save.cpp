@@ -43,6 +43,8 @@ BackupResult WhatHasTheName(const fs::file_status& taken) {
     }
 }
 
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
 // A copy of the bytes, its permissions and times, under a name that must be
 // new: the system refuses to open an existing name this way, a link included.
 BackupResult CopyBackup(const QString& target, const QString& backup) {
@@ -50,8 +52,10 @@ BackupResult CopyBackup(const QString& target, const QString& backup) {
     if (!from.open(QIODevice::ReadOnly))
         return from.exists() ? BackupResult{BackupResult::Failed, Reason(from.errorString())} : BackupResult{};
     QFile to(backup);
-    // Unbuffered, so that a failed write reports the system's reason.
-    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+    // Unbuffered, so that a failed write reports the system's reason; open to
+    // its maker alone until it is known whose it is.
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         std::error_code ignored;
         const fs::file_status taken = fs::symlink_status(QFileInfo(backup).filesystemFilePath(), ignored);
         if (fs::exists(taken) || fs::is_symlink(taken)) return WhatHasTheName(taken);
@@ -67,7 +71,10 @@ BackupResult CopyBackup(const QString& target, const QString& backup) {
             if ((n = to.write(chunk.constData() + done, chunk.size() - done)) <= 0) failure = Reason(to.errorString());
     }
     if (failure.empty()) {
-        to.setPermissions(from.permissions());
+        // Another owner or group would turn the group's and others' bits to other people.
+        const QFileInfo original(target), made(backup);
+        const bool sameOwner = original.ownerId() == made.ownerId() && original.groupId() == made.groupId();
+        to.setPermissions(sameOwner ? from.permissions() : from.permissions() & kOwnerOnly);
         to.setFileTime(from.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
         to.close();
     }
