@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "news/backup_result.h"
@@ -18,6 +19,11 @@ struct SaveReport {
     // new file could not have kept its owner and group, or the file has other
     // names (hard links) that must show the new text too.
     bool inPlace = false;
+    // Set when a step after the new text was in place failed (syncing its
+    // folder, removing the copy of the previous text): the step and the
+    // system's reason, in the user's language. The file is saved; the caller
+    // shows this as a warning.
+    std::string syncWarning{};
 };
 
 // Asked before anything is written when the previous file cannot be kept
@@ -32,12 +38,18 @@ using AskSaveWithoutBackup = std::function<bool(const BackupResult&)>;
 // one atomic step once complete and on the disk, with the old one's owner,
 // group, permissions, ACL and extended attributes. Where those cannot all be
 // kept, or the file has other hard links, it is written into the file itself,
-// but only once a synced copy of the previous text exists under a visible name.
+// but only once a synced copy of the previous text exists under
+// InterruptedSavePath(path), which goes again once the new text is on the
+// disk; such a save is refused (EWriteError) while a copy that a save cut
+// short left is there. Copies of the previous text never let more people read
+// it than the file did: where its owner or group cannot be kept they are open
+// to the saver alone.
 // Every row is checked first: a row without sub-items throws EStringListError,
 // a stamp text outside 32 bits EConvertError, and then nothing is touched.
 // Throws EFCreateError when the new file cannot be created and EWriteError
 // (Reason() names the step) when writing or replacing fails; the previous
 // contents stay whole either way, and no backup or temporary file is left behind.
+// A failure once the new text is in place throws nothing: see syncWarning.
 // Returns nothing, with no file touched, when ask said no.
 std::optional<SaveReport> SaveNewsFile(const QString& path, const TListItems& items,
                                        const AskSaveWithoutBackup& ask = {});

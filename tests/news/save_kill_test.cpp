@@ -1,49 +1,29 @@
 // A save killed before any one of its system calls leaves the complete old or
 // the complete new text under a name the user can see, the file's owner and
 // mode as they were, and no temporary file, but for the one moment a renamed
-// file needs a name of its own. Each save runs in save_once under strace,
-// which kills it; the walk takes a few seconds.
+// file needs a name of its own. One killed while writing in place leaves the
+// previous text in news.txt.before-save, from where it is put back. Each save
+// runs in save_once under strace, which kills it; the walk takes a few seconds.
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "news_fixture.h"
+#include "news/interrupted_save.h"
+#include "traced_save.h"
+
+using traced::RunQuietly;
+using traced::WhyNoStrace;
 
 namespace {
 
 const std::string kOld = "1000|b\n1|a\n";  // longer than the new text: a kill before the cut shows
 const std::string kNew = "9|b\r\n1|a\r\n";
-
-// Runs a program with its output dropped; its exit code, or -1 when it did not exit.
-int RunQuietly(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) return -1;
-    return process.exitCode();
-}
-
-// Why strace cannot run here, or nothing when it can. Under qemu-user no
-// child starts (qemu refuses the clone QProcess asks for), and strace would
-// follow the emulator's system calls rather than the save's anyway.
-std::optional<std::string> WhyNoStrace() {
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start("strace", {"-V"});
-    if (process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
-        return std::nullopt;
-    }
-    if (QStandardPaths::findExecutable("strace").isEmpty()) return "strace is not installed";
-    return "strace cannot be started here: " + process.errorString().toStdString();
-}
 
 struct stat StatOf(const QString& path) {
     struct stat st {};
@@ -65,10 +45,11 @@ TEST_F(SaveKills, EveryStepLeavesACompleteText_Slow) {
         const char* older;    // an older backup, or nullptr
         const char* leftover; // the system call before which a kill may leave a named file, and what it holds
         std::string leftoverText;
+        QString leftoverName;  // its name; empty: any temporary name
     } const cases[] = {
-        {"nobody's file, replaced", false, nullptr, "rename", kNew},
-        {"a second hard link, written in place", true, nullptr, "", ""},
-        {"in place behind a temporary copy", true, "older\n", "*", kOld},
+        {"nobody's file, replaced", false, nullptr, "rename", kNew, {}},
+        {"a second hard link, written in place behind the new backup", true, nullptr, "*", kOld, "news.txt.before-save"},
+        {"in place behind a copy of its own", true, "older\n", "*", kOld, "news.txt.before-save"},
     };
     const QString news = Path("news.txt"), link = Path("link.txt");
     for (const Case& c : cases) {
@@ -129,6 +110,9 @@ TEST_F(SaveKills, EveryStepLeavesACompleteText_Slow) {
                 const std::string held = Get(Path(entry.toUtf8().constData()));
                 copyOfOld = copyOfOld || held == kOld;
                 EXPECT_EQ(held, c.leftoverText) << entry.toStdString();
+                if (!c.leftoverName.isEmpty()) {
+                    EXPECT_EQ(entry, c.leftoverName);
+                }
                 if (std::string(c.leftover) != "*") {
                     EXPECT_EQ(name.rfind(c.leftover, 0), 0u) << entry.toStdString();
                 }
@@ -137,6 +121,15 @@ TEST_F(SaveKills, EveryStepLeavesACompleteText_Slow) {
                 // Killed while writing in place: the previous text is whole under another name.
                 EXPECT_TRUE(c.secondLink);
                 EXPECT_TRUE(copyOfOld) << text;
+                ASSERT_TRUE(stampwright::HasInterruptedSave(news));
+                EXPECT_EQ(Get(stampwright::InterruptedSavePath(news)), kOld);
+                stampwright::PutBackInterruptedSave(news);
+                EXPECT_EQ(Get(news), kOld);
+                EXPECT_FALSE(stampwright::HasInterruptedSave(news));
+                const struct stat back = StatOf(news);
+                EXPECT_EQ(back.st_ino, st.st_ino);
+                EXPECT_EQ(back.st_uid, 65534u);
+                EXPECT_EQ(back.st_mode & 07777, 0640u);
             }
         }
         std::printf("[ kills    ] %s: %zu system calls, %d left a named complete copy\n", c.name, steps.size(), leftovers);

@@ -1,6 +1,7 @@
 // Loads a news file, gives its first row another date and saves it: one save
 // in a process of its own, for tests that kill it before it is done.
 //   save_once <news file> [yes|no]   (the answer when asked to save without a backup)
+// A warning of a saved file is written to the standard output.
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
         doc.Load(path, RegionalSettings{}, 2026);
         if (doc.SetRowDate(0, "1/1/1970 0:00:09", RegionalSettings{}, 2026).result != DateEditResult::Done) return 2;
         (void)::getppid();  // marks where the save begins, for a trace of its system calls
-        return doc.SaveAs(path, [&](const BackupResult&) { return answer; }) ? 0 : 1;
+        const auto report = doc.SaveAs(path, [&](const BackupResult&) { return answer; });
+        if (report && !report->syncWarning.empty()) std::printf("warning: %s\n", report->syncWarning.c_str());
+        return report ? 0 : 1;
     } catch (const EWriteError& e) {
         std::fprintf(stderr, "%s: %s\n", e.what(), e.Reason().c_str());
     } catch (const std::exception& e) {

@@ -61,18 +61,18 @@ bool CopyBytes(int from, int to) {
     }
 }
 
-int MakeCopy(int from, const struct stat& st, const DirEntry& folder, NewFile& copy) {
-    if (const int error = copy.Create(folder, st.st_mode & 07777)) return error;
+int MakeCopy(int from, const struct stat& st, const DirEntry& folder, NewFile& copy, Naming naming) {
+    if (const int error = copy.Create(folder, kPrivateMode, naming)) return error;
     const timespec times[2] = {st.st_atim, st.st_mtim};
     if (!CopyBytes(from, copy.Handle())) return errno;
-    // Best effort: a copy that cannot have the owner is still the previous text.
+    // Best effort: a copy that cannot have the owner is still the previous text, for its saver's eyes only.
     (void)KeepAttributes(from, st, copy.Handle());
     if (::futimens(copy.Handle(), times) != 0 || ::fsync(copy.Handle()) != 0) return errno;
     return 0;
 }
 
 BackupResult MakeBackup(const DirEntry& target, int from, const struct stat& st, const DirEntry& backup, bool copyOnly,
-                        NewFile& copy) {
+                        NewFile& copy, Naming naming) {
     const int dir = backup.dir.get();
     const char* name = backup.name.c_str();
     bool stale = false;
@@ -100,7 +100,7 @@ BackupResult MakeBackup(const DirEntry& target, int from, const struct stat& st,
         }
     }
     // The copy is named only once it is whole, so a kill never leaves half a backup.
-    if (const int error = MakeCopy(from, st, backup, copy)) {
+    if (const int error = MakeCopy(from, st, backup, copy, naming)) {
         copy.Discard();
         return Failure(error);
     }

@@ -30,24 +30,42 @@ bool NotOurs(std::string_view name, int error) {
     return privileged && (error == EPERM || error == EACCES || error == EOPNOTSUPP);
 }
 
-int KeepExtendedAttributes(int from, int to) {
+constexpr std::string_view kAccessAcl = "system.posix_acl_access";
+
+// What became of the extended attributes: the first error, and whether it was the ACL's.
+struct Copied {
+    int error = 0;
+    bool aclLost = false;
+};
+
+Copied KeepExtendedAttributes(int from, int to, bool withAcl) {
+    Copied result;
+    const auto fail = [&](std::string_view name, int error) {
+        if (result.error == 0) result.error = error;
+        if (name == kAccessAcl) result.aclLost = true;
+    };
     std::vector<char> names, value;
     const ssize_t length = ReadGrowing(names, [&](char* buf, std::size_t size) { return ::flistxattr(from, buf, size); });
-    if (length < 0) return errno == EOPNOTSUPP ? 0 : errno;  // a file system without them has none to keep
+    if (length < 0) {
+        // A file system without them has none to keep; else the ACL may be among those not read.
+        if (errno != EOPNOTSUPP) fail(kAccessAcl, errno);
+        return result;
+    }
     for (std::size_t at = 0; at < static_cast<std::size_t>(length);) {
         const char* name = names.data() + at;
         at += std::strlen(name) + 1;
+        if (!withAcl && name == kAccessAcl) continue;
         const ssize_t size =
             ReadGrowing(value, [&](char* buf, std::size_t n) { return ::fgetxattr(from, name, buf, n); });
         if (size < 0) {
             if (errno == ENODATA) continue;  // removed meanwhile
-            if (NotOurs(name, errno)) continue;
-            return errno;
+            if (!NotOurs(name, errno)) fail(name, errno);
+            continue;
         }
         if (::fsetxattr(to, name, value.data(), static_cast<std::size_t>(size), 0) != 0 && !NotOurs(name, errno))
-            return errno;
+            fail(name, errno);
     }
-    return 0;
+    return result;
 }
 
 }  // namespace
@@ -55,24 +73,25 @@ int KeepExtendedAttributes(int from, int to) {
 int KeepAttributes(int from, const struct stat& st, int to) {
     struct stat now {};
     if (::fstat(to, &now) != 0) return errno;
-    // The owner first: a change of owner clears the set-user-ID and set-group-ID bits.
-    if ((now.st_uid != st.st_uid || now.st_gid != st.st_gid) && ::fchown(to, st.st_uid, st.st_gid) != 0) return errno;
-    if (::fchmod(to, st.st_mode & 07777) != 0) return errno;
-    // The ACL comes with the other attributes, last, and sets the group bits to its mask as it was.
-    return KeepExtendedAttributes(from, to);
-}
-
-bool MayGiveOwner(const struct stat& st) {
-    if (::geteuid() == 0) return true;
-    if (st.st_uid != ::geteuid()) return false;
-    if (st.st_gid == ::getegid()) return true;
-    const int count = ::getgroups(0, nullptr);
-    if (count <= 0) return false;
-    std::vector<gid_t> groups(static_cast<std::size_t>(count));
-    const int got = ::getgroups(count, groups.data());
-    for (int i = 0; i < got; ++i)
-        if (groups[static_cast<std::size_t>(i)] == st.st_gid) return true;
-    return false;
+    int error = 0;
+    const bool owned = (now.st_uid == st.st_uid && now.st_gid == st.st_gid) || ::fchown(to, st.st_uid, st.st_gid) == 0;
+    if (!owned) error = errno;
+    // A folder's default ACL gives a new file one of its own, which is not the previous file's.
+    bool aclLost = ::fremovexattr(to, kAccessAcl.data()) != 0 && errno != ENODATA && errno != EOPNOTSUPP;
+    if (aclLost && error == 0) error = errno;
+    // Under another owner or group, the group and other bits and an ACL's
+    // entries would let in other people: the file keeps the owner's bits only.
+    const Copied copied = KeepExtendedAttributes(from, to, owned);
+    if (error == 0) error = copied.error;
+    aclLost = aclLost || copied.aclLost;
+    mode_t mode = st.st_mode & 07777;
+    // Without its ACL, a file's group bits would be the ACL's mask, wider than its group's own entry may be.
+    if (!owned || aclLost) mode &= 0700;
+    // Last, widening the private mode of creation: the owner change before it
+    // clears the set-user-ID bits, and an ACL it leaves as it was, its mask
+    // being these group bits already.
+    if (::fchmod(to, mode) != 0 && error == 0) error = errno;
+    return error;
 }
 
 }  // namespace stampwright

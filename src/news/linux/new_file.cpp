@@ -30,15 +30,17 @@ void NewFile::Discard() {
     fd_ = UniqueFd();
 }
 
-int NewFile::Create(const DirEntry& folder, mode_t mode, bool unnamedOnly) {
+int NewFile::Create(const DirEntry& folder, mode_t mode, Naming naming) {
     Discard();
     dir_ = folder.dir.get();
-    fd_ = UniqueFd(::openat(dir_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
-    unnamed_ = fd_.valid();
-    if (unnamed_) return 0;
-    // Refused by file systems (and kernels) without unnamed files.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
-    if (unnamedOnly) return EOPNOTSUPP;
+    unnamed_ = false;
+    if (naming == Naming::UnnamedWherePossible) {
+        fd_ = UniqueFd(::openat(dir_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
+        unnamed_ = fd_.valid();
+        if (unnamed_) return 0;
+        // Refused by file systems (and kernels) without unnamed files.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         tempName_ = TemporaryName(folder.name);
         fd_ = UniqueFd(::openat(dir_, tempName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));

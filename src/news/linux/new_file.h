@@ -7,6 +7,10 @@
 
 namespace stampwright {
 
+// How new files are made: unnamed where the file system has them, or always
+// under a temporary name, as on a file system without them.
+enum class Naming { UnnamedWherePossible, TemporaryName };
+
 // A file being made in a folder that gets its name only once it is complete:
 // an unnamed file (O_TMPFILE) where the file system has them, so that a crash
 // leaves nothing behind, else a temporary name that is removed again unless
@@ -19,9 +23,8 @@ public:
     NewFile& operator=(const NewFile&) = delete;
 
     // Creates the file, open for reading and writing; returns the system's
-    // error code, 0 on success. With unnamedOnly, a file system without
-    // unnamed files returns EOPNOTSUPP instead of making a named one.
-    int Create(const DirEntry& folder, mode_t mode, bool unnamedOnly = false);
+    // error code, 0 on success.
+    int Create(const DirEntry& folder, mode_t mode, Naming naming = Naming::UnnamedWherePossible);
     bool Valid() const { return fd_.valid(); }
     bool Unnamed() const { return unnamed_; }
     int Handle() const { return fd_.get(); }

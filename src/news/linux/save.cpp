@@ -18,7 +18,9 @@
 #include "news/linux/backup_file.h"
 #include "news/linux/descriptor_identity.h"
 #include "news/linux/file_attributes.h"
+#include "news/linux/linux_save.h"
 #include "news/linux/new_file.h"
+#include "news/interrupted_save.h"
 #include "news/news_errors.h"
 
 namespace stampwright {
@@ -32,8 +34,13 @@ constexpr off_t kWriteBackStep = off_t{8} << 20;
     throw EFCreateError(path, SystemErrorText(std::strerror(error)));
 }
 
+// A step and the system's reason for its failure, in the user's language.
+std::string StepFailure(const char* step, int error, const std::string& name = {}) {
+    return SaveStep(step, name) + ": " + SystemErrorText(std::strerror(error));
+}
+
 [[noreturn]] void ThrowWriteError(const char* step, int error, const std::string& name = {}) {
-    throw EWriteError(SaveStep(step, name) + ": " + SystemErrorText(std::strerror(error)));
+    throw EWriteError(StepFailure(step, error, name));
 }
 
 // Hands the rows' own bytes to the system in batches of pieces, so that
@@ -120,17 +127,10 @@ struct PreviousFile {
     struct stat st {};
 };
 
-// The new text in a new file, which then takes the previous one's name.
-FileIdentity WriteReplacement(NewFile& fresh, const DirEntry& target, const PreviousFile& old, const TListItems& items,
-                              const std::string& path, BackupGuard& guard) {
-    if (!fresh.Valid()) {
-        const mode_t mode = old.fd.valid() ? old.st.st_mode & 07777 : 0666;
-        if (const int error = fresh.Create(target, mode)) ThrowCreateError(path, error);
-        if (old.fd.valid()) {
-            if (const int error = KeepAttributes(old.fd.get(), old.st, fresh.Handle()))
-                ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Giving the new file the owner and attributes of the previous one failed"), error);
-        }
-    }
+// The new text in a new file, which already has the previous one's owner and
+// attributes, and then takes the previous one's name.
+FileIdentity WriteReplacement(NewFile& fresh, const DirEntry& target, const TListItems& items, BackupGuard& guard,
+                              SaveReport& report) {
     WriteLines(fresh.Handle(), items);
     // The whole file, not only its data: its owner and attributes are new too.
     if (::fsync(fresh.Handle()) != 0) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the new text to the disk failed"), errno);
@@ -139,9 +139,10 @@ FileIdentity WriteReplacement(NewFile& fresh, const DirEntry& target, const Prev
         ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Putting the new file in place of %1 failed"), error,
                         target.name);
     guard.Keep();
-    // The new name is on the disk only once its folder is.
+    // The new name is on the disk only once its folder is; the text is saved
+    // all the same, which the caller shows with this warning.
     if (target.syncable && ::fsync(target.dir.get()) != 0)
-        ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the folder after putting the new file in place failed"), errno);
+        report.syncWarning = StepFailure(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the folder after putting the new file in place failed"), errno);
     return written;
 }
 
@@ -153,26 +154,43 @@ bool PutBack(const PreviousFile& old, int copy) {
            ::futimens(old.fd.get(), times) == 0;
 }
 
+// Where an in-place save keeps the previous text while it writes: the fixed
+// name beside the file, or a temporary one where the fixed name is too long.
+struct CopyName {
+    DirEntry entry;
+    bool fits = true;
+};
+
 // The new text written into the previous file itself, once a complete copy of
-// the previous text is on the disk under a name: the backup just made, or else
-// a temporary copy beside the file that goes once the new text is on the disk.
-FileIdentity WriteInPlace(const DirEntry& target, const PreviousFile& old, const TListItems& items,
+// the previous text is on the disk under the copy's name: a second name of the
+// backup just made, or else a copy of its own. The name goes once the new text
+// is on the disk; a save cut short leaves it, for the next load to offer back.
+FileIdentity WriteInPlace(const PreviousFile& old, const TListItems& items, const CopyName& copyName,
                           const DirEntry& backup, const BackupResult& backupResult, NewFile& backupCopy,
-                          BackupGuard& guard) {
+                          BackupGuard& guard, Naming naming, SaveReport& report) {
+    const DirEntry& folder = copyName.entry;
+    const int dir = folder.dir.get();
     NewFile spare;
-    std::string spareName;
+    std::string spareName;  // the copy's name in folder, once it has one
     const bool backedUp = backupResult.kind == BackupResult::Made && backupCopy.Valid();
-    if (!backedUp) {
-        int error = MakeCopy(old.fd.get(), old.st, target, spare);
-        if (error == 0) error = spare.LinkTemporary(target.name, spareName);
+    int copy = backedUp ? backupCopy.Handle() : -1;
+    if (backedUp && copyName.fits &&
+        ::linkat(backup.dir.get(), backup.name.c_str(), dir, folder.name.c_str(), 0) == 0) {
+        spareName = folder.name;
+    } else if (copyName.fits || !backedUp) {
+        int error = MakeCopy(old.fd.get(), old.st, folder, spare, naming);
+        std::string named;
+        if (error == 0) error = copyName.fits ? spare.Link(named = folder.name) : spare.LinkTemporary(folder.name, named);
         if (error != 0) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Keeping a copy of the previous text failed"), error);
+        spareName = named;
+        copy = spare.Handle();
     }
     const auto dropSpare = [&] {
-        if (!spareName.empty()) ::unlinkat(target.dir.get(), spareName.c_str(), 0);
+        if (!spareName.empty()) return ::unlinkat(dir, spareName.c_str(), 0) == 0 ? 0 : errno;
+        return 0;
     };
-    const DirEntry& copyFolder = backedUp ? backup : target;
-    const int copy = backedUp ? backupCopy.Handle() : spare.Handle();
-    if (copyFolder.syncable && ::fsync(copyFolder.dir.get()) != 0) {
+    // The backup, when there is one, has the same folder.
+    if (folder.syncable && ::fsync(dir) != 0) {
         const int error = errno;
         dropSpare();
         ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the folder failed"), error);
@@ -190,21 +208,40 @@ FileIdentity WriteInPlace(const DirEntry& target, const PreviousFile& old, const
         }
         guard.Keep();
         throw EWriteError(e.Reason() + SaveStep(QT_TRANSLATE_NOOP("stampwright::SaveStep", "; the previous text is kept in %1"),
-                                                backedUp ? backup.name : spareName));
+                                                spareName.empty() ? backup.name : spareName));
     }
     const FileIdentity written = IdentityOfDescriptor(old.fd.get());
     guard.Keep();
-    if (!spareName.empty()) {
-        dropSpare();
-        // Unchecked: should the removal not reach the disk, the copy only comes back as clutter.
-        if (target.syncable) (void)::fsync(target.dir.get());
-    }
+    // The text is saved; a copy left now would be offered back on the next load, so the user hears of it.
+    if (spareName.empty()) return written;
+    if (const int error = dropSpare())
+        report.syncWarning = StepFailure(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Removing the copy of the previous text, %1, failed"), error, spareName);
+    else if (folder.syncable && ::fsync(dir) != 0)
+        report.syncWarning = StepFailure(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the folder after removing %1 failed"), errno, spareName);
     return written;
+}
+
+// Where an in-place save keeps its copy: refused while a save cut short has left one there.
+CopyName CopyNameFor(const std::string& name) {
+    const std::string copyPath = QFile::encodeName(InterruptedSavePath(QFile::decodeName(name.c_str()))).toStdString();
+    CopyName result;
+    if (const int error = DirEntry::Open(copyPath, result.entry))
+        ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Keeping a copy of the previous text failed"), error);
+    struct stat st {};
+    if (::fstatat(result.entry.dir.get(), result.entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        throw EWriteError(SaveStep(QT_TRANSLATE_NOOP("stampwright::SaveStep",
+                                                     "%1 holds the previous text of a save that was cut short; open the "
+                                                     "file again to put it back or discard it"),
+                                   copyPath));
+    if (errno == ENAMETOOLONG) result.fits = false;
+    else if (errno != ENOENT) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Keeping a copy of the previous text failed"), errno);
+    return result;
 }
 
 }  // namespace
 
-std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask) {
+std::optional<SaveReport> SaveOnLinux(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask,
+                                      Naming naming) {
     const std::string name = QFile::encodeName(path).toStdString();
     DirEntry target;
     if (const int error = DirEntry::Open(ResolveLinks(name), target)) ThrowCreateError(name, error);
@@ -223,21 +260,18 @@ std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& 
     }
     const bool exists = old.fd.valid();
 
-    // An unnamed new file is made first, since it leaves nothing behind; whether
-    // it takes the previous one's owner and attributes decides the way to save.
-    // Only a file with other names, or whose owner could not be kept, is
-    // written in place.
+    // The new file is made first (unnamed where it can be, so that it leaves
+    // nothing behind); whether it takes the previous one's owner and
+    // attributes decides the way to save. Only a file with other names, or
+    // whose owner or attributes could not be kept, is written in place.
     NewFile fresh;
-    bool inPlace = false;
-    const mode_t mode = exists ? old.st.st_mode & 07777 : 0666;
-    if (const int error = fresh.Create(target, mode, true); error == 0) {
-        if (exists) inPlace = old.st.st_nlink > 1 || KeepAttributes(old.fd.get(), old.st, fresh.Handle()) != 0;
-    } else if (error != EOPNOTSUPP) {
-        ThrowCreateError(name, error);
-    } else if (exists) {
-        inPlace = old.st.st_nlink > 1 || !MayGiveOwner(old.st);
+    if (const int error = fresh.Create(target, exists ? kPrivateMode : 0666, naming)) ThrowCreateError(name, error);
+    const bool inPlace = exists && (old.st.st_nlink > 1 || KeepAttributes(old.fd.get(), old.st, fresh.Handle()) != 0);
+    std::optional<CopyName> copyName;
+    if (inPlace) {
+        fresh.Discard();
+        copyName = CopyNameFor(name);
     }
-    if (inPlace) fresh.Discard();
 
     SaveReport report;
     report.inPlace = inPlace;
@@ -248,14 +282,25 @@ std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& 
     else if (const int error = DirEntry::Open(name + ".bak", backup))
         report.backup = {BackupResult::Failed, SystemErrorText(std::strerror(error)), false, error};
     else
-        report.backup = MakeBackup(target, old.fd.get(), old.st, backup, inPlace, backupCopy);
+        report.backup = MakeBackup(target, old.fd.get(), old.st, backup, inPlace, backupCopy, naming);
     report.backup.path = BackupPath(path);
     if (report.backup.LosesPrevious() && ask && !ask(report.backup)) return std::nullopt;
 
     BackupGuard guard(backup, report.backup);
-    report.written = inPlace ? WriteInPlace(target, old, items, backup, report.backup, backupCopy, guard)
-                             : WriteReplacement(fresh, target, old, items, name, guard);
+    if (inPlace) {
+        report.written = WriteInPlace(old, items, *copyName, backup, report.backup, backupCopy, guard, naming, report);
+        return report;
+    }
+    // The backup's name must be on the disk before the previous file loses its
+    // own; the backup may lie in another folder than the file a link names.
+    if (report.backup.kind == BackupResult::Made && backup.syncable && ::fsync(backup.dir.get()) != 0)
+        ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the folder of the backup failed"), errno);
+    report.written = WriteReplacement(fresh, target, items, guard, report);
     return report;
+}
+
+std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask) {
+    return SaveOnLinux(path, items, ask, Naming::UnnamedWherePossible);
 }
 
 }  // namespace stampwright

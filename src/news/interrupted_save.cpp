@@ -1,0 +1,87 @@
+#include "news/interrupted_save.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "news/news_errors.h"
+
+namespace stampwright {
+
+namespace {
+
+constexpr qint64 kChunk = qint64{1} << 20;
+
+std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+[[noreturn]] void ThrowStep(const char* step, const QString& name, const std::string& reason) {
+    throw EWriteError(SaveStep(step, Encoded(name)) + ": " + SystemErrorText(reason));
+}
+
+// Qt flushes to the system only; the disk is the system's own call.
+bool SyncToDisk(QFile& file) {
+    if (!file.flush()) return false;
+#ifdef Q_OS_WIN
+    return ::_commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+}  // namespace
+
+QString InterruptedSavePath(const QString& path) { return path + QStringLiteral(".before-save"); }
+
+bool HasInterruptedSave(const QString& path) {
+    const QFileInfo copy(InterruptedSavePath(path));
+    return !copy.isSymLink() && copy.isFile();
+}
+
+void PutBackInterruptedSave(const QString& path) {
+    const QString copyPath = InterruptedSavePath(path);
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::ReadOnly))
+        ThrowStep(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Reading the previous text from %1 failed"), copyPath,
+                  copy.errorString().toStdString());
+    // Into the file itself, not a new one, so that the owner and other names stay.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw EFCreateError(Encoded(path), SystemErrorText(file.errorString().toStdString()));
+    const char* putting = QT_TRANSLATE_NOOP("stampwright::SaveStep", "Putting the previous text back from %1 failed");
+    qint64 length = 0;
+    for (;;) {
+        const QByteArray chunk = copy.read(kChunk);
+        if (chunk.isEmpty()) {
+            if (copy.error() != QFileDevice::NoError)
+                ThrowStep(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Reading the previous text from %1 failed"),
+                          copyPath, copy.errorString().toStdString());
+            break;
+        }
+        if (file.write(chunk) != chunk.size()) ThrowStep(putting, copyPath, file.errorString().toStdString());
+        length += chunk.size();
+    }
+    if (!file.resize(length)) ThrowStep(putting, copyPath, file.errorString().toStdString());
+    if (!SyncToDisk(file)) ThrowStep(putting, copyPath, std::strerror(errno));
+    file.close();
+    copy.close();
+    DiscardInterruptedSave(path);
+}
+
+void DiscardInterruptedSave(const QString& path) {
+    QFile copy(InterruptedSavePath(path));
+    if (!copy.remove() && copy.exists())
+        ThrowStep(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Removing %1 failed"), copy.fileName(),
+                  copy.errorString().toStdString());
+}
+
+}  // namespace stampwright

@@ -1,0 +1,87 @@
+#pragma once
+// Runs save_once, under strace where a test needs its system calls, and as
+// another user where it needs one.
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace traced {
+
+struct Run {
+    int exitCode = -1;  // -1: it did not exit (killed)
+    std::string out;
+};
+
+inline Run RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(-1)) return run;
+    run.out = process.readAllStandardOutput().toStdString();
+    if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
+    return run;
+}
+
+// Runs a program with its output dropped; its exit code, or -1 when it did not exit.
+inline int RunQuietly(const QString& program, const QStringList& arguments) {
+    return RunProgram(program, arguments).exitCode;
+}
+
+// Why strace cannot run here, or nothing when it can. Under qemu-user no
+// child starts (qemu refuses the clone QProcess asks for), and strace would
+// follow the emulator's system calls rather than the save's anyway.
+inline std::optional<std::string> WhyNoStrace() {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start("strace", {"-V"});
+    if (process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+        return std::nullopt;
+    }
+    if (QStandardPaths::findExecutable("strace").isEmpty()) return "strace is not installed";
+    return "strace cannot be started here: " + process.errorString().toStdString();
+}
+
+// Runs fn in a child once become() has changed it; returns what fn returned,
+// or a note when the child could not change or died.
+inline std::string InChild(const std::function<bool()>& become, const std::function<std::string()>& fn) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "<cannot>";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (!become()) ::_exit(3);
+        const std::string out = fn();
+        (void)!::write(fds[1], out.data(), out.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "<child died>";
+}
+
+// Runs fn in a child that has become "nobody", with nobody's groups alone.
+inline std::string AsNobody(const std::function<std::string()>& fn) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) return "<cannot>";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    return InChild([&] { return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0; },
+                   fn);
+}
+
+}  // namespace traced
