@@ -13,8 +13,10 @@ std::string_view TextArena::Store(std::string_view text) {
         return {large_.back().data(), text.size()};
     }
     if (blockSize_ - used_ < text.size()) {
-        blockSize_ = std::max(text.size(), blockSize_ == 0 ? kFirstBlock : std::min(2 * blockSize_, kLargestBlock));
-        blocks_.emplace_back(blockSize_);
+        const std::size_t size =
+            std::max(text.size(), blockSize_ == 0 ? kFirstBlock : std::min(2 * blockSize_, kLargestBlock));
+        blocks_.emplace_back(size);  // first: should it fail, the last block is still the one being filled
+        blockSize_ = size;
         used_ = 0;
     }
     char* at = blocks_.back().data() + used_;
