@@ -5,7 +5,7 @@
 namespace stampwright {
 
 void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSettings& settings, int currentYear,
-                       const RowProgress& progress) {
+                       const RowProgress& progress, std::size_t most) {
     const std::string_view text = lines.Text();
     items.AdoptBuffer(std::move(lines.bytes));
     items.SetCaptionFormat({settings, currentYear});
@@ -14,6 +14,7 @@ void AppendArticleRows(TListItems& items, NewsLines&& lines, const RegionalSetti
         const std::size_t bar = line.find('|');
         // A line without a bar has an empty stamp text, which fails below.
         const std::string_view stampText = bar == std::string_view::npos ? std::string_view{} : line.substr(0, bar);
+        if (items.Count() >= most) throw ETooManyArticles(most);
         const std::size_t row = items.Add();
         if (row % 65536 == 0 && progress) progress(row);
         items.SetLine(row, line, ParseStampText(stampText));

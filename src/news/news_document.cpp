@@ -7,6 +7,7 @@
 #include "news/news_lines.h"
 #include "news/new_order.h"
 #include "news/newest_first.h"
+#include "news/read_errors.h"
 #include "news/news_errors.h"
 #include "time/convert_error.h"
 #include "time/date_text.h"
@@ -22,13 +23,16 @@ void TNewsDocument::Clear() {
 }
 
 TNewsDocument::LoadedFile TNewsDocument::Read(const QString& path, const RegionalSettings& settings,
-                                               int currentYear, const LoadProgress& progress) {
+                                               int currentYear, const LoadProgress& progress,
+                                               std::size_t mostArticles) {
     NewsLines lines = ReadNewsLines(path, progress.bytes);
     LoadedFile file;
     file.path = path;
     file.identity = lines.identity;
     try {
-        AppendArticleRows(file.items, std::move(lines), settings, currentYear, progress.rows);
+        AppendArticleRows(file.items, std::move(lines), settings, currentYear, progress.rows, mostArticles);
+    } catch (const ETooManyArticles& e) {
+        throw EFOpenError(path.toStdString(), TooManyArticlesReason(e.Most()));
     } catch (const EConvertError&) {
         file.unreadLine = file.items.Count();  // the last row is that line's, left empty
         file.error = std::current_exception();

@@ -47,9 +47,11 @@ public:
     };
     // Reads a file into a row per line, touching no document, so that it can
     // run on any thread; reading stops at a bad stamp, with the rows before it
-    // kept (see AppendArticleRows). Throws EFOpenError when the file cannot be read.
+    // kept (see AppendArticleRows). Throws EFOpenError when the file cannot be
+    // read, is not a regular file (see OpenForReading) or has more lines than
+    // mostArticles, which only tests make smaller.
     static LoadedFile Read(const QString& path, const RegionalSettings& settings, int currentYear,
-                           const LoadProgress& progress = {});
+                           const LoadProgress& progress = {}, std::size_t mostArticles = kMostArticles);
     // Replaces every row, and the path, with the file's.
     void Adopt(LoadedFile&& file);
     // Read and Adopt, then throws the error that stopped the reading, if any:

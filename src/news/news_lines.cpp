@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "news/news_errors.h"
+#include "news/open_for_reading.h"
 
 namespace stampwright {
 
@@ -17,38 +17,36 @@ namespace {
 }  // namespace
 
 NewsLines ReadNewsLines(const QString& path, const ByteProgress& progress) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) ThrowOpenError(path, file.errorString());
+    QFile file;
+    OpenForReading(file, path);
     NewsLines result;
     // Taken before the first read: should the file change while it is read,
     // the file on disk then differs from this, and the next save says so.
     result.identity = FileIdentity::OfOpen(file);
-    const qint64 expected = file.size();
-    qint64 size = expected;
+    qint64 size = file.size();
     result.bytes = ByteBuffer(static_cast<std::size_t>(size));
     qint64 got = 0;
-    constexpr qint64 kPiece = qint64{64} << 20;  // small enough to tell progress, large enough to cost nothing
-    std::vector<char> beyond;
+    // Small enough that a load stops soon after it is told to, large enough to cost nothing.
+    constexpr qint64 kPiece = qint64{4} << 20;
+    bool lookedAgain = false;
     for (;;) {
-        qint64 n;
-        if (got < size) {
-            n = file.read(result.bytes.data() + got, std::min(size - got, kPiece));
-        } else {
-            // Read on to the end, however far it now is, so that lines added meanwhile are kept.
-            if (beyond.empty()) beyond.resize(std::size_t{64} << 10);
-            n = file.read(beyond.data(), static_cast<qint64>(beyond.size()));
-            if (n > 0) {
-                size = std::max(got + n, size * 2);
-                ByteBuffer grown(static_cast<std::size_t>(size));
-                std::memcpy(grown.data(), result.bytes.data(), static_cast<std::size_t>(got));
-                std::memcpy(grown.data() + got, beyond.data(), static_cast<std::size_t>(n));
-                result.bytes = std::move(grown);
-            }
+        if (got == size) {
+            // Lines added while the file was read are kept, but only those there
+            // by the end: a file that keeps growing is not followed for ever.
+            if (lookedAgain) break;
+            lookedAgain = true;
+            const qint64 now = file.size();
+            if (now <= size) break;
+            ByteBuffer grown(static_cast<std::size_t>(now));
+            std::memcpy(grown.data(), result.bytes.data(), static_cast<std::size_t>(got));
+            result.bytes = std::move(grown);
+            size = now;
         }
+        const qint64 n = file.read(result.bytes.data() + got, std::min(size - got, kPiece));
         if (n < 0) ThrowOpenError(path, file.errorString());
-        if (n == 0) break;  // the end, or the file shrank while being read
+        if (n == 0) break;  // the file shrank while being read
         got += n;
-        if (progress) progress(static_cast<std::size_t>(got), static_cast<std::size_t>(std::max(got, expected)));
+        if (progress) progress(static_cast<std::size_t>(got), static_cast<std::size_t>(size));
     }
     result.size = static_cast<std::size_t>(got);
     return result;

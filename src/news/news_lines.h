@@ -48,7 +48,10 @@ void ForEachLine(std::string_view text, Visit visit) {
 // Told now and then how many of the file's bytes have been read.
 using ByteProgress = std::function<void(std::size_t read, std::size_t size)>;
 
-// Reads the file whole, to its end even where that moved on while reading; throws EFOpenError "Cannot open file "<path>". <reason>".
+// Reads a regular file whole, in pieces, with progress told after each; lines
+// added while it is read are kept up to where the file ended once the size
+// it had at first was read. Throws EFOpenError "Cannot open file "<path>".
+// <reason>", also for a file that is not a regular one (see OpenForReading).
 NewsLines ReadNewsLines(const QString& path, const ByteProgress& progress = {});
 
 }  // namespace stampwright
