@@ -10,13 +10,11 @@ public:
     enum class Kind {
         NotADate,     // "'<text>' is not a valid date and time"
         NotAnInteger, // "'<text>' is not a valid integer value"
+        OutOfRange,   // a whole number that no stamp holds, see Message()
         Other,        // the message alone
     };
     explicit EConvertError(const std::string& message) : EConvertError(Kind::Other, message, message) {}
-    EConvertError(Kind kind, const std::string& text)
-        : EConvertError(kind, text,
-                        "'" + text + (kind == Kind::NotADate ? "' is not a valid date and time"
-                                                            : "' is not a valid integer value")) {}
+    EConvertError(Kind kind, const std::string& text) : EConvertError(kind, text, "'" + text + Said(kind)) {}
     // The whole message: what() ends at the first NUL, which a quoted file text may hold.
     const std::string& Message() const { return message_; }
     Kind What() const { return kind_; }
@@ -24,6 +22,16 @@ public:
     const std::string& Text() const { return text_; }
 
 private:
+    static const char* Said(Kind kind) {
+        switch (kind) {
+        case Kind::NotADate:
+            return "' is not a valid date and time";
+        case Kind::OutOfRange:
+            return "' is outside the range of Unix time that a news file can hold: from -2147483648 to 2147483647";
+        default:
+            return "' is not a valid integer value";
+        }
+    }
     EConvertError(Kind kind, const std::string& text, const std::string& message)
         : std::runtime_error(message), kind_(kind), text_(text), message_(message) {}
     Kind kind_;

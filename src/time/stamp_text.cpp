@@ -1,5 +1,6 @@
 #include "time/stamp_text.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "time/convert_error.h"
@@ -16,7 +17,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::optional<std::int32_t> TryParse(std::string_view t) {
+// outOfRange tells a whole number that lies outside 32 bits from a text that is none.
+std::optional<std::int32_t> TryParse(std::string_view t, bool& outOfRange) {
+    outOfRange = false;
     std::size_t i = 0;
     while (i < t.size() && t[i] == ' ') ++i;
     bool negative = false;
@@ -30,12 +33,16 @@ std::optional<std::int32_t> TryParse(std::string_view t) {
 
     if (hexStart != std::string_view::npos) {
         const std::size_t count = t.size() - hexStart;
-        if (count < 1 || count > 8) return std::nullopt;
+        if (count < 1) return std::nullopt;
         std::uint32_t bits = 0;
         for (std::size_t k = hexStart; k < t.size(); ++k) {
             const int d = HexDigit(t[k]);
             if (d < 0) return std::nullopt;
             bits = bits << 4 | static_cast<std::uint32_t>(d);
+        }
+        if (count > 8) {
+            outOfRange = std::min(t.find_first_not_of('0', hexStart), t.size()) + 8 < t.size();
+            return std::nullopt;
         }
         if (negative) bits = 0u - bits;
         return static_cast<std::int32_t>(bits);
@@ -47,22 +54,35 @@ std::optional<std::int32_t> TryParse(std::string_view t) {
     for (; i < t.size(); ++i) {
         if (t[i] < '0' || t[i] > '9') return std::nullopt;
         magnitude = magnitude * 10 + (t[i] - '0');
-        if (magnitude > limit) return std::nullopt;
+        if (magnitude > limit) {
+            outOfRange = t.find_first_not_of("0123456789", i) == std::string_view::npos;
+            return std::nullopt;
+        }
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+// The start of a text, to quote in a message: a file's stamp text may run to megabytes.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kMostCharacters = 80;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == kMostCharacters)
+            return std::string(text.substr(0, i)) + "\u2026";
+    return std::string(text);
+}
+
+std::int32_t Parse(std::string_view read, std::string_view shown) {
+    bool outOfRange = false;
+    if (const auto value = TryParse(read, outOfRange)) return *value;
+    throw EConvertError(outOfRange ? EConvertError::Kind::OutOfRange : EConvertError::Kind::NotAnInteger, Quoted(shown));
+}
+
 }  // namespace
 
-std::int32_t ParseStampText(std::string_view text) {
-    if (const auto value = TryParse(text)) return *value;
-    throw EConvertError(EConvertError::Kind::NotAnInteger, std::string(text));
-}
+std::int32_t ParseStampText(std::string_view text) { return Parse(text, text); }
 
-std::int32_t ParseStampInput(std::string_view text) {
-    if (const auto value = TryParse(AsciiDigits(text))) return *value;
-    throw EConvertError(EConvertError::Kind::NotAnInteger, std::string(text));
-}
+std::int32_t ParseStampInput(std::string_view text) { return Parse(AsciiDigits(text), text); }
 
 std::string StampNumberText(std::int64_t stamp) { return std::to_string(stamp); }
 

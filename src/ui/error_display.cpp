@@ -76,6 +76,7 @@ QString ConvertErrorText(const EConvertError& e) {
     case EConvertError::Kind::NotAnInteger:
         return QCoreApplication::translate("stampwright::ErrorDisplay", "'%1' is not a valid integer value")
             .arg(DisplayText(e.Text()));
+    case EConvertError::Kind::OutOfRange:
     case EConvertError::Kind::Other:
         break;
     }

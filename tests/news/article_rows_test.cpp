@@ -32,14 +32,17 @@ TEST_F(ArticleRows, ReadingStopsAtTheFirstBadStamp) {
     struct Case {
         std::string file;
         std::size_t rows;
-        const char* message;
+        std::string message;
     } const cases[] = {
         {"1|a\n2|b\nx|c\n3|d\n", 3, "'x' is not a valid integer value"},
         {"|a\n1|b\n", 1, "'' is not a valid integer value"},
         {"1|a\nno bar\n", 2, "'' is not a valid integer value"},
         {"1|a\n\r2|b\n", 2, "'' is not a valid integer value"},
         {"\n", 1, "'' is not a valid integer value"},
-        {"2147483648|a\n", 1, "'2147483648' is not a valid integer value"},
+        {"2147483648|a\n", 1,
+         "'2147483648' is outside the range of Unix time that a news file can hold: from -2147483648 to 2147483647"},
+        {"1|a\n" + std::string(1 << 20, '7') + "x|b\n", 2,  // a megabyte's stamp text, quoted in part
+         "'" + std::string(80, '7') + "\u2026' is not a valid integer value"},
         {"1 |a\n", 1, "'1 ' is not a valid integer value"},
     };
     for (const auto& c : cases) {
@@ -50,7 +53,7 @@ TEST_F(ArticleRows, ReadingStopsAtTheFirstBadStamp) {
             Load(items, Path("news.txt"));
             ADD_FAILURE() << "no error";
         } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.Message(), c.message);
         }
         ASSERT_EQ(items.Count(), c.rows);
         const TListItem& last = items[c.rows - 1];

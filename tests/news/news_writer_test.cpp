@@ -48,8 +48,10 @@ TEST_F(NewsWriter, AStampOutside32BitsNeverReachesTheFile) {
         std::int64_t stamp;
         const char* message;
     } const cases[] = {
-        {"later row", "3|c\n2|b\n1|a\n", 2, -2208988800, "'-2208988800' is not a valid integer value"},
-        {"first row", "3|c\n", 0, 2208988800, "'2208988800' is not a valid integer value"},
+        {"later row", "3|c\n2|b\n1|a\n", 2, -2208988800,
+         "'-2208988800' is outside the range of Unix time that a news file can hold: from -2147483648 to 2147483647"},
+        {"first row", "3|c\n", 0, 2208988800,
+         "'2208988800' is outside the range of Unix time that a news file can hold: from -2147483648 to 2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
