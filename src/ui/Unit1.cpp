@@ -106,7 +106,6 @@ TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_shared<TQtDialogs>()) {
     settings_ = new QSettings(this);
     Session1 = new TNewsSession(this);
-    UndoStack1 = &Session1->History();
     OpenDialog1 = new TOpenDialog(*dialogs_, this);
     setAcceptDrops(true);
     BuildWindow();
@@ -363,7 +362,7 @@ void TForm1::ConnectEvents() {
     Bind(actUndo, &QAction::triggered, &TForm1::UndoClick);
     Bind(actRedo, &QAction::triggered, &TForm1::RedoClick);
     connect(actQuit, &QAction::triggered, this, &QWidget::close);
-    connect(UndoStack1, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(Session1, &TNewsSession::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     Bind(ListView1, &TListView::DblClick, &TForm1::ListView1DblClick);
@@ -408,15 +407,14 @@ void TForm1::UpdateCommands() {
 }
 
 void TForm1::UpdateHistoryCommands() {
-    // As QUndoStack's own actions say it, but only as far back as the history still reaches.
     // One pattern a command, so that each language puts the step's name where it belongs.
     const auto update = [](QAction* a, const QString& bare, const QString& pattern, bool can, const QString& step) {
         a->setEnabled(can);
         a->setText(can && !step.isEmpty() ? pattern.arg(step) : bare);
     };
     const bool idle = !Session1->Loading();
-    update(actUndo, tr("&Undo"), tr("&Undo %1"), idle && Session1->CanUndo(), UndoStack1->undoText());
-    update(actRedo, tr("&Redo"), tr("&Redo %1"), idle && Session1->CanRedo(), UndoStack1->redoText());
+    update(actUndo, tr("&Undo"), tr("&Undo %1"), idle && Session1->CanUndo(), Session1->UndoText());
+    update(actRedo, tr("&Redo"), tr("&Redo %1"), idle && Session1->CanRedo(), Session1->RedoText());
 }
 
 void TForm1::AboutClick() {

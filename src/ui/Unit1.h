@@ -10,7 +10,6 @@
 #include <QSettings>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUndoStack>
 
 #include <memory>
 
@@ -67,8 +66,6 @@ public:
     // The file being worked on: its rows, its history and its search. Made
     // first, so that it goes first, before the views of it.
     TNewsSession* Session1;
-    // The session's edits that can be taken back; clean while the list is as last loaded or saved.
-    QUndoStack* UndoStack1;
     // The commands, each serving its button, shortcut and menu entry.
     QAction* actLoad;
     QAction* actSave;

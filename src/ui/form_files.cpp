@@ -315,7 +315,7 @@ bool TForm1::SaveTo(const QString& path) {
 }
 
 bool TForm1::MaybeSave() {
-    if (UndoStack1->isClean()) return true;
+    if (Session1->IsClean()) return true;
     const QString name = QFileInfo(Session1->Document().Path()).fileName();
     switch (dialogs_->AskSaveChanges(this, name)) {
     case TUnsavedAnswer::Discard:

@@ -1,7 +1,5 @@
 #include "ui/news_session.h"
 
-#include "ui/edit_command.h"
-
 namespace stampwright {
 
 namespace {
@@ -15,7 +13,6 @@ struct TNewsSession::LoadResult {
 };
 
 TNewsSession::TNewsSession(QObject* parent) : QObject(parent) {
-    connect(&history_, &QUndoStack::indexChanged, this, &TNewsSession::historyChanged);
     connect(this, &TNewsSession::loaderProgressed, this,
             [this](std::uint64_t serial, std::size_t done, std::size_t size) {
                 if (loading_ && serial == loadSerial_) emit loadProgress(done, size);
@@ -35,10 +32,9 @@ TNewsSession::~TNewsSession() {
 void TNewsSession::ReplaceRows(const std::function<void()>& replace) {
     search_.Forget();
     emit rowsAboutToBeReplaced();
-    history_.clear();  // its records are of the rows that go now
+    ChangeHistory([](TEditHistory& history) { history.Clear(); });  // its records are of the rows that go now
     replace();
     emit rowsReplaced();
-    emit historyChanged();
 }
 
 void TNewsSession::Clear() {
@@ -114,72 +110,11 @@ void TNewsSession::JoinLoad() {
     if (loader_.joinable()) loader_.join();
 }
 
-void TNewsSession::Push(EditRecord&& record, const QString& text, ShowRows show) {
-    history_.push(new TEditCommand(*this, std::move(record), text, std::move(show)));
-    KeepBudget();
-    emit historyChanged();
-}
-
-namespace {
-const TEditCommand* CommandAt(const QUndoStack& stack, int index) {
-    return index >= 0 && index < stack.count() ? static_cast<const TEditCommand*>(stack.command(index)) : nullptr;
-}
-}  // namespace
-
-bool TNewsSession::CanUndo() const {
-    const TEditCommand* command = CommandAt(history_, history_.index() - 1);
-    return command && !command->Dropped();
-}
-
-bool TNewsSession::CanRedo() const {
-    const TEditCommand* command = CommandAt(history_, history_.index());
-    return command && !command->Dropped();
-}
-
-void TNewsSession::Step(bool back) {
-    if (back ? !CanUndo() : !CanRedo()) return;
-    const int at = history_.index();
-    back ? history_.undo() : history_.redo();
-    const TEditCommand* command = CommandAt(history_, back ? at - 1 : at);
-    if (const std::exception_ptr failure = command ? command->TakeFailure() : nullptr) {
-        // The stack stepped past a change still in force: it goes back to
-        // where it stood, which the failed command takes as nothing to do.
-        history_.setIndex(at);
-        emit historyChanged();
-        std::rethrow_exception(failure);
-    }
-}
-
-std::size_t TNewsSession::HistoryBytes() const {
-    std::size_t bytes = 0;
-    for (int i = 0; i < history_.count(); ++i) bytes += CommandAt(history_, i)->Bytes();
-    return bytes;
-}
-
-void TNewsSession::SetHistoryBudget(std::size_t bytes) {
-    budget_ = bytes;
-    KeepBudget();
-    emit historyChanged();
-}
-
-void TNewsSession::KeepBudget() {
-    // QUndoStack cannot remove its oldest commands; they stay as empty shells
-    // below which undo does not go.
-    std::size_t bytes = HistoryBytes();
-    for (int i = 0; i + 1 < history_.count() && bytes > budget_; ++i) {
-        auto* command = const_cast<TEditCommand*>(CommandAt(history_, i));
-        if (command->Dropped()) continue;
-        bytes -= command->Bytes();
-        command->Drop();
-        bytes += command->Bytes();
-    }
-}
-
 std::optional<SaveReport> TNewsSession::SaveAs(const QString& path, const AskSaveWithoutBackup& ask) {
     const QString before = document_.Path();
     std::optional<SaveReport> report = document_.SaveAs(path, ask);
     if (!report) return report;
-    history_.setClean();
+    MarkClean();
     if (document_.Path() != before) emit pathChanged(document_.Path());
     return report;
 }

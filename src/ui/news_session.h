@@ -1,6 +1,5 @@
 #pragma once
 #include <QObject>
-#include <QUndoStack>
 
 #include <atomic>
 #include <cstddef>
@@ -15,7 +14,7 @@
 #include "news/news_document.h"
 #include "news/row_search.h"
 #include "time/time_zone.h"
-#include "ui/edit_command.h"
+#include "ui/edit_history.h"
 
 namespace stampwright {
 
@@ -33,8 +32,8 @@ public:
     const TNewsDocument& Document() const { return document_; }
     const TListItems& Items() const { return document_.Items(); }
     const QString& Path() const { return document_.Path(); }
-    QUndoStack& History() { return history_; }
-    const QUndoStack& History() const { return history_; }
+    // Changed only by the session: Push, Step, and loads and saves.
+    const TEditHistory& History() const { return history_; }
     // Stopped by the session before its rows change, and forgotten before they go.
     RowSearch& Search() { return search_; }
 
@@ -71,19 +70,27 @@ public:
     }
 
     // Puts a change that has been made on the history as one step.
-    using ShowRows = TEditCommand::ShowRows;
+    // The change has been made; show is told the rows each replay changes.
+    using ShowRows = TEditHistory::ShowRows;
     void Push(EditRecord&& record, const QString& text, ShowRows show = {});
     // Undo (back) or redo one step; a step that fails leaves the rows and the
     // history where they were and throws its error.
     void Step(bool back);
-    bool CanUndo() const;
-    bool CanRedo() const;
+    bool CanUndo() const { return history_.Undoable() != nullptr; }
+    bool CanRedo() const { return history_.Redoable() != nullptr; }
+    // The names of the steps undo and redo would take; empty when none.
+    QString UndoText() const;
+    QString RedoText() const;
+    // The rows are as last loaded or saved (see cleanChanged).
+    bool IsClean() const { return history_.IsClean(); }
 
     // The bytes the history may keep; past them its oldest steps go, though
     // never the latest one.
     void SetHistoryBudget(std::size_t bytes);
-    std::size_t HistoryBudget() const { return budget_; }
-    std::size_t HistoryBytes() const;
+    std::size_t HistoryBudget() const { return history_.Budget(); }
+    // All the history keeps: its steps' records and texts.
+    std::size_t HistoryBytes() const { return history_.Bytes(); }
+    std::size_t HistoryCount() const { return history_.Count(); }
 
     // See TNewsDocument::SaveAs; the history marks the state saved.
     std::optional<SaveReport> SaveAs(const QString& path, const AskSaveWithoutBackup& ask);
@@ -98,6 +105,8 @@ signals:
     void pathChanged(const QString& path);
     // Whether undo or redo can act, or what they would say, changed.
     void historyChanged();
+    // The rows came to be, or stopped being, as last loaded or saved.
+    void cleanChanged(bool clean);
     // bytes read of size; then rows made (size 0).
     void loadProgress(std::size_t done, std::size_t size);
     // The load ended: adopted false when it was cancelled; error holds what stopped it.
@@ -119,18 +128,19 @@ private:
     // Puts other rows, or none, in place of the list's: the search and the
     // history of the rows that go go with them, and the views are told.
     void ReplaceRows(const std::function<void()>& replace);
-    // Drops the oldest steps while the history is over its budget.
-    void KeepBudget();
+    // Runs a change of the history, then tells what it changed.
+    void ChangeHistory(const std::function<void(TEditHistory&)>& change);
+    // The rows as they are now are saved.
+    void MarkClean();
 
     // Declared first, destroyed last: everything below reads it.
     TNewsDocument document_;
-    QUndoStack history_;
+    TEditHistory history_{kDefaultHistoryBudget};
     RowSearch search_;
     std::thread loader_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     bool loading_ = false;
     std::uint64_t loadSerial_ = 0;
-    std::size_t budget_ = kDefaultHistoryBudget;
     std::optional<TimeZoneError> zoneProblem_;
 };
 

@@ -116,7 +116,7 @@ TEST_F(DesktopEditor, TheContextMenuChangesSetsToNowAndCopies) {
     EXPECT_EQ(form->ListView1->SelectedRow(), 0);
     const qint64 now = Cell(0, 1).toLongLong();
     EXPECT_TRUE(now >= before && now <= after) << Cell(0, 1).toStdString();
-    EXPECT_EQ(form->UndoStack1->undoText(), "Set to now");
+    EXPECT_EQ(form->Session1->UndoText(), "Set to now");
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Column(1), (QStringList{"100000", "99980", "5"}));
 

@@ -28,7 +28,7 @@ TEST_F(IncompleteList, DateCommandsAreRefusedAndTheBarOffersAWayOut) {
     EXPECT_EQ(Column(0), dates);
     EXPECT_EQ(Column(1), stamps);
     EXPECT_FALSE(form->isWindowModified());
-    EXPECT_FALSE(form->UndoStack1->canUndo());
+    EXPECT_FALSE(form->Session1->CanUndo());
 
     errors.clear();
     QTest::mouseClick(form->btnSave, Qt::LeftButton);
@@ -71,6 +71,6 @@ TEST_F(IncompleteList, F5ReloadsAnyFileAndAsksAboutUnsavedEditsFirst) {
     QTest::keyClick(form.get(), Qt::Key_F5);
     EXPECT_EQ(Column(1), (QStringList{"3", "2", "1"}));
     EXPECT_FALSE(form->isWindowModified());
-    EXPECT_FALSE(form->UndoStack1->canUndo());
+    EXPECT_FALSE(form->Session1->CanUndo());
     EXPECT_TRUE(errors.isEmpty());
 }

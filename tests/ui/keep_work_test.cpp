@@ -60,7 +60,7 @@ TEST_F(KeepWork, UndoAndRedoGiveBackTheExactBytes) {
     Edit(1, "1/1/1970 0:00:40");
     Edit(2, "1/1/1970 0:01:00");
     EXPECT_EQ(Column(1), (QStringList{"60", "40", "0x20"}));
-    ASSERT_EQ(form->UndoStack1->count(), 2);
+    ASSERT_EQ(form->Session1->HistoryCount(), 2u);
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -162,7 +162,7 @@ TEST_F(KeepWork, ACancelledOpenChangesNothing) {
     ClickLoad(Path("news.txt"));
     dialogs->inputs.push_back(QString("1/1/1970 0:00:05"));
     DoubleClickRow(1);
-    ASSERT_TRUE(form->UndoStack1->canUndo());
+    ASSERT_TRUE(form->Session1->CanUndo());
     const QStringList rows = Column(1);
     const QString title = form->windowTitle(), count = Count();
     // The status bar is not touched while the dialog is open either.
@@ -176,8 +176,8 @@ TEST_F(KeepWork, ACancelledOpenChangesNothing) {
     EXPECT_EQ(form->windowTitle(), title);
     EXPECT_TRUE(form->isWindowModified());
     EXPECT_EQ(Count(), "marker");
-    ASSERT_TRUE(form->UndoStack1->canUndo());
-    form->UndoStack1->undo();
+    ASSERT_TRUE(form->Session1->CanUndo());
+    form->Session1->Step(true);
     EXPECT_EQ(Column(1), (QStringList{"2", "1"}));
     EXPECT_TRUE(errors.isEmpty());
 }

@@ -76,7 +76,7 @@ TEST_F(ManyRows, ShiftingTheSelectionIsOneStepThatUndoTakesBack) {
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Saved(), "500000|e\r\n407200|d\r\n307200|c\r\n207200|b\r\n100000|a\r\n");
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form->UndoStack1->index(), 0);
+    EXPECT_FALSE(form->Session1->CanUndo());
     EXPECT_EQ(Saved(), QByteArray(original).replace("\n", "\r\n"));  // as loaded, with CR LF breaks
     EXPECT_EQ(Selected(), (RowIndexes{1, 2, 3}));
 }
@@ -97,11 +97,11 @@ TEST_F(ManyRows, AShiftBeyondTheFilesRangeChangesNothing) {
     EXPECT_EQ(Last(dialogs->details), std::string("The first is row 1, which would be dated 1/19/38 7:13:20 am. A news "
                                                "file holds dates from 1901-12-13 20:45:52 to 2038-01-19 03:14:07. "
                                                "Nothing was changed."));
-    EXPECT_EQ(form->UndoStack1->count(), 0);
+    EXPECT_EQ(form->Session1->HistoryCount(), 0u);
     EXPECT_EQ(Column(1), (QStringList{"2147480000", "2147470000", "0"}));
     dialogs->shifts.push_back(std::nullopt);  // cancelled
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(form->UndoStack1->count(), 0);
+    EXPECT_EQ(form->Session1->HistoryCount(), 0u);
 }
 
 TEST_F(ManyRows, SetToNowGivesEverySelectedRowTheSameMomentInOneStep) {
@@ -117,7 +117,7 @@ TEST_F(ManyRows, SetToNowGivesEverySelectedRowTheSameMomentInOneStep) {
     const std::int64_t before = UnixNow();
     form->actSetNow->trigger();
     const std::int64_t after = UnixNow();
-    EXPECT_EQ(form->UndoStack1->count(), 1);
+    EXPECT_EQ(form->Session1->HistoryCount(), 1u);
     const QStringList stamps = Column(1);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(stamps[row], stamps[0]);

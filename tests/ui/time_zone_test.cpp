@@ -120,7 +120,7 @@ TEST_F(TimeZoneWindow, MenuChoiceRedrawsAtOnceAndIsRememberedPerFile) {
     EXPECT_EQ(Column(0), (QStringList{"8/16/15", "8/15/15 9:53:20 am"}));
     EXPECT_EQ(Column(1), (QStringList{kTokyoMidnight, "1439600000"}));  // stamps never change
     EXPECT_EQ(ZoneShown(), "Asia/Tokyo, UTC+09:00");
-    EXPECT_TRUE(form->UndoStack1->isClean());
+    EXPECT_TRUE(form->Session1->IsClean());
 
     EXPECT_EQ(Plain(form->actZoneLocal->text()), "&This computer's zone (Asia/Kolkata)");
     form->actZoneLocal->trigger();
@@ -198,7 +198,7 @@ TEST_F(TimeZoneWindow, TypedTimeInASpringGapIsRefusedAndComesBack) {
               "3/30/25 3:00:00 am (UTC+01:00 to UTC+02:00).");
     EXPECT_TRUE(dialogs->prompts[1].endsWith("|3/30/25 2:30:00 am"));  // the text to correct
     EXPECT_EQ(Cell(0, 1), "1743292800");
-    EXPECT_TRUE(form->UndoStack1->isClean());
+    EXPECT_TRUE(form->Session1->IsClean());
 }
 
 TEST_F(TimeZoneWindow, TypedTimeShownTwiceAsksWhichMomentIsMeant) {
@@ -213,7 +213,7 @@ TEST_F(TimeZoneWindow, TypedTimeShownTwiceAsksWhichMomentIsMeant) {
         {TMomentAnswer::Later, "1761442200", "10/26/25 2:30:00 am"},
     };
     for (const auto& c : cases) {
-        if (!form->UndoStack1->isClean()) dialogs->unsavedAnswers.push_back(TUnsavedAnswer::Discard);
+        if (!form->Session1->IsClean()) dialogs->unsavedAnswers.push_back(TUnsavedAnswer::Discard);
         LoadStamps("news.txt", "1743292800|a\n");
         zoneDialogs->momentQuestions.clear();
         dialogs->inputs = {QString("10/26/25 2:30:00 am")};
