@@ -69,6 +69,7 @@ QString ShiftPreviewText(const StampChangeCheck& check, const TimeZone& zone, co
                        : QCoreApplication::translate("stampwright::TForm1", "%n articles would get a date outside the range that a news file can hold, the first at row %1.", nullptr, n))
             .arg(check.firstOutOfRange + 1);
     if (check.count == 0) return QString();
+    if (check.changed == 0) return QCoreApplication::translate("stampwright::TForm1", "Nothing would change.");
     const auto text = [&](std::int64_t stamp) {
         return Isolated(FromUtf8(DateTimeText(WallDateTime(zone, stamp), settings, currentYear)));
     };
@@ -77,6 +78,15 @@ QString ShiftPreviewText(const StampChangeCheck& check, const TimeZone& zone, co
     const int count = static_cast<int>(check.count);
     return QCoreApplication::translate("stampwright::TForm1", "Changes %n articles: the new dates run from %1 to %2.", nullptr, count)
         .arg(text(check.earliest), text(check.latest));
+}
+
+// "from <first> to <last>" of a news file's range, as dates the user can type back.
+QString RangeLimitTexts(const QString& pattern, const TimeZone& zone, const RegionalSettings& settings,
+                        int currentYear) {
+    const auto text = [&](std::int64_t stamp) {
+        return Isolated(FromUtf8(DateTimeText(WallDateTime(zone, stamp), settings, currentYear)));
+    };
+    return pattern.arg(text(kFirstStamp), text(kLastStamp));
 }
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
@@ -442,18 +452,27 @@ void TForm1::ListView1DblClick() {
     const auto back = qScopeGuard([this] { ReturnToRow(); });
     TArticleModel& model = ListView1->Model();
     const QString caption = model.data(model.index(row, 0), Qt::DisplayRole).toString();
-    // The row's own date text shows the form to type; a row without one gets today's.
     const std::int64_t rowStamp = ListView1->Items()[static_cast<std::size_t>(row)].Stamp();
-    const QString example = caption.isEmpty() ? FromUtf8(DateTimeText(WallDateTime(zone_, UnixNow()))) : caption;
-    QString proposal = caption;
+    // The answer is read under the settings of now; the list's texts may have
+    // been written under others, which would then read as another date.
+    const RegionalSettings settings = CurrentRegionalSettings();
+    const int year = CurrentYear();
+    const bool listForm = ListView1->Items().Format() == CaptionFormat{settings, year};
+    const QString offered = caption.isEmpty() || listForm
+                                ? caption
+                                : FromUtf8(DateTimeText(WallDateTime(zone_, rowStamp), settings, year));
+    // The row's date text shows the form to type; a row without one gets today's.
+    const QString example =
+        offered.isEmpty() ? FromUtf8(DateTimeText(WallDateTime(zone_, UnixNow()), settings, year)) : offered;
+    QString proposal = offered;
     for (;;) {
         const std::optional<QString> entered =
             dialogs_->InputQuery(this, tr("Change date"),
                                  tr("Edit date/time\nFor example: %1").arg(Isolated(example)) + ZoneLine(rowStamp),
                                  proposal);
         if (!entered) return;  // a cancelled dialog changes nothing
-        // Compare as shown, so that a caption shown as Latin-1 counts as unchanged.
-        const std::string text = *entered == caption ? ListView1->Items().Caption(static_cast<std::size_t>(row))
+        // Compare as offered, so that a caption shown as Latin-1 counts as unchanged.
+        const std::string text = *entered == offered ? ListView1->Items().Caption(static_cast<std::size_t>(row))
                                                      : ToUtf8(*entered);
         // Outside UTC a new text is a wall-clock time, read here, which the
         // zone may have skipped or shown twice: never decided silently.
@@ -464,7 +483,7 @@ void TForm1::ListView1DblClick() {
         if (zone_.kind() != TimeZone::Kind::Utc && changed) {
             std::int64_t wall = 0;
             try {
-                wall = WallSecondsOfDate(FromUtf8(typed), CurrentRegionalSettings(), CurrentYear());
+                wall = WallSecondsOfDate(FromUtf8(typed), settings, year);
             } catch (const EConvertError&) {
                 notADate = true;
             }
@@ -481,7 +500,7 @@ void TForm1::ListView1DblClick() {
             edit = Session1->Rearrange([&](TNewsDocument& document) {
                 if (notADate) return TNewsDocument::DateEdit{};  // NotADate: nothing changed
                 if (moment) return document.SetRowDateAt(static_cast<std::size_t>(row), text, *moment);
-                return document.SetRowDate(static_cast<std::size_t>(row), text, CurrentRegionalSettings(), CurrentYear());
+                return document.SetRowDate(static_cast<std::size_t>(row), text, settings, year);
             });
         }
         const DateEditResult result = edit.result;
@@ -495,9 +514,7 @@ void TForm1::ListView1DblClick() {
             break;
         case DateEditResult::OutOfRange:
             dialogs_->ShowMessage(this, tr("The date is outside the range that a news file can hold."),
-                                  tr("A news file holds dates from %1 to %2.")
-                                      .arg(Isolated(QStringLiteral("1901-12-13 20:45:52")),
-                                           Isolated(QStringLiteral("2038-01-19 03:14:07"))));
+                                  RangeLimitTexts(tr("A news file holds dates from %1 to %2."), zone_, settings, year));
             break;
         case DateEditResult::Unordered:
             ShowUnorderedMessage(*dialogs_, this);
@@ -538,13 +555,14 @@ void TForm1::ShiftDatesClick() {
     const auto preview = [&](std::int64_t offset) {
         const StampChangeCheck check = CheckNewStamps(items, rows, ShiftedBy(offset));
         const QString text = ShiftPreviewText(check, zone_, settings, year);
-        return text.isEmpty() || check.outOfRange > 0 ? text : text + ZoneLine(check.earliest);
+        return text.isEmpty() || check.outOfRange > 0 || check.changed == 0 ? text : text + ZoneLine(check.earliest);
     };
     const auto back = qScopeGuard([this] { ReturnToRow(); });
     // A shift refused for leaving the file's range asks again, with the offset as typed.
     for (bool again = false;; again = true) {
         const std::optional<std::int64_t> offset =
             dialogs_->AskShift(this, static_cast<int>(rows.size()), preview, again);
+        // No offset moves nothing: no step for it.
         if (!offset || *offset == 0 || ChangeStamps(rows, ShiftedBy(*offset), tr("Shift dates"))) return;
     }
 }
@@ -582,11 +600,10 @@ bool TForm1::ChangeStamps(const RowIndexes& rows, const NewStamp& newStamp, cons
                               n == 1 ? tr("1 article would get a date outside the range that a news file can hold.")
                                      : tr("%n articles would get a date outside the range that a news file can hold.",
                                           nullptr, n),
-                              tr("The first is row %1, which would be dated %2. A news file holds dates "
-                                 "from %3 to %4. Nothing was changed.")
-                                  .arg(QString::number(c.firstOutOfRange + 1), first,
-                                       Isolated(QStringLiteral("1901-12-13 20:45:52")),
-                                       Isolated(QStringLiteral("2038-01-19 03:14:07"))));
+                              RangeLimitTexts(tr("The first is row %1, which would be dated %2. A news file holds "
+                                                 "dates from %3 to %4. Nothing was changed.")
+                                                  .arg(QString::number(c.firstOutOfRange + 1), first),
+                                              zone_, CurrentRegionalSettings(), CurrentYear()));
     } else if (edit.result == DateEditResult::Unordered) {
         ShowUnorderedMessage(*dialogs_, this);
     } else if (edit.result == DateEditResult::Incomplete) {

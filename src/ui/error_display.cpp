@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "news/news_errors.h"
@@ -77,6 +78,9 @@ QString ConvertErrorText(const EConvertError& e) {
         return QCoreApplication::translate("stampwright::ErrorDisplay", "'%1' is not a valid integer value")
             .arg(DisplayText(e.Text()));
     case EConvertError::Kind::OutOfRange:
+        return QCoreApplication::translate("stampwright::ErrorDisplay",
+                                           "'%1' is outside the range of Unix time that a news file can hold: from %2 to %3")
+            .arg(DisplayText(e.Text()), QString::number(INT32_MIN), QString::number(INT32_MAX));
     case EConvertError::Kind::Other:
         break;
     }

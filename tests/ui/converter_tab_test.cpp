@@ -53,8 +53,39 @@ TEST_F(ConverterTab, BadInputShowsTheMessageAndChangesNothing) {
 
     form->Edit1->setText("2147483648");
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    EXPECT_EQ(errors.last(), "'2147483648' is not a valid integer value.");
+    EXPECT_EQ(errors.last(), "'2147483648' is outside the range of Unix time that a news file can hold: "
+                             "from -2147483648 to 2147483647.");
     EXPECT_EQ(form->Label3->text(), "Date / time");
+}
+
+// A number too large for a stamp is called so; what is no number, not.
+TEST_F(ConverterTab, AStampOutsideTheRangeIsCalledSo) {
+    const char* const range = " is outside the range of Unix time that a news file can hold: from -2147483648 to 2147483647.";
+    const struct {
+        QString typed;
+        QString error;  // none: converted
+    } cases[] = {
+        {"2147483647", ""},
+        {"-2147483648", ""},
+        {"-2147483649", "'-2147483649'" + QString(range)},
+        {"+99999999999999999999999", "'+99999999999999999999999'" + QString(range)},
+        {QStringLiteral("\uFF12\uFF11\uFF14\uFF17\uFF14\uFF18\uFF13\uFF16\uFF14\uFF18"),  // full-width digits
+         QStringLiteral("'\uFF12\uFF11\uFF14\uFF17\uFF14\uFF18\uFF13\uFF16\uFF14\uFF18'") + range},
+        {"21474836480x", "'21474836480x' is not a valid integer value."},
+        {"--2147483649", "'--2147483649' is not a valid integer value."},
+        {"-", "'-' is not a valid integer value."},
+        {"0x1FFFFFFFF", "'0x1FFFFFFFF'" + QString(range)},
+        {"0xFFFFFFFF", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        errors.clear();
+        form->Label3->setText("Date / time");
+        form->Edit1->setText(c.typed);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        EXPECT_EQ(errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error});
+        EXPECT_EQ(form->Label3->text() == "Date / time", !c.error.isEmpty());
+    }
 }
 
 TEST_F(ConverterTab, KeyboardOrderAndHelpText) {

@@ -87,7 +87,7 @@ TEST_F(WindowTest, ARejectedDateKeepsTheRowAndIsAskedAgain) {
     EXPECT_EQ(dialogs->messages, (QStringList{"The date/time format you have entered is not valid.",
                                               "The date is outside the range that a news file can hold."}));
     EXPECT_EQ(dialogs->details, (QStringList{"Enter it like 1/1/1970 12:01:40 am",
-                                             "A news file holds dates from 1901-12-13 20:45:52 to 2038-01-19 03:14:07."}));
+                                             "A news file holds dates from 12/13/1901 8:45:52 pm to 1/19/38 3:14:07 am."}));
     const QString prompt = "Change date|Edit date/time\nFor example: 1/1/1970 12:01:40 am|";
     EXPECT_EQ(dialogs->prompts, (QStringList{prompt + "1/1/1970 12:01:40 am", prompt + "soon", prompt + "1/1/2040"}));
     EXPECT_EQ(Column(0), (QStringList{"1/1/1970 0:10:00", "1/1/1970 12:05:00 am"}));

@@ -81,6 +81,24 @@ TEST_F(ManyRows, ShiftingTheSelectionIsOneStepThatUndoTakesBack) {
     EXPECT_EQ(Selected(), (RowIndexes{1, 2, 3}));
 }
 
+TEST_F(ManyRows, AShiftByNothingSaysSoAndTakesNoStep) {
+    SKIP_WITHOUT_ACTIVATION();
+    LoadNews();
+    const QStringList stamps = Column(1);
+    Keys(Qt::Key_A, Qt::ControlModifier);
+    dialogs->shifts = {0, 1};
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Last(dialogs->previews), std::string("5: Nothing would change."));
+    EXPECT_EQ(form->Session1->HistoryCount(), 0u);
+    EXPECT_FALSE(form->isWindowModified());
+    EXPECT_EQ(Column(1), stamps);
+    // A second is a change.
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Last(dialogs->previews),
+              std::string("5: Changes 5 articles: the new dates run from 1/2/1970 3:46:41 am to 1/6/1970 6:53:21 pm."));
+    EXPECT_EQ(form->Session1->HistoryCount(), 1u);
+}
+
 TEST_F(ManyRows, AShiftBeyondTheFilesRangeChangesNothing) {
     SKIP_WITHOUT_ACTIVATION();
     Put(Path("news.txt"), "2147480000|c\n2147470000|b\n0|a\n");
@@ -94,8 +112,9 @@ TEST_F(ManyRows, AShiftBeyondTheFilesRangeChangesNothing) {
               std::string("3: 2 articles would get a date outside the range that a news file can hold, the first at row 1."));
     EXPECT_EQ(Last(dialogs->messages),
               std::string("2 articles would get a date outside the range that a news file can hold."));
+    // The range's limits as dates to type.
     EXPECT_EQ(Last(dialogs->details), std::string("The first is row 1, which would be dated 1/19/38 7:13:20 am. A news "
-                                               "file holds dates from 1901-12-13 20:45:52 to 2038-01-19 03:14:07. "
+                                               "file holds dates from 12/13/1901 8:45:52 pm to 1/19/38 3:14:07 am. "
                                                "Nothing was changed."));
     EXPECT_EQ(form->Session1->HistoryCount(), 0u);
     EXPECT_EQ(Column(1), (QStringList{"2147480000", "2147470000", "0"}));

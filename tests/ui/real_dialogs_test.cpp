@@ -150,7 +150,7 @@ TEST_F(RealDialogs, TheShiftDialogPreviewsAndGivesItsOffset) {
     });
     form->actShiftDates->trigger();
     EXPECT_EQ(title, "Shift dates");
-    EXPECT_EQ(previews, (QStringList{"Changes 2 articles: the new dates run from 1/2/1970 3:46:40 am to 1/3/1970 7:33:20 am.",
+    EXPECT_EQ(previews, (QStringList{"Nothing would change.",
                                      "Changes 2 articles: the new dates run from 1/2/1970 12:46:40 am to 1/3/1970 4:33:20 am.",
                                      "Changes 2 articles: the new dates run from 1/1/1970 12:46:40 am to 1/2/1970 4:33:20 am."}));
     EXPECT_EQ(Column(1), (QStringList{"102800", "2800"}));

@@ -5,6 +5,7 @@
 
 #include "news/news_writer.h"
 #include "time/local_clock.h"
+#include "ui/locale_settings.h"
 #include "window_fixture.h"
 
 using namespace stampwright;
@@ -106,14 +107,16 @@ TEST_F(Session, DateTextsStayThoseOfTheSettingsTheListWasReadUnder) {
         form->LoadFile(Path("news.txt"));  // the edits below are all taken back: nothing is asked
         EXPECT_EQ(Column(0), region.dates);
 
-        // The settings change: the list keeps its texts, and so do the edit
-        // dialog and find; the converter uses the new ones.
+        // The settings change: the list keeps its texts, and find finds them;
+        // the edit dialog offers the date as the new settings write it, which
+        // is how it reads the answer.
         SetCurrentRegionalSettings(&region == &regions[0] ? german : RegionalSettings{});
         EXPECT_EQ(Column(0), region.dates);
         Keys(Qt::Key_Down);
         dialogs->inputs.push_back(std::nullopt);
         Keys(Qt::Key_F2);
-        EXPECT_TRUE(dialogs->prompts.last().endsWith("|" + region.dates[1])) << dialogs->prompts.last().toStdString();
+        const QString now = (&region == &regions[0] ? regions[1] : regions[0]).dates[1];
+        EXPECT_TRUE(dialogs->prompts.last().endsWith("|" + now)) << dialogs->prompts.last().toStdString();
         QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
         form->FindBar1->FindEdit->setText(region.found);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form->FindBar1->Searching(); }, 10000));
@@ -132,6 +135,66 @@ TEST_F(Session, DateTextsStayThoseOfTheSettingsTheListWasReadUnder) {
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Column(0), region.dates);
     }
+}
+
+// Under en_US then en_GB, 10/11/03 is another day: the dialog offers the
+// row's date as en_GB writes it, so that changing only its hour keeps the day.
+TEST_F(Session, TheEditDialogOffersTheDateAsTheSettingsOfNowReadIt) {
+    SKIP_WITHOUT_ACTIVATION();
+    SetCurrentRegionalSettings(RegionalSettingsFromLocale(QLocale(QStringLiteral("en_US"))));
+    Put(Path("news.txt"), "1065866439|a\n");  // 2003-10-11 10:00:39 UTC
+    ClickLoad(Path("news.txt"));
+    const QStringList dates = Column(0);
+    ASSERT_TRUE(dates[0].startsWith("10/11/03 10:00:39")) << dates[0].toStdString();
+    SetCurrentRegionalSettings(RegionalSettingsFromLocale(QLocale(QStringLiteral("en_GB"))));
+    EXPECT_EQ(Column(0), dates);
+
+    dialogs->inputs.push_back(std::nullopt);
+    Keys(Qt::Key_F2);
+    const QString offered = dialogs->prompts.last().section(u'|', 2);
+    EXPECT_EQ(offered, "11/10/2003 10:00:39");
+    EXPECT_TRUE(dialogs->prompts.last().contains("For example: 11/10/2003 10:00:39"));
+
+    // Taken as offered: nothing changes.
+    dialogs->inputs.push_back(offered);
+    Keys(Qt::Key_F2);
+    EXPECT_EQ(Column(0), dates);
+    EXPECT_EQ(Column(1), QStringList{"1065866439"});
+    EXPECT_EQ(form->Session1->HistoryCount(), 0u);
+    EXPECT_FALSE(form->isWindowModified());
+
+    dialogs->inputs.push_back(QString(offered).replace("10:00:39", "11:00:39"));
+    Keys(Qt::Key_F2);
+    EXPECT_EQ(Column(1), QStringList{"1065870039"});  // the same day, an hour later
+    EXPECT_EQ(Column(0), QStringList{"11/10/2003 11:00:39"});
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// The window is modified exactly while the list is not as loaded, through
+// undo, redo and a new step in place of one undone.
+TEST_F(Session, TheWindowIsModifiedWhileTheListIsNotAsLoaded) {
+    SKIP_WITHOUT_ACTIVATION();
+    Put(Path("news.txt"), "300|c\n200|b\n100|a\n");
+    ClickLoad(Path("news.txt"));
+    EXPECT_FALSE(form->isWindowModified());
+    const auto press = [&](Qt::Key key) { QTest::keyClick(form.get(), key, Qt::ControlModifier); };
+    ShiftAll(60);
+    EXPECT_TRUE(form->isWindowModified());
+    press(Qt::Key_Z);
+    EXPECT_FALSE(form->isWindowModified());
+    press(Qt::Key_Y);
+    EXPECT_TRUE(form->isWindowModified());
+    press(Qt::Key_Z);
+    ShiftAll(120);  // in place of the undone shift, which redo no longer reaches
+    EXPECT_TRUE(form->isWindowModified());
+    EXPECT_FALSE(form->actRedo->isEnabled());
+    EXPECT_EQ(form->Session1->HistoryCount(), 1u);
+    press(Qt::Key_Z);
+    EXPECT_FALSE(form->isWindowModified());
+    EXPECT_EQ(Bytes(), "300|c\r\n200|b\r\n100|a\r\n");
+    press(Qt::Key_Y);
+    EXPECT_EQ(Bytes(), "420|c\r\n320|b\r\n220|a\r\n");
+    EXPECT_TRUE(form->isWindowModified());
 }
 
 TEST_F(Session, TheHistoryDropsItsOldestStepsPastItsBudget) {
