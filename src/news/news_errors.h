@@ -45,6 +45,14 @@ private:
     std::string reason_;
 };
 
+// A save told to stop before its new text took the old one's place: the file
+// and its backup are as they were. Not a write error, so that no caller shows
+// it as one.
+class ESaveStopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "Save stopped"; }
+};
+
 class EStringListError : public std::runtime_error {
 public:
     explicit EStringListError(long long index)

@@ -20,9 +20,10 @@ void CheckEveryRow(const TListItems& items) {
 
 QString BackupPath(const QString& path) { return path + QStringLiteral(".bak"); }
 
-std::optional<SaveReport> SaveNewsFile(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask) {
+std::optional<SaveReport> SaveNewsFile(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask,
+                                       const std::atomic<bool>* stop) {
     CheckEveryRow(items);
-    return WriteReplacing(path, items, ask);
+    return WriteReplacing(path, items, ask, stop);
 }
 
 }  // namespace stampwright

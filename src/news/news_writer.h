@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,8 +52,13 @@ using AskSaveWithoutBackup = std::function<bool(const BackupResult&)>;
 // contents stay whole either way, and no backup or temporary file is left behind.
 // A failure once the new text is in place throws nothing: see syncWarning.
 // Returns nothing, with no file touched, when ask said no.
+// stop, when given, may be set from another thread: it is read before anything
+// is written, between batches of the new text and right before the new file
+// takes the old one's place, and when set the save throws ESaveStopped, having
+// taken back all it made. A save in place heeds it only until it begins to
+// write into the file, and any save once its new text is in place.
 std::optional<SaveReport> SaveNewsFile(const QString& path, const TListItems& items,
-                                       const AskSaveWithoutBackup& ask = {});
+                                       const AskSaveWithoutBackup& ask = {}, const std::atomic<bool>* stop = nullptr);
 
 QString BackupPath(const QString& path);
 

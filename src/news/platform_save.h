@@ -9,7 +9,9 @@ namespace stampwright {
 
 // Writes the rows' bytes (ForEachSavedPiece) in path's place, as SaveNewsFile
 // describes: the backup first, asking when there can be none, then the new text.
-// Throws EFCreateError or EWriteError with nothing changed and nothing left behind.
-std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask);
+// Throws EFCreateError or EWriteError with nothing changed and nothing left
+// behind, and ESaveStopped the same way when stop was set in time.
+std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask,
+                                         const std::atomic<bool>* stop = nullptr);
 
 }  // namespace stampwright

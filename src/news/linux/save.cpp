@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -43,10 +44,31 @@ std::string StepFailure(const char* step, int error, const std::string& name = {
     throw EWriteError(StepFailure(step, error, name));
 }
 
+// The caller's stop flag and a test's seam. A flag that is no longer heeded
+// is left out, so that its reading is neither done nor reported.
+struct StopFlag {
+    const std::atomic<bool>* flag = nullptr;
+    const SaveSeam* seam = nullptr;
+
+    void At(SaveMoment moment) const {
+        if (seam && *seam) (*seam)(moment);
+    }
+    bool Set() const {
+        if (!flag) return false;
+        At(SaveMoment::ReadingStop);
+        return flag->load(std::memory_order_acquire);
+    }
+    // Unwinding takes back what the save made, as after a failure.
+    void ThrowIfSet() const {
+        if (Set()) throw ESaveStopped();
+    }
+    StopFlag Ignored() const { return {nullptr, seam}; }
+};
+
 // Hands the rows' own bytes to the system in batches of pieces, so that
 // saving neither copies the text nor holds a second copy of the file.
 // Writes from the descriptor's position; returns the bytes written.
-off_t WriteLines(int fd, const TListItems& items) {
+off_t WriteLines(int fd, const TListItems& items, const StopFlag& stop) {
     // The save waits until the file is on the disk. Sending each finished
     // stretch on its way now lets the disk work while the rest is written;
     // this is only a head start, and a failure shows in the save's own sync.
@@ -62,6 +84,7 @@ off_t WriteLines(int fd, const TListItems& items) {
     std::string made;
     made.reserve(kPiecesPerWrite * sizeof(StampScratch));
     auto writeAll = [&] {
+        stop.ThrowIfSet();
         std::size_t first = 0;
         while (first < pieces.size()) {
             const int count = static_cast<int>(std::min<std::size_t>(pieces.size() - first, IOV_MAX));
@@ -82,6 +105,7 @@ off_t WriteLines(int fd, const TListItems& items) {
         pieces.clear();
         made.clear();
         startWriteBack();
+        stop.At(SaveMoment::BatchWritten);
     };
     ForEachSavedPiece(items, [&](std::string_view bytes, bool lasting) {
         if (bytes.empty()) return;
@@ -130,15 +154,17 @@ struct PreviousFile {
 // The new text in a new file, which already has the previous one's owner and
 // attributes, and then takes the previous one's name.
 FileIdentity WriteReplacement(NewFile& fresh, const DirEntry& target, const TListItems& items, BackupGuard& guard,
-                              SaveReport& report) {
-    WriteLines(fresh.Handle(), items);
+                              const StopFlag& stop, SaveReport& report) {
+    WriteLines(fresh.Handle(), items, stop);
     // The whole file, not only its data: its owner and attributes are new too.
     if (::fsync(fresh.Handle()) != 0) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the new text to the disk failed"), errno);
     const FileIdentity written = IdentityOfDescriptor(fresh.Handle());
+    stop.ThrowIfSet();
     if (const int error = fresh.Replace(target.name))
         ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Putting the new file in place of %1 failed"), error,
                         target.name);
     guard.Keep();
+    stop.At(SaveMoment::NewTextInPlace);
     // The new name is on the disk only once its folder is; the text is saved
     // all the same, which the caller shows with this warning.
     if (target.syncable && ::fsync(target.dir.get()) != 0)
@@ -167,7 +193,7 @@ struct CopyName {
 // is on the disk; a save cut short leaves it, for the next load to offer back.
 FileIdentity WriteInPlace(const PreviousFile& old, const TListItems& items, const CopyName& copyName,
                           const DirEntry& backup, const BackupResult& backupResult, NewFile& backupCopy,
-                          BackupGuard& guard, Naming naming, SaveReport& report) {
+                          BackupGuard& guard, Naming naming, const StopFlag& stop, SaveReport& report) {
     const DirEntry& folder = copyName.entry;
     const int dir = folder.dir.get();
     NewFile spare;
@@ -195,9 +221,14 @@ FileIdentity WriteInPlace(const PreviousFile& old, const TListItems& items, cons
         dropSpare();
         ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the folder failed"), error);
     }
+    // The last moment to stop: a file half written in place would need the previous text put back.
+    if (stop.Set()) {
+        dropSpare();
+        throw ESaveStopped();
+    }
     try {
         if (::lseek(old.fd.get(), 0, SEEK_SET) != 0) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Writing the new text failed"), errno);
-        const off_t length = WriteLines(old.fd.get(), items);
+        const off_t length = WriteLines(old.fd.get(), items, stop.Ignored());
         if (::ftruncate(old.fd.get(), length) != 0)
             ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Cutting the file to the new text's length failed"), errno);
         if (::fdatasync(old.fd.get()) != 0) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the new text to the disk failed"), errno);
@@ -212,6 +243,7 @@ FileIdentity WriteInPlace(const PreviousFile& old, const TListItems& items, cons
     }
     const FileIdentity written = IdentityOfDescriptor(old.fd.get());
     guard.Keep();
+    stop.At(SaveMoment::NewTextInPlace);
     // The text is saved; a copy left now would be offered back on the next load, so the user hears of it.
     if (spareName.empty()) return written;
     if (const int error = dropSpare())
@@ -241,7 +273,9 @@ CopyName CopyNameFor(const std::string& name) {
 }  // namespace
 
 std::optional<SaveReport> SaveOnLinux(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask,
-                                      Naming naming) {
+                                      Naming naming, const std::atomic<bool>* stopFlag, const SaveSeam& seam) {
+    const StopFlag stop{stopFlag, &seam};
+    stop.ThrowIfSet();
     const std::string name = QFile::encodeName(path).toStdString();
     DirEntry target;
     if (const int error = DirEntry::Open(ResolveLinks(name), target)) ThrowCreateError(name, error);
@@ -287,20 +321,23 @@ std::optional<SaveReport> SaveOnLinux(const QString& path, const TListItems& ite
     if (report.backup.LosesPrevious() && ask && !ask(report.backup)) return std::nullopt;
 
     BackupGuard guard(backup, report.backup);
+    stop.ThrowIfSet();
     if (inPlace) {
-        report.written = WriteInPlace(old, items, *copyName, backup, report.backup, backupCopy, guard, naming, report);
+        report.written =
+            WriteInPlace(old, items, *copyName, backup, report.backup, backupCopy, guard, naming, stop, report);
         return report;
     }
     // The backup's name must be on the disk before the previous file loses its
     // own; the backup may lie in another folder than the file a link names.
     if (report.backup.kind == BackupResult::Made && backup.syncable && ::fsync(backup.dir.get()) != 0)
         ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Syncing the folder of the backup failed"), errno);
-    report.written = WriteReplacement(fresh, target, items, guard, report);
+    report.written = WriteReplacement(fresh, target, items, guard, stop, report);
     return report;
 }
 
-std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask) {
-    return SaveOnLinux(path, items, ask, Naming::UnnamedWherePossible);
+std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask,
+                                         const std::atomic<bool>* stop) {
+    return SaveOnLinux(path, items, ask, Naming::UnnamedWherePossible, stop);
 }
 
 }  // namespace stampwright

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -101,8 +102,14 @@ void RemoveBackup(const QString& backup, const BackupResult& result) {
     if (result.kind == BackupResult::Made) QFile::remove(backup);
 }
 
-void WriteLines(QSaveFile& file, const TListItems& items) {
+// Unwinding takes back what the save made, as after a failure.
+void ThrowIfStopped(const std::atomic<bool>* stop) {
+    if (stop && stop->load(std::memory_order_acquire)) throw ESaveStopped();
+}
+
+void WriteLines(QSaveFile& file, const TListItems& items, const std::atomic<bool>* stop) {
     const auto put = [&](std::string_view bytes) {
+        ThrowIfStopped(stop);
         if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
             throw EWriteError(SaveStep(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Writing the new text failed")) + ": " +
                               Reason(file.errorString()));
@@ -122,7 +129,9 @@ void WriteLines(QSaveFile& file, const TListItems& items) {
 
 }  // namespace
 
-std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask) {
+std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask,
+                                         const std::atomic<bool>* stop) {
+    ThrowIfStopped(stop);
     const QString target = ResolveLinks(path);
     // A folder, or a file that may not be written, is not replaced. QSaveFile
     // would refuse as well, but without the system's reason; opening the file
@@ -146,10 +155,13 @@ std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& 
             if (!kept) RemoveBackup(backup, result);
         }
     } guard{backup, report.backup};
+    ThrowIfStopped(stop);
 
+    // A file left uncommitted takes its temporary file with it.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) ThrowCreateError(path, Reason(file.errorString()));
-    WriteLines(file, items);
+    WriteLines(file, items, stop);
+    ThrowIfStopped(stop);
     // The commit writes the rest, waits until the file is on the disk and
     // only then gives it the old one's name.
     if (!file.commit())
