@@ -69,6 +69,10 @@
         <source>Unknown error</source>
         <translation>خطأ غير معروف</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
+        <translation>«%1» خارج نطاق وقت Unix الذي يمكن لملف الأخبار استيعابه: من %2 إلى %3</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -118,14 +122,21 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     </message>
 </context>
 <context>
+    <name>stampwright::ReadErrors</name>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>Has more than %1 articles, more than the list can hold</source>
+        <translation>يحوي أكثر من %1 مقالة، وهذا أكثر مما تتسع له القائمة</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::SaveStep</name>
     <message>
         <source>Writing the new text failed</source>
         <translation>فشلت كتابة النص الجديد</translation>
-    </message>
-    <message>
-        <source>Giving the new file the owner and attributes of the previous one failed</source>
-        <translation>فشل منح الملف الجديد مالك الملف السابق وسماته</translation>
     </message>
     <message>
         <source>Syncing the new text to the disk failed</source>
@@ -154,6 +165,34 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     <message>
         <source>; the previous text is kept in %1</source>
         <translation>؛ النص السابق محفوظ في %1</translation>
+    </message>
+    <message>
+        <source>Reading the previous text from %1 failed</source>
+        <translation>فشلت قراءة النص السابق من %1</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back from %1 failed</source>
+        <translation>فشلت استعادة النص السابق من %1</translation>
+    </message>
+    <message>
+        <source>Removing %1 failed</source>
+        <translation>فشلت إزالة %1</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text, %1, failed</source>
+        <translation>فشلت إزالة نسخة النص السابق، %1</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after removing %1 failed</source>
+        <translation>فشلت مزامنة المجلد بعد إزالة %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
+        <translation>يحوي %1 النص السابق لعملية حفظ انقطعت؛ افتح الملف مرة أخرى لاستعادته أو التخلص منه</translation>
+    </message>
+    <message>
+        <source>Syncing the folder of the backup failed</source>
+        <translation>فشلت مزامنة مجلد النسخة الاحتياطية</translation>
     </message>
 </context>
 <context>
@@ -447,30 +486,6 @@ For example: %1</source>
         </translation>
     </message>
     <message>
-        <source>No line before it was read</source>
-        <translation>لم يُقرأ أي سطر قبله</translation>
-    </message>
-    <message>
-        <source>The 1 line before it was read</source>
-        <translation>قُرئ السطر الوحيد الذي قبله</translation>
-    </message>
-    <message>
-        <source>%1 is a folder.</source>
-        <translation>%1 مجلد.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link.</source>
-        <translation>%1 رابط رمزي.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 ليس ملفًا عاديًا.</translation>
-    </message>
-    <message>
-        <source>%1 could not be made (%2).</source>
-        <translation>تعذّر إنشاء %1 (%2).</translation>
-    </message>
-    <message>
         <source>Reading… %1 of %2 MiB</source>
         <translation>جارٍ القراءة… %1 من %2 MiB</translation>
     </message>
@@ -483,20 +498,8 @@ For example: %1</source>
         <translation>افتح الملف في محرر نصوص من اختيارك.</translation>
     </message>
     <message>
-        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>توقفت القراءة عند السطر %1 من %2: طابعه الزمني، أي النص الذي يسبق أول «|»، ليس عددًا صحيحًا. %3؛ ولم يُقرأ باقي الملف. صحّح ذلك السطر ثم حمّل الملف مرة أخرى.</translation>
-    </message>
-    <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
         <translation>هذه القائمة غير مكتملة: تعذّرت قراءة السطر %1 من %2. صحّح ذلك السطر ثم حمّل الملف مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Cannot save empty list</source>
-        <translation>لا يمكن حفظ قائمة فارغة</translation>
-    </message>
-    <message>
-        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
-        <translation>تعذّرت قراءة سطر من الملف عند تحميله، لذا فالقائمة غير مكتملة ولا يمكن حفظها. صحّح الملف ثم حمّله مرة أخرى.</translation>
     </message>
     <message>
         <source>Saved; no backup: %1</source>
@@ -511,17 +514,6 @@ For example: %1</source>
             <numerusform>سيشمل التغيير %n مقالات: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
             <numerusform>سيشمل التغيير %n مقالةً: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
             <numerusform>سيشمل التغيير %n مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n lines before it were read</source>
-        <translation>
-            <numerusform>لم يُقرأ أي سطر قبله</numerusform>
-            <numerusform>قُرئ السطر الوحيد الذي قبله</numerusform>
-            <numerusform>قُرئ السطران اللذان قبله</numerusform>
-            <numerusform>قُرئت %n أسطر قبله</numerusform>
-            <numerusform>قُرئ %n سطرًا قبله</numerusform>
-            <numerusform>قُرئ %n سطر قبله</numerusform>
         </translation>
     </message>
     <message>
@@ -715,6 +707,77 @@ For example: %1</source>
         <source>&amp;View</source>
         <translation>عرض (&amp;V)</translation>
     </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>لن يتغيّر أي شيء.</translation>
+    </message>
+    <message>
+        <source>The list is incomplete: a line of the file could not be read.</source>
+        <translation>القائمة غير مكتملة: تعذّرت قراءة سطر من الملف.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in %1</source>
+        <translation>
+            <numerusform>لا توجد عناصر في %1</numerusform>
+            <numerusform>عنصر واحد في %1</numerusform>
+            <numerusform>عنصران في %1</numerusform>
+            <numerusform>%n عناصر في %1</numerusform>
+            <numerusform>%n عنصرًا في %1</numerusform>
+            <numerusform>%n عنصر في %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops the save while the file is still as it was (Esc)</source>
+        <translation>يوقف الحفظ ما دام الملف لا يزال كما كان (Esc)</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>جارٍ الحفظ…</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the file again.</source>
+        <translation>هذه القائمة غير مكتملة: تعذّرت قراءة السطر %1 من %2 (%3). صحّح ذلك السطر ثم حمّل الملف مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Saved, but %1</source>
+        <translation>حُفظ، لكن %1</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>تعذّرت قراءة سطر من الملف عند تحميله، لذا فالقائمة غير مكتملة ولا يمكن حفظها. صحّح الملف ثم حمّله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 مجلد.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 رابط رمزي.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>تعذّر إنشاء %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>لا يمكن حفظ قائمة فارغة</translation>
+    </message>
+    <message>
+        <source>The save was stopped; the file is as it was.</source>
+        <translation>أُوقف الحفظ؛ الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>The new text was already in place when the save was to stop: the file is saved.</source>
+        <translation>عندما طُلب إيقاف الحفظ كان النص الجديد قد وُضع في مكانه بالفعل: الملف محفوظ.</translation>
+    </message>
+    <message>
+        <source>Saving… the window closes once the file is saved.</source>
+        <translation>جارٍ الحفظ… ستُغلق النافذة بعد حفظ الملف.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -791,6 +854,26 @@ For example: %1</source>
     <message>
         <source>Save &amp;Without Backup</source>
         <translation>حفظ دون نسخة احتياطية (&amp;W)</translation>
+    </message>
+    <message>
+        <source>A save of &quot;%1&quot; was cut short while it wrote into the file, which may hold part of the new text. Its previous text is kept in &quot;%2&quot;.</source>
+        <translation>انقطع حفظ «%1» أثناء الكتابة في الملف، وقد يحوي الملف جزءًا من النص الجديد. النص السابق محفوظ في «%2».</translation>
+    </message>
+    <message>
+        <source>Put the previous text back into the file and read it again?</source>
+        <translation>هل تريد استعادة النص السابق إلى الملف وقراءته مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>استعادة (&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the Copy</source>
+        <translation>التخلص من النسخة (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>اتخاذ القرار لاحقًا (&amp;L)</translation>
     </message>
 </context>
 <context>

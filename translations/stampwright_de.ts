@@ -69,6 +69,10 @@
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
+        <translation>„%1“ liegt außerhalb des Bereichs der Unix-Zeit, den eine News-Datei aufnehmen kann: von %2 bis %3</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -118,14 +122,21 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     </message>
 </context>
 <context>
+    <name>stampwright::ReadErrors</name>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>Ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Has more than %1 articles, more than the list can hold</source>
+        <translation>Enthält mehr als %1 Artikel, mehr als die Liste aufnehmen kann</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::SaveStep</name>
     <message>
         <source>Writing the new text failed</source>
         <translation>Das Schreiben des neuen Textes ist fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Giving the new file the owner and attributes of the previous one failed</source>
-        <translation>Das Übertragen von Eigentümer und Attributen der vorherigen Datei auf die neue ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Syncing the new text to the disk failed</source>
@@ -154,6 +165,34 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     <message>
         <source>; the previous text is kept in %1</source>
         <translation>; der vorherige Text ist in %1 erhalten</translation>
+    </message>
+    <message>
+        <source>Reading the previous text from %1 failed</source>
+        <translation>Das Lesen des vorherigen Textes aus %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back from %1 failed</source>
+        <translation>Das Zurückschreiben des vorherigen Textes aus %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Removing %1 failed</source>
+        <translation>Das Entfernen von %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text, %1, failed</source>
+        <translation>Das Entfernen der Kopie des vorherigen Textes, %1, ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after removing %1 failed</source>
+        <translation>Das Synchronisieren des Ordners nach dem Entfernen von %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
+        <translation>%1 enthält den vorherigen Text eines unterbrochenen Speichervorgangs; die Datei erneut öffnen, um ihn zurückzuschreiben oder zu verwerfen</translation>
+    </message>
+    <message>
+        <source>Syncing the folder of the backup failed</source>
+        <translation>Das Synchronisieren des Ordners der Sicherungskopie ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -431,30 +470,6 @@ Zum Beispiel: %1</translation>
         </translation>
     </message>
     <message>
-        <source>No line before it was read</source>
-        <translation>Davor wurde keine Zeile gelesen</translation>
-    </message>
-    <message>
-        <source>The 1 line before it was read</source>
-        <translation>Die eine Zeile davor wurde gelesen</translation>
-    </message>
-    <message>
-        <source>%1 is a folder.</source>
-        <translation>%1 ist ein Ordner.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link.</source>
-        <translation>%1 ist eine symbolische Verknüpfung.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 ist keine reguläre Datei.</translation>
-    </message>
-    <message>
-        <source>%1 could not be made (%2).</source>
-        <translation>%1 konnte nicht erstellt werden (%2).</translation>
-    </message>
-    <message>
         <source>Reading… %1 of %2 MiB</source>
         <translation>Wird gelesen… %1 von %2 MiB</translation>
     </message>
@@ -467,20 +482,8 @@ Zum Beispiel: %1</translation>
         <translation>Die Datei in einem beliebigen Texteditor öffnen.</translation>
     </message>
     <message>
-        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>Das Lesen wurde in Zeile %1 von %2 angehalten: Der Zeitstempel dieser Zeile, der Text vor dem ersten „|“, ist keine ganze Zahl. %3; der Rest der Datei wurde nicht gelesen. Bitte diese Zeile korrigieren und die Datei erneut laden.</translation>
-    </message>
-    <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
         <translation>Diese Liste ist unvollständig: Zeile %1 von %2 konnte nicht gelesen werden. Bitte diese Zeile korrigieren und die Datei erneut laden.</translation>
-    </message>
-    <message>
-        <source>Cannot save empty list</source>
-        <translation>Eine leere Liste kann nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
-        <translation>Eine Zeile der Datei konnte beim Laden nicht gelesen werden, daher ist die Liste unvollständig und kann nicht gespeichert werden. Bitte die Datei korrigieren und erneut laden.</translation>
     </message>
     <message>
         <source>Saved; no backup: %1</source>
@@ -491,13 +494,6 @@ Zum Beispiel: %1</translation>
         <translation>
             <numerusform>Ändert %n Artikel: Die neuen Datumswerte reichen von %1 bis %2.</numerusform>
             <numerusform>Ändert %n Artikel: Die neuen Datumswerte reichen von %1 bis %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n lines before it were read</source>
-        <translation>
-            <numerusform>Die %n Zeile davor wurde gelesen</numerusform>
-            <numerusform>Die %n Zeilen davor wurden gelesen</numerusform>
         </translation>
     </message>
     <message>
@@ -687,6 +683,73 @@ Zum Beispiel: %1</translation>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>Es würde sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>The list is incomplete: a line of the file could not be read.</source>
+        <translation>Die Liste ist unvollständig: Eine Zeile der Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in %1</source>
+        <translation>
+            <numerusform>%n Eintrag in %1</numerusform>
+            <numerusform>%n Einträge in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops the save while the file is still as it was (Esc)</source>
+        <translation>Bricht das Speichern ab, solange die Datei noch unverändert ist (Esc)</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the file again.</source>
+        <translation>Diese Liste ist unvollständig: Zeile %1 von %2 konnte nicht gelesen werden (%3). Bitte diese Zeile korrigieren und die Datei erneut laden.</translation>
+    </message>
+    <message>
+        <source>Saved, but %1</source>
+        <translation>Gespeichert, aber: %1</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>Eine Zeile der Datei konnte beim Laden nicht gelesen werden, daher ist die Liste unvollständig und kann nicht gespeichert werden. Bitte die Datei korrigieren und erneut laden.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 ist eine symbolische Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>%1 konnte nicht erstellt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>Eine leere Liste kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The save was stopped; the file is as it was.</source>
+        <translation>Das Speichern wurde abgebrochen; die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The new text was already in place when the save was to stop: the file is saved.</source>
+        <translation>Der neue Text stand bereits an seinem Platz, als das Speichern abgebrochen werden sollte: Die Datei ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saving… the window closes once the file is saved.</source>
+        <translation>Wird gespeichert… Das Fenster wird geschlossen, sobald die Datei gespeichert ist.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -763,6 +826,26 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Save &amp;Without Backup</source>
         <translation>&amp;Ohne Sicherungskopie speichern</translation>
+    </message>
+    <message>
+        <source>A save of &quot;%1&quot; was cut short while it wrote into the file, which may hold part of the new text. Its previous text is kept in &quot;%2&quot;.</source>
+        <translation>Das Speichern von „%1“ wurde unterbrochen, während in die Datei geschrieben wurde; sie enthält möglicherweise einen Teil des neuen Textes. Ihr vorheriger Text ist in „%2“ erhalten.</translation>
+    </message>
+    <message>
+        <source>Put the previous text back into the file and read it again?</source>
+        <translation>Den vorherigen Text in die Datei zurückschreiben und sie erneut lesen?</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Zurückschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the Copy</source>
+        <translation>Kopie &amp;verwerfen</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>&amp;Später entscheiden</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,10 @@
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
+        <translation>«%1» está fuera del intervalo de tiempo Unix que admite un archivo de noticias: de %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -118,14 +122,21 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
     </message>
 </context>
 <context>
+    <name>stampwright::ReadErrors</name>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Has more than %1 articles, more than the list can hold</source>
+        <translation>Tiene más de %1 artículos, más de los que admite la lista</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::SaveStep</name>
     <message>
         <source>Writing the new text failed</source>
         <translation>Falló la escritura del texto nuevo</translation>
-    </message>
-    <message>
-        <source>Giving the new file the owner and attributes of the previous one failed</source>
-        <translation>Falló la asignación al archivo nuevo del propietario y los atributos del anterior</translation>
     </message>
     <message>
         <source>Syncing the new text to the disk failed</source>
@@ -154,6 +165,34 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
     <message>
         <source>; the previous text is kept in %1</source>
         <translation>; el texto anterior se conserva en %1</translation>
+    </message>
+    <message>
+        <source>Reading the previous text from %1 failed</source>
+        <translation>Falló la lectura del texto anterior desde %1</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back from %1 failed</source>
+        <translation>Falló la restauración del texto anterior desde %1</translation>
+    </message>
+    <message>
+        <source>Removing %1 failed</source>
+        <translation>Falló la eliminación de %1</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text, %1, failed</source>
+        <translation>Falló la eliminación de la copia del texto anterior, %1</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after removing %1 failed</source>
+        <translation>Falló la sincronización de la carpeta tras eliminar %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
+        <translation>%1 contiene el texto anterior de un guardado que se interrumpió; vuelva a abrir el archivo para restaurarlo o descartarlo</translation>
+    </message>
+    <message>
+        <source>Syncing the folder of the backup failed</source>
+        <translation>Falló la sincronización de la carpeta de la copia de seguridad</translation>
     </message>
 </context>
 <context>
@@ -431,30 +470,6 @@ Por ejemplo: %1</translation>
         </translation>
     </message>
     <message>
-        <source>No line before it was read</source>
-        <translation>No se leyó ninguna línea anterior</translation>
-    </message>
-    <message>
-        <source>The 1 line before it was read</source>
-        <translation>Se leyó la única línea anterior</translation>
-    </message>
-    <message>
-        <source>%1 is a folder.</source>
-        <translation>%1 es una carpeta.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link.</source>
-        <translation>%1 es un enlace simbólico.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>%1 could not be made (%2).</source>
-        <translation>No se pudo crear %1 (%2).</translation>
-    </message>
-    <message>
         <source>Reading… %1 of %2 MiB</source>
         <translation>Leyendo… %1 de %2 MiB</translation>
     </message>
@@ -467,20 +482,8 @@ Por ejemplo: %1</translation>
         <translation>Abra el archivo en el editor de texto que prefiera.</translation>
     </message>
     <message>
-        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>La lectura se detuvo en la línea %1 de %2: su marca de tiempo, el texto anterior al primer «|», no es un número entero. %3; el resto del archivo no se leyó. Corrija esa línea y vuelva a cargar el archivo.</translation>
-    </message>
-    <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
         <translation>Esta lista está incompleta: no se pudo leer la línea %1 de %2. Corrija esa línea y vuelva a cargar el archivo.</translation>
-    </message>
-    <message>
-        <source>Cannot save empty list</source>
-        <translation>No se puede guardar una lista vacía</translation>
-    </message>
-    <message>
-        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
-        <translation>No se pudo leer una línea del archivo al cargarlo, así que la lista está incompleta y no se puede guardar. Corrija el archivo y vuelva a cargarlo.</translation>
     </message>
     <message>
         <source>Saved; no backup: %1</source>
@@ -491,13 +494,6 @@ Por ejemplo: %1</translation>
         <translation>
             <numerusform>Cambia %n artículo: las nuevas fechas van desde %1 hasta %2.</numerusform>
             <numerusform>Cambia %n artículos: las nuevas fechas van desde %1 hasta %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n lines before it were read</source>
-        <translation>
-            <numerusform>Se leyó la %n línea anterior</numerusform>
-            <numerusform>Se leyeron las %n líneas anteriores</numerusform>
         </translation>
     </message>
     <message>
@@ -687,6 +683,73 @@ Por ejemplo: %1</translation>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>No cambiaría nada.</translation>
+    </message>
+    <message>
+        <source>The list is incomplete: a line of the file could not be read.</source>
+        <translation>La lista está incompleta: no se pudo leer una línea del archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in %1</source>
+        <translation>
+            <numerusform>%n entrada en %1</numerusform>
+            <numerusform>%n entradas en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops the save while the file is still as it was (Esc)</source>
+        <translation>Detiene el guardado mientras el archivo sigue como estaba (Esc)</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the file again.</source>
+        <translation>Esta lista está incompleta: no se pudo leer la línea %1 de %2 (%3). Corrija esa línea y vuelva a cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>Saved, but %1</source>
+        <translation>Guardado, pero: %1</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>No se pudo leer una línea del archivo al cargarlo, así que la lista está incompleta y no se puede guardar. Corrija el archivo y vuelva a cargarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 es un enlace simbólico.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>No se pudo crear %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>No se puede guardar una lista vacía</translation>
+    </message>
+    <message>
+        <source>The save was stopped; the file is as it was.</source>
+        <translation>Se detuvo el guardado; el archivo sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The new text was already in place when the save was to stop: the file is saved.</source>
+        <translation>El texto nuevo ya estaba en su sitio cuando el guardado iba a detenerse: el archivo está guardado.</translation>
+    </message>
+    <message>
+        <source>Saving… the window closes once the file is saved.</source>
+        <translation>Guardando… La ventana se cerrará cuando el archivo esté guardado.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -763,6 +826,26 @@ Por ejemplo: %1</translation>
     <message>
         <source>Save &amp;Without Backup</source>
         <translation>Guardar &amp;sin copia de seguridad</translation>
+    </message>
+    <message>
+        <source>A save of &quot;%1&quot; was cut short while it wrote into the file, which may hold part of the new text. Its previous text is kept in &quot;%2&quot;.</source>
+        <translation>El guardado de «%1» se interrumpió mientras se escribía en el archivo, que puede contener parte del texto nuevo. Su texto anterior se conserva en «%2».</translation>
+    </message>
+    <message>
+        <source>Put the previous text back into the file and read it again?</source>
+        <translation>¿Restaurar el texto anterior en el archivo y volver a leerlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the Copy</source>
+        <translation>&amp;Descartar la copia</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>Decidir más &amp;tarde</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,10 @@
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
+        <translation>«&#xa0;%1&#xa0;» est hors de la plage de l&apos;heure Unix qu&apos;un fichier d&apos;actualités peut contenir&#xa0;: de %2 à %3</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -118,14 +122,21 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
 </context>
 <context>
+    <name>stampwright::ReadErrors</name>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>N&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Has more than %1 articles, more than the list can hold</source>
+        <translation>Contient plus de %1 articles, plus que la liste ne peut en contenir</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::SaveStep</name>
     <message>
         <source>Writing the new text failed</source>
         <translation>L&apos;écriture du nouveau texte a échoué</translation>
-    </message>
-    <message>
-        <source>Giving the new file the owner and attributes of the previous one failed</source>
-        <translation>L&apos;attribution au nouveau fichier du propriétaire et des attributs du précédent a échoué</translation>
     </message>
     <message>
         <source>Syncing the new text to the disk failed</source>
@@ -154,6 +165,34 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     <message>
         <source>; the previous text is kept in %1</source>
         <translation>&#xa0;; le texte précédent est conservé dans %1</translation>
+    </message>
+    <message>
+        <source>Reading the previous text from %1 failed</source>
+        <translation>La lecture du texte précédent depuis %1 a échoué</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back from %1 failed</source>
+        <translation>La remise en place du texte précédent depuis %1 a échoué</translation>
+    </message>
+    <message>
+        <source>Removing %1 failed</source>
+        <translation>La suppression de %1 a échoué</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text, %1, failed</source>
+        <translation>La suppression de la copie du texte précédent, %1, a échoué</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after removing %1 failed</source>
+        <translation>La synchronisation du dossier après la suppression de %1 a échoué</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
+        <translation>%1 contient le texte précédent d&apos;un enregistrement interrompu&#xa0;; ouvrez à nouveau le fichier pour le remettre en place ou le supprimer</translation>
+    </message>
+    <message>
+        <source>Syncing the folder of the backup failed</source>
+        <translation>La synchronisation du dossier de la sauvegarde a échoué</translation>
     </message>
 </context>
 <context>
@@ -431,30 +470,6 @@ Par exemple&#xa0;: %1</translation>
         </translation>
     </message>
     <message>
-        <source>No line before it was read</source>
-        <translation>Aucune ligne précédente n&apos;a été lue</translation>
-    </message>
-    <message>
-        <source>The 1 line before it was read</source>
-        <translation>L&apos;unique ligne précédente a été lue</translation>
-    </message>
-    <message>
-        <source>%1 is a folder.</source>
-        <translation>%1 est un dossier.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link.</source>
-        <translation>%1 est un lien symbolique.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>%1 could not be made (%2).</source>
-        <translation>%1 n&apos;a pas pu être créé (%2).</translation>
-    </message>
-    <message>
         <source>Reading… %1 of %2 MiB</source>
         <translation>Lecture… %1 sur %2 Mio</translation>
     </message>
@@ -467,20 +482,8 @@ Par exemple&#xa0;: %1</translation>
         <translation>Ouvrez le fichier dans un éditeur de texte de votre choix.</translation>
     </message>
     <message>
-        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>La lecture s&apos;est arrêtée à la ligne %1 de %2&#xa0;: son horodatage, le texte avant le premier «&#xa0;|&#xa0;», n&apos;est pas un nombre entier. %3&#xa0;; le reste du fichier n&apos;a pas été lu. Corrigez cette ligne et chargez à nouveau le fichier.</translation>
-    </message>
-    <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
         <translation>Cette liste est incomplète&#xa0;: la ligne %1 de %2 n&apos;a pas pu être lue. Corrigez cette ligne et chargez à nouveau le fichier.</translation>
-    </message>
-    <message>
-        <source>Cannot save empty list</source>
-        <translation>Impossible d&apos;enregistrer une liste vide</translation>
-    </message>
-    <message>
-        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
-        <translation>Une ligne du fichier n&apos;a pas pu être lue lors du chargement&#xa0;; la liste est donc incomplète et ne peut pas être enregistrée. Corrigez le fichier et chargez-le à nouveau.</translation>
     </message>
     <message>
         <source>Saved; no backup: %1</source>
@@ -491,13 +494,6 @@ Par exemple&#xa0;: %1</translation>
         <translation>
             <numerusform>Modifie %n article&#xa0;: les nouvelles dates vont du %1 au %2.</numerusform>
             <numerusform>Modifie %n articles&#xa0;: les nouvelles dates vont du %1 au %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n lines before it were read</source>
-        <translation>
-            <numerusform>%n ligne précédente a été lue</numerusform>
-            <numerusform>Les %n lignes précédentes ont été lues</numerusform>
         </translation>
     </message>
     <message>
@@ -687,6 +683,73 @@ Par exemple&#xa0;: %1</translation>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>Rien ne changerait.</translation>
+    </message>
+    <message>
+        <source>The list is incomplete: a line of the file could not be read.</source>
+        <translation>La liste est incomplète&#xa0;: une ligne du fichier n&apos;a pas pu être lue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in %1</source>
+        <translation>
+            <numerusform>%n entrée dans %1</numerusform>
+            <numerusform>%n entrées dans %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops the save while the file is still as it was (Esc)</source>
+        <translation>Arrête l&apos;enregistrement tant que le fichier est encore tel qu&apos;il était (Échap)</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the file again.</source>
+        <translation>Cette liste est incomplète&#xa0;: la ligne %1 de %2 n&apos;a pas pu être lue (%3). Corrigez cette ligne et chargez à nouveau le fichier.</translation>
+    </message>
+    <message>
+        <source>Saved, but %1</source>
+        <translation>Enregistré, mais&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>Une ligne du fichier n&apos;a pas pu être lue lors du chargement&#xa0;; la liste est donc incomplète et ne peut pas être enregistrée. Corrigez le fichier et chargez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 est un lien symbolique.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>%1 n&apos;a pas pu être créé (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>Impossible d&apos;enregistrer une liste vide</translation>
+    </message>
+    <message>
+        <source>The save was stopped; the file is as it was.</source>
+        <translation>L&apos;enregistrement a été arrêté&#xa0;; le fichier est resté tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>The new text was already in place when the save was to stop: the file is saved.</source>
+        <translation>Le nouveau texte était déjà en place quand l&apos;enregistrement devait s&apos;arrêter&#xa0;: le fichier est enregistré.</translation>
+    </message>
+    <message>
+        <source>Saving… the window closes once the file is saved.</source>
+        <translation>Enregistrement… La fenêtre se fermera une fois le fichier enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -763,6 +826,26 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>Save &amp;Without Backup</source>
         <translation>Enregistrer &amp;sans sauvegarde</translation>
+    </message>
+    <message>
+        <source>A save of &quot;%1&quot; was cut short while it wrote into the file, which may hold part of the new text. Its previous text is kept in &quot;%2&quot;.</source>
+        <translation>L&apos;enregistrement de «&#xa0;%1&#xa0;» a été interrompu pendant l&apos;écriture dans le fichier, qui contient peut-être une partie du nouveau texte. Son texte précédent est conservé dans «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Put the previous text back into the file and read it again?</source>
+        <translation>Remettre le texte précédent dans le fichier et le relire&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Remettre en place</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the Copy</source>
+        <translation>&amp;Supprimer la copie</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>Décider &amp;plus tard</translation>
     </message>
 </context>
 <context>

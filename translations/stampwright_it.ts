@@ -69,6 +69,10 @@
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
+        <translation>&quot;%1&quot; è fuori dall&apos;intervallo di tempo Unix consentito in un file di notizie: da %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -118,14 +122,21 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     </message>
 </context>
 <context>
+    <name>stampwright::ReadErrors</name>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>Has more than %1 articles, more than the list can hold</source>
+        <translation>Contiene più di %1 articoli, più di quanti l&apos;elenco ne possa contenere</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::SaveStep</name>
     <message>
         <source>Writing the new text failed</source>
         <translation>Impossibile scrivere il nuovo testo</translation>
-    </message>
-    <message>
-        <source>Giving the new file the owner and attributes of the previous one failed</source>
-        <translation>Impossibile assegnare al nuovo file il proprietario e gli attributi di quello precedente</translation>
     </message>
     <message>
         <source>Syncing the new text to the disk failed</source>
@@ -154,6 +165,34 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     <message>
         <source>; the previous text is kept in %1</source>
         <translation>; il testo precedente è conservato in %1</translation>
+    </message>
+    <message>
+        <source>Reading the previous text from %1 failed</source>
+        <translation>Impossibile leggere il testo precedente da %1</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back from %1 failed</source>
+        <translation>Impossibile ripristinare il testo precedente da %1</translation>
+    </message>
+    <message>
+        <source>Removing %1 failed</source>
+        <translation>Impossibile rimuovere %1</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text, %1, failed</source>
+        <translation>Impossibile rimuovere la copia del testo precedente, %1</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after removing %1 failed</source>
+        <translation>Impossibile sincronizzare la cartella dopo aver rimosso %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
+        <translation>%1 contiene il testo precedente di un salvataggio interrotto; aprire di nuovo il file per ripristinarlo o scartarlo</translation>
+    </message>
+    <message>
+        <source>Syncing the folder of the backup failed</source>
+        <translation>Impossibile sincronizzare la cartella del backup</translation>
     </message>
 </context>
 <context>
@@ -431,30 +470,6 @@ Ad esempio: %1</translation>
         </translation>
     </message>
     <message>
-        <source>No line before it was read</source>
-        <translation>Nessuna riga precedente è stata letta</translation>
-    </message>
-    <message>
-        <source>The 1 line before it was read</source>
-        <translation>L&apos;unica riga precedente è stata letta</translation>
-    </message>
-    <message>
-        <source>%1 is a folder.</source>
-        <translation>%1 è una cartella.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link.</source>
-        <translation>%1 è un collegamento simbolico.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 non è un file normale.</translation>
-    </message>
-    <message>
-        <source>%1 could not be made (%2).</source>
-        <translation>Impossibile creare %1 (%2).</translation>
-    </message>
-    <message>
         <source>Reading… %1 of %2 MiB</source>
         <translation>Lettura… %1 di %2 MiB</translation>
     </message>
@@ -467,20 +482,8 @@ Ad esempio: %1</translation>
         <translation>Aprire il file con un editor di testo a scelta.</translation>
     </message>
     <message>
-        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>La lettura si è interrotta alla riga %1 di %2: la sua marca temporale, cioè il testo prima del primo &quot;|&quot;, non è un numero intero. %3; il resto del file non è stato letto. Correggere quella riga e caricare di nuovo il file.</translation>
-    </message>
-    <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
         <translation>Questo elenco è incompleto: non è stato possibile leggere la riga %1 di %2. Correggere quella riga e caricare di nuovo il file.</translation>
-    </message>
-    <message>
-        <source>Cannot save empty list</source>
-        <translation>Impossibile salvare un elenco vuoto</translation>
-    </message>
-    <message>
-        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
-        <translation>Durante il caricamento non è stato possibile leggere una riga del file, perciò l&apos;elenco è incompleto e non può essere salvato. Correggere il file e caricarlo di nuovo.</translation>
     </message>
     <message>
         <source>Saved; no backup: %1</source>
@@ -491,13 +494,6 @@ Ad esempio: %1</translation>
         <translation>
             <numerusform>Modifica %n articolo: le nuove date vanno da %1 a %2.</numerusform>
             <numerusform>Modifica %n articoli: le nuove date vanno da %1 a %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n lines before it were read</source>
-        <translation>
-            <numerusform>La %n riga precedente è stata letta</numerusform>
-            <numerusform>Le %n righe precedenti sono state lette</numerusform>
         </translation>
     </message>
     <message>
@@ -687,6 +683,73 @@ Ad esempio: %1</translation>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
     </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>Non cambierebbe nulla.</translation>
+    </message>
+    <message>
+        <source>The list is incomplete: a line of the file could not be read.</source>
+        <translation>L&apos;elenco è incompleto: non è stato possibile leggere una riga del file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in %1</source>
+        <translation>
+            <numerusform>%n voce in %1</numerusform>
+            <numerusform>%n voci in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops the save while the file is still as it was (Esc)</source>
+        <translation>Interrompe il salvataggio finché il file è ancora com&apos;era (Esc)</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvataggio…</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the file again.</source>
+        <translation>Questo elenco è incompleto: non è stato possibile leggere la riga %1 di %2 (%3). Correggere quella riga e caricare di nuovo il file.</translation>
+    </message>
+    <message>
+        <source>Saved, but %1</source>
+        <translation>Salvato, ma: %1</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>Durante il caricamento non è stato possibile leggere una riga del file, perciò l&apos;elenco è incompleto e non può essere salvato. Correggere il file e caricarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 è una cartella.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 è un collegamento simbolico.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>Impossibile creare %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>Impossibile salvare un elenco vuoto</translation>
+    </message>
+    <message>
+        <source>The save was stopped; the file is as it was.</source>
+        <translation>Il salvataggio è stato interrotto; il file è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The new text was already in place when the save was to stop: the file is saved.</source>
+        <translation>Il nuovo testo era già al suo posto quando il salvataggio doveva interrompersi: il file è salvato.</translation>
+    </message>
+    <message>
+        <source>Saving… the window closes once the file is saved.</source>
+        <translation>Salvataggio… La finestra si chiuderà non appena il file sarà salvato.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -763,6 +826,26 @@ Ad esempio: %1</translation>
     <message>
         <source>Save &amp;Without Backup</source>
         <translation>Salva &amp;senza backup</translation>
+    </message>
+    <message>
+        <source>A save of &quot;%1&quot; was cut short while it wrote into the file, which may hold part of the new text. Its previous text is kept in &quot;%2&quot;.</source>
+        <translation>Il salvataggio di &quot;%1&quot; è stato interrotto durante la scrittura nel file, che potrebbe contenere parte del nuovo testo. Il suo testo precedente è conservato in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Put the previous text back into the file and read it again?</source>
+        <translation>Ripristinare il testo precedente nel file e rileggerlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the Copy</source>
+        <translation>&amp;Scarta la copia</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>Decidi più &amp;tardi</translation>
     </message>
 </context>
 <context>

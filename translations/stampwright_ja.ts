@@ -69,6 +69,10 @@
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
+        <translation>「%1」はニュースファイルで扱える Unix 時間の範囲外です: %2 から %3 まで</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -118,14 +122,21 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
     </message>
 </context>
 <context>
+    <name>stampwright::ReadErrors</name>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Has more than %1 articles, more than the list can hold</source>
+        <translation>記事が %1 件を超えており、リストに収まりません</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::SaveStep</name>
     <message>
         <source>Writing the new text failed</source>
         <translation>新しいテキストの書き込みに失敗しました</translation>
-    </message>
-    <message>
-        <source>Giving the new file the owner and attributes of the previous one failed</source>
-        <translation>新しいファイルへの以前のファイルの所有者と属性の設定に失敗しました</translation>
     </message>
     <message>
         <source>Syncing the new text to the disk failed</source>
@@ -154,6 +165,34 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
     <message>
         <source>; the previous text is kept in %1</source>
         <translation>。以前のテキストは %1 に残っています</translation>
+    </message>
+    <message>
+        <source>Reading the previous text from %1 failed</source>
+        <translation>%1 からの以前のテキストの読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back from %1 failed</source>
+        <translation>%1 からの以前のテキストの復元に失敗しました</translation>
+    </message>
+    <message>
+        <source>Removing %1 failed</source>
+        <translation>%1 の削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text, %1, failed</source>
+        <translation>以前のテキストのコピー %1 の削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after removing %1 failed</source>
+        <translation>%1 の削除後のフォルダーの同期に失敗しました</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
+        <translation>%1 には、中断された保存の以前のテキストが残っています。ファイルをもう一度開いて、復元するか破棄してください</translation>
+    </message>
+    <message>
+        <source>Syncing the folder of the backup failed</source>
+        <translation>バックアップのフォルダーの同期に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -427,30 +466,6 @@ For example: %1</source>
         </translation>
     </message>
     <message>
-        <source>No line before it was read</source>
-        <translation>それより前の行は読み込まれていません</translation>
-    </message>
-    <message>
-        <source>The 1 line before it was read</source>
-        <translation>それより前の 1 行は読み込まれました</translation>
-    </message>
-    <message>
-        <source>%1 is a folder.</source>
-        <translation>%1 はフォルダーです。</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link.</source>
-        <translation>%1 はシンボリックリンクです。</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 は通常のファイルではありません。</translation>
-    </message>
-    <message>
-        <source>%1 could not be made (%2).</source>
-        <translation>%1 を作成できませんでした (%2)。</translation>
-    </message>
-    <message>
         <source>Reading… %1 of %2 MiB</source>
         <translation>読み込み中… %1 / %2 MiB</translation>
     </message>
@@ -463,20 +478,8 @@ For example: %1</source>
         <translation>お好みのテキストエディターでファイルを開いてください。</translation>
     </message>
     <message>
-        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>%2 の %1 行目で読み込みを中止しました: この行のタイムスタンプ (最初の「|」より前のテキスト) が整数ではありません。%3。ファイルの残りは読み込まれていません。この行を修正して、ファイルをもう一度読み込んでください。</translation>
-    </message>
-    <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
         <translation>このリストは不完全です: %2 の %1 行目を読み込めませんでした。この行を修正して、ファイルをもう一度読み込んでください。</translation>
-    </message>
-    <message>
-        <source>Cannot save empty list</source>
-        <translation>空のリストは保存できません</translation>
-    </message>
-    <message>
-        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
-        <translation>読み込み時にファイルの一部の行を読み込めなかったため、リストが不完全で保存できません。ファイルを修正して、もう一度読み込んでください。</translation>
     </message>
     <message>
         <source>Saved; no backup: %1</source>
@@ -486,12 +489,6 @@ For example: %1</source>
         <source>Changes %n articles: the new dates run from %1 to %2.</source>
         <translation>
             <numerusform>%n 件の記事を変更します: 新しい日時は %1 から %2 までです。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n lines before it were read</source>
-        <translation>
-            <numerusform>それより前の %n 行は読み込まれました</numerusform>
         </translation>
     </message>
     <message>
@@ -680,6 +677,72 @@ For example: %1</source>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
     </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>何も変更されません。</translation>
+    </message>
+    <message>
+        <source>The list is incomplete: a line of the file could not be read.</source>
+        <translation>リストが不完全です: ファイルの一部の行を読み込めませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in %1</source>
+        <translation>
+            <numerusform>%1 の項目: %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops the save while the file is still as it was (Esc)</source>
+        <translation>ファイルがまだ元のままであれば、保存を中止します (Esc)</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>保存中…</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the file again.</source>
+        <translation>このリストは不完全です: %2 の %1 行目を読み込めませんでした (%3)。この行を修正して、ファイルをもう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Saved, but %1</source>
+        <translation>保存しましたが、%1</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>読み込み時にファイルの一部の行を読み込めなかったため、リストが不完全で保存できません。ファイルを修正して、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 はフォルダーです。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 はシンボリックリンクです。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>%1 を作成できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>空のリストは保存できません</translation>
+    </message>
+    <message>
+        <source>The save was stopped; the file is as it was.</source>
+        <translation>保存を中止しました。ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The new text was already in place when the save was to stop: the file is saved.</source>
+        <translation>保存を中止しようとした時点で、新しいテキストはすでに書き込まれていました。ファイルは保存されています。</translation>
+    </message>
+    <message>
+        <source>Saving… the window closes once the file is saved.</source>
+        <translation>保存中… ファイルが保存されるとウィンドウが閉じます。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -756,6 +819,26 @@ For example: %1</source>
     <message>
         <source>Save &amp;Without Backup</source>
         <translation>バックアップせずに保存(&amp;W)</translation>
+    </message>
+    <message>
+        <source>A save of &quot;%1&quot; was cut short while it wrote into the file, which may hold part of the new text. Its previous text is kept in &quot;%2&quot;.</source>
+        <translation>「%1」の保存がファイルへの書き込み中に中断されたため、ファイルに新しいテキストの一部が含まれている可能性があります。以前のテキストは「%2」に残っています。</translation>
+    </message>
+    <message>
+        <source>Put the previous text back into the file and read it again?</source>
+        <translation>以前のテキストをファイルに復元して、もう一度読み込みますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>復元(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the Copy</source>
+        <translation>コピーを破棄(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>後で決める(&amp;L)</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,10 @@
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
+        <translation>&quot;%1&quot; está fora do intervalo de tempo Unix permitido em um arquivo de notícias: de %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -118,14 +122,21 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     </message>
 </context>
 <context>
+    <name>stampwright::ReadErrors</name>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Has more than %1 articles, more than the list can hold</source>
+        <translation>Tem mais de %1 artigos, mais do que a lista comporta</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::SaveStep</name>
     <message>
         <source>Writing the new text failed</source>
         <translation>Falha ao gravar o novo texto</translation>
-    </message>
-    <message>
-        <source>Giving the new file the owner and attributes of the previous one failed</source>
-        <translation>Falha ao dar ao novo arquivo o proprietário e os atributos do anterior</translation>
     </message>
     <message>
         <source>Syncing the new text to the disk failed</source>
@@ -154,6 +165,34 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     <message>
         <source>; the previous text is kept in %1</source>
         <translation>; o texto anterior está guardado em %1</translation>
+    </message>
+    <message>
+        <source>Reading the previous text from %1 failed</source>
+        <translation>Falha ao ler o texto anterior a partir de %1</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back from %1 failed</source>
+        <translation>Falha ao restaurar o texto anterior a partir de %1</translation>
+    </message>
+    <message>
+        <source>Removing %1 failed</source>
+        <translation>Falha ao remover %1</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text, %1, failed</source>
+        <translation>Falha ao remover a cópia do texto anterior, %1</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after removing %1 failed</source>
+        <translation>Falha ao sincronizar a pasta depois de remover %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
+        <translation>%1 contém o texto anterior de um salvamento interrompido; abra o arquivo novamente para restaurá-lo ou descartá-lo</translation>
+    </message>
+    <message>
+        <source>Syncing the folder of the backup failed</source>
+        <translation>Falha ao sincronizar a pasta do backup</translation>
     </message>
 </context>
 <context>
@@ -431,30 +470,6 @@ Por exemplo: %1</translation>
         </translation>
     </message>
     <message>
-        <source>No line before it was read</source>
-        <translation>Nenhuma linha anterior foi lida</translation>
-    </message>
-    <message>
-        <source>The 1 line before it was read</source>
-        <translation>A única linha anterior foi lida</translation>
-    </message>
-    <message>
-        <source>%1 is a folder.</source>
-        <translation>%1 é uma pasta.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link.</source>
-        <translation>%1 é um link simbólico.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 não é um arquivo comum.</translation>
-    </message>
-    <message>
-        <source>%1 could not be made (%2).</source>
-        <translation>Não foi possível criar %1 (%2).</translation>
-    </message>
-    <message>
         <source>Reading… %1 of %2 MiB</source>
         <translation>Lendo… %1 de %2 MiB</translation>
     </message>
@@ -467,20 +482,8 @@ Por exemplo: %1</translation>
         <translation>Abra o arquivo em um editor de texto de sua preferência.</translation>
     </message>
     <message>
-        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>A leitura parou na linha %1 de %2: o carimbo de data/hora dela, o texto antes do primeiro &quot;|&quot;, não é um número inteiro. %3; o restante do arquivo não foi lido. Corrija essa linha e carregue o arquivo novamente.</translation>
-    </message>
-    <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
         <translation>Esta lista está incompleta: não foi possível ler a linha %1 de %2. Corrija essa linha e carregue o arquivo novamente.</translation>
-    </message>
-    <message>
-        <source>Cannot save empty list</source>
-        <translation>Não é possível salvar uma lista vazia</translation>
-    </message>
-    <message>
-        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
-        <translation>Uma linha do arquivo não pôde ser lida durante o carregamento, por isso a lista está incompleta e não pode ser salva. Corrija o arquivo e carregue-o novamente.</translation>
     </message>
     <message>
         <source>Saved; no backup: %1</source>
@@ -491,13 +494,6 @@ Por exemplo: %1</translation>
         <translation>
             <numerusform>Altera %n artigo: as novas datas vão de %1 a %2.</numerusform>
             <numerusform>Altera %n artigos: as novas datas vão de %1 a %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n lines before it were read</source>
-        <translation>
-            <numerusform>A %n linha anterior foi lida</numerusform>
-            <numerusform>As %n linhas anteriores foram lidas</numerusform>
         </translation>
     </message>
     <message>
@@ -687,6 +683,73 @@ Por exemplo: %1</translation>
         <source>&amp;View</source>
         <translation>E&amp;xibir</translation>
     </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>Nada mudaria.</translation>
+    </message>
+    <message>
+        <source>The list is incomplete: a line of the file could not be read.</source>
+        <translation>A lista está incompleta: não foi possível ler uma linha do arquivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in %1</source>
+        <translation>
+            <numerusform>%n item em %1</numerusform>
+            <numerusform>%n itens em %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops the save while the file is still as it was (Esc)</source>
+        <translation>Interrompe o salvamento enquanto o arquivo ainda está como estava (Esc)</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvando…</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the file again.</source>
+        <translation>Esta lista está incompleta: não foi possível ler a linha %1 de %2 (%3). Corrija essa linha e carregue o arquivo novamente.</translation>
+    </message>
+    <message>
+        <source>Saved, but %1</source>
+        <translation>Salvo, mas: %1</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>Uma linha do arquivo não pôde ser lida durante o carregamento, por isso a lista está incompleta e não pode ser salva. Corrija o arquivo e carregue-o novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 é uma pasta.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 é um link simbólico.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>Não foi possível criar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>Não é possível salvar uma lista vazia</translation>
+    </message>
+    <message>
+        <source>The save was stopped; the file is as it was.</source>
+        <translation>O salvamento foi interrompido; o arquivo está como estava.</translation>
+    </message>
+    <message>
+        <source>The new text was already in place when the save was to stop: the file is saved.</source>
+        <translation>O novo texto já estava no lugar quando o salvamento ia ser interrompido: o arquivo está salvo.</translation>
+    </message>
+    <message>
+        <source>Saving… the window closes once the file is saved.</source>
+        <translation>Salvando… A janela será fechada assim que o arquivo for salvo.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -763,6 +826,26 @@ Por exemplo: %1</translation>
     <message>
         <source>Save &amp;Without Backup</source>
         <translation>Salvar &amp;sem backup</translation>
+    </message>
+    <message>
+        <source>A save of &quot;%1&quot; was cut short while it wrote into the file, which may hold part of the new text. Its previous text is kept in &quot;%2&quot;.</source>
+        <translation>O salvamento de &quot;%1&quot; foi interrompido durante a gravação no arquivo, que pode conter parte do novo texto. O texto anterior está guardado em &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Put the previous text back into the file and read it again?</source>
+        <translation>Restaurar o texto anterior no arquivo e lê-lo novamente?</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the Copy</source>
+        <translation>&amp;Descartar a cópia</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>Decidir mais &amp;tarde</translation>
     </message>
 </context>
 <context>

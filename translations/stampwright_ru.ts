@@ -69,6 +69,10 @@
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
+        <translation>«%1» выходит за пределы диапазона Unix-времени, допустимого в файле новостей: от %2 до %3</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -118,14 +122,21 @@ Quorvel Stampwright написан автором для собственных 
     </message>
 </context>
 <context>
+    <name>stampwright::ReadErrors</name>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>Не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>Has more than %1 articles, more than the list can hold</source>
+        <translation>Содержит более %1 статей — больше, чем вмещает список</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::SaveStep</name>
     <message>
         <source>Writing the new text failed</source>
         <translation>Не удалось записать новый текст</translation>
-    </message>
-    <message>
-        <source>Giving the new file the owner and attributes of the previous one failed</source>
-        <translation>Не удалось передать новому файлу владельца и атрибуты предыдущего</translation>
     </message>
     <message>
         <source>Syncing the new text to the disk failed</source>
@@ -154,6 +165,34 @@ Quorvel Stampwright написан автором для собственных 
     <message>
         <source>; the previous text is kept in %1</source>
         <translation>; предыдущий текст сохранён в %1</translation>
+    </message>
+    <message>
+        <source>Reading the previous text from %1 failed</source>
+        <translation>Не удалось прочитать предыдущий текст из %1</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back from %1 failed</source>
+        <translation>Не удалось вернуть предыдущий текст из %1</translation>
+    </message>
+    <message>
+        <source>Removing %1 failed</source>
+        <translation>Не удалось удалить %1</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text, %1, failed</source>
+        <translation>Не удалось удалить копию предыдущего текста, %1</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after removing %1 failed</source>
+        <translation>Не удалось синхронизировать папку после удаления %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
+        <translation>%1 содержит предыдущий текст прерванного сохранения; откройте файл снова, чтобы вернуть этот текст или удалить его</translation>
+    </message>
+    <message>
+        <source>Syncing the folder of the backup failed</source>
+        <translation>Не удалось синхронизировать папку резервной копии</translation>
     </message>
 </context>
 <context>
@@ -435,30 +474,6 @@ For example: %1</source>
         </translation>
     </message>
     <message>
-        <source>No line before it was read</source>
-        <translation>Ни одна строка до неё не прочитана</translation>
-    </message>
-    <message>
-        <source>The 1 line before it was read</source>
-        <translation>Единственная строка до неё прочитана</translation>
-    </message>
-    <message>
-        <source>%1 is a folder.</source>
-        <translation>%1 — это папка.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link.</source>
-        <translation>%1 — это символическая ссылка.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 не является обычным файлом.</translation>
-    </message>
-    <message>
-        <source>%1 could not be made (%2).</source>
-        <translation>Не удалось создать %1 (%2).</translation>
-    </message>
-    <message>
         <source>Reading… %1 of %2 MiB</source>
         <translation>Чтение… %1 из %2 МиБ</translation>
     </message>
@@ -471,20 +486,8 @@ For example: %1</source>
         <translation>Откройте файл в любом текстовом редакторе.</translation>
     </message>
     <message>
-        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>Чтение остановлено на строке %1 из %2: её метка времени, то есть текст до первого «|», не является целым числом. %3; остальная часть файла не прочитана. Исправьте эту строку и загрузите файл снова.</translation>
-    </message>
-    <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
         <translation>Этот список неполон: не удалось прочитать строку %1 из %2. Исправьте эту строку и загрузите файл снова.</translation>
-    </message>
-    <message>
-        <source>Cannot save empty list</source>
-        <translation>Невозможно сохранить пустой список</translation>
-    </message>
-    <message>
-        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
-        <translation>При загрузке не удалось прочитать строку файла, поэтому список неполон и не может быть сохранён. Исправьте файл и загрузите его снова.</translation>
     </message>
     <message>
         <source>Saved; no backup: %1</source>
@@ -496,14 +499,6 @@ For example: %1</source>
             <numerusform>Будет изменена %n статья: новые даты — с %1 по %2.</numerusform>
             <numerusform>Будут изменены %n статьи: новые даты — с %1 по %2.</numerusform>
             <numerusform>Будет изменено %n статей: новые даты — с %1 по %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n lines before it were read</source>
-        <translation>
-            <numerusform>%n строка до неё прочитана</numerusform>
-            <numerusform>%n строки до неё прочитаны</numerusform>
-            <numerusform>%n строк до неё прочитано</numerusform>
         </translation>
     </message>
     <message>
@@ -694,6 +689,74 @@ For example: %1</source>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
     </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>Ничего не изменится.</translation>
+    </message>
+    <message>
+        <source>The list is incomplete: a line of the file could not be read.</source>
+        <translation>Список неполон: не удалось прочитать строку файла.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in %1</source>
+        <translation>
+            <numerusform>%n запись в %1</numerusform>
+            <numerusform>%n записи в %1</numerusform>
+            <numerusform>%n записей в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops the save while the file is still as it was (Esc)</source>
+        <translation>Прерывает сохранение, пока файл ещё не изменён (Esc)</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Сохранение…</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the file again.</source>
+        <translation>Этот список неполон: не удалось прочитать строку %1 из %2 (%3). Исправьте эту строку и загрузите файл снова.</translation>
+    </message>
+    <message>
+        <source>Saved, but %1</source>
+        <translation>Сохранено, но: %1</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>При загрузке не удалось прочитать строку файла, поэтому список неполон и не может быть сохранён. Исправьте файл и загрузите его снова.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 — это папка.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 — это символическая ссылка.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>Не удалось создать %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>Невозможно сохранить пустой список</translation>
+    </message>
+    <message>
+        <source>The save was stopped; the file is as it was.</source>
+        <translation>Сохранение прервано; файл остался без изменений.</translation>
+    </message>
+    <message>
+        <source>The new text was already in place when the save was to stop: the file is saved.</source>
+        <translation>Когда сохранение должно было прерваться, новый текст уже был на месте: файл сохранён.</translation>
+    </message>
+    <message>
+        <source>Saving… the window closes once the file is saved.</source>
+        <translation>Сохранение… Окно закроется, как только файл будет сохранён.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -770,6 +833,26 @@ For example: %1</source>
     <message>
         <source>Save &amp;Without Backup</source>
         <translation>Сохранить &amp;без резервной копии</translation>
+    </message>
+    <message>
+        <source>A save of &quot;%1&quot; was cut short while it wrote into the file, which may hold part of the new text. Its previous text is kept in &quot;%2&quot;.</source>
+        <translation>Сохранение «%1» было прервано во время записи в файл, поэтому файл может содержать часть нового текста. Его предыдущий текст сохранён в «%2».</translation>
+    </message>
+    <message>
+        <source>Put the previous text back into the file and read it again?</source>
+        <translation>Вернуть предыдущий текст в файл и прочитать файл снова?</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>&amp;Вернуть</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the Copy</source>
+        <translation>&amp;Удалить копию</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>Решить &amp;позже</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,10 @@
         <source>Unknown error</source>
         <translation>未知错误</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
+        <translation>“%1”超出了新闻文件可容纳的 Unix 时间范围：%2 至 %3</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -118,14 +122,21 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
     </message>
 </context>
 <context>
+    <name>stampwright::ReadErrors</name>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>Has more than %1 articles, more than the list can hold</source>
+        <translation>包含超过 %1 篇文章，超出了列表的容量</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::SaveStep</name>
     <message>
         <source>Writing the new text failed</source>
         <translation>写入新文本失败</translation>
-    </message>
-    <message>
-        <source>Giving the new file the owner and attributes of the previous one failed</source>
-        <translation>为新文件设置原文件的所有者和属性失败</translation>
     </message>
     <message>
         <source>Syncing the new text to the disk failed</source>
@@ -154,6 +165,34 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
     <message>
         <source>; the previous text is kept in %1</source>
         <translation>；原文本保留在 %1 中</translation>
+    </message>
+    <message>
+        <source>Reading the previous text from %1 failed</source>
+        <translation>从 %1 读取原文本失败</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back from %1 failed</source>
+        <translation>从 %1 恢复原文本失败</translation>
+    </message>
+    <message>
+        <source>Removing %1 failed</source>
+        <translation>删除 %1 失败</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text, %1, failed</source>
+        <translation>删除原文本的副本 %1 失败</translation>
+    </message>
+    <message>
+        <source>Syncing the folder after removing %1 failed</source>
+        <translation>删除 %1 后同步文件夹失败</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
+        <translation>%1 中保留着一次被中断的保存操作的原文本；请重新打开该文件，以将其恢复或丢弃</translation>
+    </message>
+    <message>
+        <source>Syncing the folder of the backup failed</source>
+        <translation>同步备份所在的文件夹失败</translation>
     </message>
 </context>
 <context>
@@ -427,30 +466,6 @@ For example: %1</source>
         </translation>
     </message>
     <message>
-        <source>No line before it was read</source>
-        <translation>此前没有读取任何行</translation>
-    </message>
-    <message>
-        <source>The 1 line before it was read</source>
-        <translation>此前的 1 行已读取</translation>
-    </message>
-    <message>
-        <source>%1 is a folder.</source>
-        <translation>%1 是一个文件夹。</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link.</source>
-        <translation>%1 是一个符号链接。</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 不是普通文件。</translation>
-    </message>
-    <message>
-        <source>%1 could not be made (%2).</source>
-        <translation>无法创建 %1（%2）。</translation>
-    </message>
-    <message>
         <source>Reading… %1 of %2 MiB</source>
         <translation>正在读取… %1 / %2 MiB</translation>
     </message>
@@ -463,20 +478,8 @@ For example: %1</source>
         <translation>请用您选择的文本编辑器打开该文件。</translation>
     </message>
     <message>
-        <source>Reading stopped at line %1 of %2: its stamp, the text before the first &quot;|&quot;, is not a whole number. %3; the rest of the file was not read. Correct that line and load the file again.</source>
-        <translation>读取在 %2 的第 %1 行处停止：该行的时间戳（即第一个“|”之前的文本）不是整数。%3；文件的其余部分未读取。请修正该行后重新加载文件。</translation>
-    </message>
-    <message>
         <source>This list is incomplete: line %1 of %2 could not be read. Correct that line and load the file again.</source>
         <translation>此列表不完整：无法读取 %2 的第 %1 行。请修正该行后重新加载文件。</translation>
-    </message>
-    <message>
-        <source>Cannot save empty list</source>
-        <translation>无法保存空列表</translation>
-    </message>
-    <message>
-        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
-        <translation>加载时文件中有一行无法读取，因此列表不完整，无法保存。请修正文件后重新加载。</translation>
     </message>
     <message>
         <source>Saved; no backup: %1</source>
@@ -486,12 +489,6 @@ For example: %1</source>
         <source>Changes %n articles: the new dates run from %1 to %2.</source>
         <translation>
             <numerusform>将修改 %n 篇文章：新日期范围为 %1 至 %2。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n lines before it were read</source>
-        <translation>
-            <numerusform>此前的 %n 行已读取</numerusform>
         </translation>
     </message>
     <message>
@@ -680,6 +677,72 @@ For example: %1</source>
         <source>&amp;View</source>
         <translation>查看(&amp;V)</translation>
     </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>不会有任何更改。</translation>
+    </message>
+    <message>
+        <source>The list is incomplete: a line of the file could not be read.</source>
+        <translation>列表不完整：文件中有一行无法读取。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in %1</source>
+        <translation>
+            <numerusform>%1 中有 %n 个条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops the save while the file is still as it was (Esc)</source>
+        <translation>在文件仍保持原样时停止保存（Esc）</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>正在保存…</translation>
+    </message>
+    <message>
+        <source>This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the file again.</source>
+        <translation>此列表不完整：无法读取 %2 的第 %1 行（%3）。请修正该行后重新加载文件。</translation>
+    </message>
+    <message>
+        <source>Saved, but %1</source>
+        <translation>已保存，但%1</translation>
+    </message>
+    <message>
+        <source>A line of the file could not be read when it was loaded, so the list is incomplete and cannot be saved. Correct the file and load it again.</source>
+        <translation>加载时文件中有一行无法读取，因此列表不完整，无法保存。请修正文件后重新加载。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link.</source>
+        <translation>%1 是一个符号链接。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2).</source>
+        <translation>无法创建 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Cannot save empty list</source>
+        <translation>无法保存空列表</translation>
+    </message>
+    <message>
+        <source>The save was stopped; the file is as it was.</source>
+        <translation>已停止保存；文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The new text was already in place when the save was to stop: the file is saved.</source>
+        <translation>准备停止保存时，新文本已经就位：文件已保存。</translation>
+    </message>
+    <message>
+        <source>Saving… the window closes once the file is saved.</source>
+        <translation>正在保存… 文件保存后窗口将关闭。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -756,6 +819,26 @@ For example: %1</source>
     <message>
         <source>Save &amp;Without Backup</source>
         <translation>不备份直接保存(&amp;W)</translation>
+    </message>
+    <message>
+        <source>A save of &quot;%1&quot; was cut short while it wrote into the file, which may hold part of the new text. Its previous text is kept in &quot;%2&quot;.</source>
+        <translation>“%1”的保存在写入文件时被中断，该文件可能包含部分新文本。其原文本保留在“%2”中。</translation>
+    </message>
+    <message>
+        <source>Put the previous text back into the file and read it again?</source>
+        <translation>要将原文本恢复到文件中并重新读取吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Put Back</source>
+        <translation>恢复(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the Copy</source>
+        <translation>丢弃副本(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>稍后决定(&amp;L)</translation>
     </message>
 </context>
 <context>
