@@ -67,10 +67,10 @@ asan() {
 
 tsan() {
     cmake -S "$ROOT" -B "$TSAN_BUILD" "${LEAN[@]}" -DSTAMPWRIGHT_TSAN=ON
-    cmake --build "$TSAN_BUILD" -j"$(nproc)" --target news_tests ui_tests
+    cmake --build "$TSAN_BUILD" -j"$(nproc)" --target news_tests thread_tests
     export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
     news_tests() { "$TSAN_BUILD/tests/news/news_tests"; }
-    window_tests() { "$TSAN_BUILD/tests/ui/ui_tests" --gtest_filter='FindBar.*:Session.*'; }
+    window_tests() { QT_QPA_PLATFORM=offscreen "$TSAN_BUILD/tests/ui/thread_tests"; }
     together news_tests window_tests
 }
 

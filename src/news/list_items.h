@@ -88,6 +88,10 @@ public:
     const TimeZone& Zone() const { return zone_; }
 
     std::size_t Add();  // an empty row at the end; returns its index
+    // Takes back the last row Add made while it is still empty (no line given).
+    void DropEmptyLast() {
+        if (!rows_.empty() && rows_.back().SubItemCount() == 0) rows_.pop_back();
+    }
     // Gives the row its line, which must lie in an adopted buffer and hold a
     // bar; stamp is the value of the text before it.
     void SetLine(std::size_t row, std::string_view line, std::int32_t stamp);

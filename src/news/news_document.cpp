@@ -34,10 +34,18 @@ TNewsDocument::LoadedFile TNewsDocument::Read(const QString& path, const Regiona
     } catch (const ETooManyArticles& e) {
         throw EFOpenError(path.toStdString(), TooManyArticlesReason(e.Most()));
     } catch (const EConvertError&) {
-        file.unreadLine = file.items.Count();  // the last row is that line's, left empty
+        // The last row was that line's, left empty: the list holds the lines read.
+        file.unreadLine = file.items.Count();
+        file.items.DropEmptyLast();
         file.error = std::current_exception();
     }
     return file;
+}
+
+void TNewsDocument::RefuseIncompleteSave() const {
+    // The lines after the one that could not be read are not in the list:
+    // written, they would be lost. (The row they stopped at, as the list shows it.)
+    if (unreadLine_) throw EStringListError(static_cast<long long>(*unreadLine_ - 1));
 }
 
 void TNewsDocument::Adopt(LoadedFile&& file) {
@@ -227,6 +235,7 @@ TNewsDocument::DiskChange TNewsDocument::ChangeOnDisk() const {
 }
 
 std::optional<SaveReport> TNewsDocument::SaveAs(const QString& path, const AskSaveWithoutBackup& ask) {
+    RefuseIncompleteSave();
     std::optional<SaveReport> report = SaveNewsFile(path, items_, ask);
     if (!report) return report;
     path_ = path;

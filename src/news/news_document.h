@@ -105,6 +105,17 @@ public:
     // Saves to path (the document's own or another, which then becomes its
     // own); see SaveNewsFile. Nothing changes when ask said no.
     std::optional<SaveReport> SaveAs(const QString& path, const AskSaveWithoutBackup& ask = {});
+    // Throws EStringListError when the list lacks lines of its file (UnreadLine):
+    // such a list is never written.
+    void RefuseIncompleteSave() const;
+    // What the file was when last read or written here.
+    const FileIdentity& OnDisk() const { return onDisk_; }
+    // After the rows were written to path elsewhere (SaveNewsFile): path is
+    // now the document's file, as written.
+    void Saved(const QString& path, const FileIdentity& written) {
+        path_ = path;
+        onDisk_ = written;
+    }
 
 private:
     template <typename Plan>

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QSettings>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -124,6 +125,7 @@ TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     BuildStatusBar();
     BuildMainTab();
     BuildHelpTab();
+    BuildFileFlow();
     SetKeyboardOrder();
     ConnectEvents();
     RestoreSettings();
@@ -401,17 +403,28 @@ void TForm1::ConnectEvents() {
 }
 
 void TForm1::UpdateCommands() {
-    // While a file is being read, only what leaves the list alone can act.
-    const bool idle = !Session1->Loading();
+    // While a file is being read or written, only what leaves the list alone can act.
+    const bool idle = !Session1->Busy();
     const bool loaded = idle && !Session1->Path().isEmpty();
     const bool rows = idle && ListView1->Items().Count() > 0;
+    // A list that lacks lines may be neither saved nor changed; the commands say why.
+    const bool whole = !Session1->Document().UnreadLine();
     const bool selected = idle && ListView1->SelectedRow() >= 0;
-    for (QAction* a : {actSave, actSaveAs, actReload}) a->setEnabled(loaded);
-    btnSave->setEnabled(loaded);
+    const QString why = whole ? QString() : tr("The list is incomplete: a line of the file could not be read.");
+    for (QAction* a : {actSave, actSaveAs}) {
+        a->setEnabled(loaded && whole);
+        a->setStatusTip(why);
+    }
+    actReload->setEnabled(loaded);
+    btnSave->setEnabled(loaded && whole);
+    btnSave->setStatusTip(why);
+    btnSave->setToolTip(why);
+    for (QAction* a : {actChangeDate, actSetNow, actShiftDates}) a->setStatusTip(why);
     actLoad->setEnabled(idle);
     btnLoad->setEnabled(idle);
     RecentMenu->setEnabled(idle);
-    for (QAction* a : RowActions()) a->setEnabled(selected);
+    for (QAction* a : {actChangeDate, actSetNow, actShiftDates}) a->setEnabled(selected && whole);
+    actCopy->setEnabled(selected);
     for (QAction* a : {actFind, actFindNext, actFindPrevious}) a->setEnabled(rows);
     UpdateHistoryCommands();
 }
@@ -422,7 +435,7 @@ void TForm1::UpdateHistoryCommands() {
         a->setEnabled(can);
         a->setText(can && !step.isEmpty() ? pattern.arg(step) : bare);
     };
-    const bool idle = !Session1->Loading();
+    const bool idle = !Session1->Busy();
     update(actUndo, tr("&Undo"), tr("&Undo %1"), idle && Session1->CanUndo(), Session1->UndoText());
     update(actRedo, tr("&Redo"), tr("&Redo %1"), idle && Session1->CanRedo(), Session1->RedoText());
 }
@@ -448,7 +461,7 @@ void TForm1::FormCreate() {
 void TForm1::ListView1DblClick() {
     const int row = ListView1->SelectedRow();
     // While a file is read the list it will replace takes no edit.
-    if (row < 0 || Session1->Loading() || RefuseIncompleteList()) return;
+    if (row < 0 || Session1->Busy() || RefuseIncompleteList()) return;
     const auto back = qScopeGuard([this] { ReturnToRow(); });
     TArticleModel& model = ListView1->Model();
     const QString caption = model.data(model.index(row, 0), Qt::DisplayRole).toString();
@@ -671,7 +684,15 @@ void TForm1::IndexFilesListSort() {
 }
 
 void TForm1::ListView1Change() {
-    StatusBar1->SetCountText(tr("%n items in news.txt", nullptr, static_cast<int>(ListView1->Items().Count())));
+    if (Session1->Busy()) return;  // the panel tells the work's progress meanwhile
+    const int count = static_cast<int>(ListView1->Items().Count());  // the list holds no more than an int counts
+    QString name = QFileInfo(Session1->Path()).fileName();
+    // The panel widens for its text: a long name gives way in its middle, not the window.
+    constexpr qsizetype kLongestName = 32;
+    if (name.size() > kLongestName) name = name.left(kLongestName / 2) + u'\u2026' + name.right(kLongestName / 2);
+    StatusBar1->SetCountText(name.isEmpty() || name == QLatin1String("news.txt")
+                                 ? tr("%n items in news.txt", nullptr, count)
+                                 : tr("%n items in %1", nullptr, count).arg(Isolated(name)));
 }
 
 void TForm1::ListView1ColumnClick(int) {}

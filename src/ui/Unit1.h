@@ -9,7 +9,9 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -20,6 +22,7 @@
 #include "ui/dialogs.h"
 #include "ui/find_bar.h"
 #include "ui/incomplete_bar.h"
+#include "ui/file_flow.h"
 #include "ui/news_session.h"
 #include "ui/zone_catalog.h"
 
@@ -33,14 +36,17 @@ public:
     explicit TForm1(std::shared_ptr<TDialogs> dialogs = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Loads a file as if it had been chosen in the open dialog (the command
-    // line, a dropped file); errors are shown, not thrown.
+    // Opens a file as if it had been chosen in the open dialog (the command
+    // line, a dropped file), after the unsaved-work question; the file is read
+    // on a thread of its own, and errors are shown, not thrown.
     void LoadFile(const QString& path);
 
     TOpenDialog* OpenDialog1;    // asks for the news file; proposes the last one chosen
     TStatusBar* StatusBar1;      // panel 0: the row count; panel 1: the credit line
     QProgressBar* ProgressBar1;  // in the status bar while a load or a long shift runs
-    QPushButton* btnCancelLoad;  // beside it while a load runs
+    QPushButton* btnCancelLoad;  // beside it while a file is read or written
+    QTimer* ProgressDelay;       // shows the progress once the work has taken a moment
+    QShortcut* EscapeShortcut;   // stops the file's reading or writing
     QLabel* ZonePanel;           // in the status bar: the zone the dates are in, with its offset now
     QTabWidget* PageControl1;    // the two tabs
     QWidget* TabSheet1;          // "Main"
@@ -66,6 +72,8 @@ public:
     // The file being worked on: its rows, its history and its search. Made
     // first, so that it goes first, before the views of it.
     TNewsSession* Session1;
+    // Opening, reloading and saving, with the questions on the way.
+    TFileFlow* Files1;
     // The commands, each serving its button, shortcut and menu entry.
     QAction* actLoad;
     QAction* actSave;
@@ -139,22 +147,21 @@ private:
     void BuildConverterGroup();
     void BuildMemo();
     void BuildStatusBar();
+    void BuildFileFlow();
     void SetKeyboardOrder();
     void ConnectEvents();
     // Binds a signal to a handler whose errors go to the error display.
     template <typename Sender, typename Signal, typename... Args>
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)(Args...));
 
-    // Reads a file into the emptied list, showing progress when it takes long.
-    void ReadFile(const QString& path);
-    // Asks about unsaved edits before they would be lost; false when the user
-    // cancels or the save they asked for did not happen.
-    bool MaybeSave();
-    // False, after saying "Cannot save empty list", when there is nothing to save.
-    bool HasRowsToSave();
-    // Saves the list to path after asking, where the file changed on disk,
-    // whether to overwrite it; false when the user said no. Throws on failure.
-    bool SaveTo(const QString& path);
+    // The flow's work as the window shows it: commands greyed out, a busy
+    // cursor, and after a moment the progress with Cancel.
+    void WorkStarted(bool saving);
+    void ShowWorkProgress();
+    void WorkProgress(std::size_t done, std::size_t size);
+    void WorkEnded();
+    // A new list: its name, its zone, whether it is whole, the keyboard on its first row.
+    void ListLoaded(const QString& path, std::exception_ptr stoppedAt);
     void ShowFileName();
     // What the list lacks when its load stopped at a line; empty when it is whole.
     QString IncompleteListText() const;
@@ -162,12 +169,11 @@ private:
     void ShowListState();
     // Says, and returns true, when the list is incomplete, so no date may change.
     bool RefuseIncompleteList();
-    // Asked by a save whose backup cannot be made; asks once per loaded file.
-    bool AllowSaveWithoutBackup(const QString& path, const BackupResult& backup);
     // Undo (back) or redo one step; a step that fails leaves the rows and the
     // history where they were.
     void StepHistory(bool back);
-    void ShowBackupNote(const QString& path, const BackupResult& backup);
+    // What a save could not do although the file was saved: keep a backup, reach the disk.
+    void ShowSaveNote(const QString& path, const SaveReport& report);
     // After a dialog: the keyboard back on the list's current row, which a
     // screen reader is told has the focus.
     void ReturnToRow();
@@ -184,8 +190,6 @@ private:
     QList<QAction*> RowActions() const;
     // Brings the whole window inside its screen's available area, shrinking it where it must.
     void KeepOnScreen();
-    // Puts a file at the top of the recent files, which keep the last eight.
-    void RememberRecent(const QString& path);
     void FillRecentMenu();
     void RestoreSettings();
     void StoreSettings() const;
@@ -215,7 +219,10 @@ private:
     // window goes, so that remembering a folder never waits for the disk.
     QSettings* settings_;
     bool placed_ = false;
-    QString backupWaivedFor_;  // the loaded file the user agreed to save without a backup
+    enum class Working { None, Reading, Saving };
+    Working working_ = Working::None;
+    QString countBefore_;      // the count panel's text before the work took it over
+    QString unreadReason_;     // why the line where reading stopped could not be read
     TimeZone zone_;
     std::string startZone_;    // the command line's setting, or UTC
     bool zoneChosen_ = false;  // chosen, or loaded with a file, before the catalog was read

@@ -166,6 +166,27 @@ bool TQtDialogs::AskSaveWithoutBackup(QWidget* parent, const QString& path, cons
     return box.clickedButton() == save;
 }
 
+TLeftCopyAnswer TQtDialogs::AskInterruptedSave(QWidget* parent, const QString& path, const QString& copyPath) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("stampwright::TQtDialogs", text); };
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
+                    tr("A save of \"%1\" was cut short while it wrote into the file, which may hold part of the new "
+                       "text. Its previous text is kept in \"%2\".")
+                        .arg(Isolated(path), Isolated(copyPath)),
+                    QMessageBox::NoButton, parent);
+    box.setInformativeText(tr("Put the previous text back into the file and read it again?"));
+    box.setTextFormat(Qt::PlainText);
+    FitMessageBox(box, parent);
+    QPushButton* putBack = box.addButton(tr("&Put Back"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard the Copy"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(tr("Decide &Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(putBack);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == putBack) return TLeftCopyAnswer::PutBack;
+    if (box.clickedButton() == discard) return TLeftCopyAnswer::Discard;
+    return TLeftCopyAnswer::Later;
+}
+
 void TQtDialogs::ShowAbout(QWidget* parent, const QString& title, const QString& richText) {
     QMessageBox::about(parent, title, richText);
 }

@@ -12,6 +12,7 @@ namespace stampwright {
 
 enum class TUnsavedAnswer { Save, Discard, Cancel };
 enum class TMomentAnswer { Earlier, Later, Cancel };
+enum class TLeftCopyAnswer { PutBack, Discard, Later };
 
 class TZoneCatalog;
 
@@ -62,6 +63,12 @@ public:
     virtual TMomentAnswer AskWhichMoment(QWidget*, const QString&, const QString&, const QString&) {
         return TMomentAnswer::Cancel;
     }
+    // Asks what to do with the copy of a file's previous text that a save,
+    // cut short while it wrote into the file, left at copyPath. A stand-in
+    // that does not answer decides later.
+    virtual TLeftCopyAnswer AskInterruptedSave(QWidget*, const QString&, const QString&) {
+        return TLeftCopyAnswer::Later;
+    }
 };
 
 // The real dialogs.
@@ -83,6 +90,7 @@ public:
     std::optional<QString> AskTimeZone(QWidget* parent, const TZoneCatalog& catalog, const QString& current) override;
     TMomentAnswer AskWhichMoment(QWidget* parent, const QString& text, const QString& earlier,
                                  const QString& later) override;
+    TLeftCopyAnswer AskInterruptedSave(QWidget* parent, const QString& path, const QString& copyPath) override;
 
 private:
     std::array<int, 4> lastShift_{};  // days, hours, minutes, seconds, as last typed

@@ -97,7 +97,7 @@ void TForm1::ChooseZone(const TimeZone& zone) {
     zone_ = zone;
     Session1->SetZone(zone);
     const QString path = Session1->Path();
-    if (!path.isEmpty() && !Session1->Loading()) {
+    if (!path.isEmpty() && !Session1->Busy()) {
         QVariantMap zones = settings_->value(kZonesKey).toMap();
         zones.insert(QFileInfo(path).absoluteFilePath(), FromUtf8(zone.Setting()));
         settings_->setValue(kZonesKey, zones);

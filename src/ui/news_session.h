@@ -9,11 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
+#include <future>
 
 #include "news/news_document.h"
 #include "news/row_search.h"
 #include "time/time_zone.h"
+#include "ui/background.h"
 #include "ui/edit_history.h"
 
 namespace stampwright {
@@ -46,13 +47,41 @@ public:
     // zone's file; a zone that cannot be had gives UTC, and ZoneProblem says why.
     void StartLoad(const QString& path, const RegionalSettings& settings, int currentYear,
                    const std::string& zoneSetting = "UTC");
+    // The last load found the copy that a save cut short left (see HasInterruptedSave).
+    bool InterruptedSaveLeft() const { return interruptedSave_; }
     // Why the last load's list is in UTC rather than the zone asked for.
     const std::optional<TimeZoneError>& ZoneProblem() const { return zoneProblem_; }
     // Shows every date in the zone at once; the stamps stay.
     void SetZone(const TimeZone& zone);
-    // Stops a running load: the list stays as it was, and loadFinished says so.
+    // Stops a running load at once: the list stays as it was, and loadFinished
+    // says so. Its thread ends on its own, and what it read is dropped.
     void CancelLoad();
-    bool Loading() const { return loading_; }
+    bool Loading() const { return work_ == Work::Loading; }
+    // Reading or writing the rows' file: nothing may change the rows meanwhile.
+    bool Busy() const { return work_ != Work::None; }
+
+    // The questions a save asks on this thread while its own waits for the answer.
+    struct SaveQuestions {
+        // The file changed (or, removed true, went) since it was read or saved here: write anyway?
+        std::function<bool(bool removed)> overwrite;
+        // The previous version cannot be kept as the backup: save anyway?
+        AskSaveWithoutBackup withoutBackup;
+    };
+    // Writes the rows to path (the document's own or another, which then
+    // becomes its own) on a thread of its own; see SaveNewsFile. When path is
+    // the document's own file, a change made to it by someone else since is
+    // asked about first. saveFinished tells the outcome; the history is
+    // marked saved.
+    void StartSave(const QString& path, SaveQuestions questions);
+    // Stops a running save where it still can: before the new text is in the
+    // file's place. True when it will stop; saveFinished says how it ended.
+    bool CancelSave();
+    bool Saving() const { return work_ == Work::Saving; }
+
+    // Lets the tests stand in for the file system's reading.
+    using Reader = std::function<TNewsDocument::LoadedFile(const QString& path, const RegionalSettings& settings,
+                                                           int currentYear, const TNewsDocument::LoadProgress& progress)>;
+    void SetReader(Reader reader);
 
     // Runs a change of the document that may alter its rows' texts and order;
     // views keep their selection on the same rows.
@@ -92,8 +121,6 @@ public:
     std::size_t HistoryBytes() const { return history_.Bytes(); }
     std::size_t HistoryCount() const { return history_.Count(); }
 
-    // See TNewsDocument::SaveAs; the history marks the state saved.
-    std::optional<SaveReport> SaveAs(const QString& path, const AskSaveWithoutBackup& ask);
 
     static constexpr std::size_t kDefaultHistoryBudget = std::size_t{64} << 20;
 
@@ -109,22 +136,24 @@ signals:
     void cleanChanged(bool clean);
     // bytes read of size; then rows made (size 0).
     void loadProgress(std::size_t done, std::size_t size);
-    // The load ended: adopted false when it was cancelled; error holds what stopped it.
+    // The load ended: adopted false when it was cancelled or failed; error
+    // holds what stopped it (with adopted true: what stopped reading half-way).
     void loadFinished(bool adopted, std::exception_ptr error);
+    // The save ended: a report when the file was written; none, with no
+    // error, when a question was answered no or the save was stopped.
+    void saveFinished(std::optional<SaveReport> report, std::exception_ptr error);
 
 public:
     struct LoadResult;
-
-signals:
-    // From the loading thread to this one, queued: Qt copies the arguments,
-    // so nothing of the thread's is touched here or freed there. serial tells
-    // which load it was, so that a stopped load's reports are dropped.
-    void loaderProgressed(std::uint64_t serial, std::size_t done, std::size_t size, QPrivateSignal);
-    void loaderFinished(std::uint64_t serial, std::shared_ptr<TNewsSession::LoadResult> result, QPrivateSignal);
+    struct SaveResult;
 
 private:
-    void FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result);
-    void JoinLoad();
+    enum class Work { None, Loading, Saving };
+    void FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result, std::exception_ptr error);
+    void FinishSave(std::uint64_t serial, const QString& path, const std::shared_ptr<SaveResult>& result,
+                    std::exception_ptr error);
+    // Ends the running work; what its thread reports afterwards is dropped.
+    void EndWork();
     // Puts other rows, or none, in place of the list's: the search and the
     // history of the rows that go go with them, and the views are told.
     void ReplaceRows(const std::function<void()>& replace);
@@ -137,10 +166,16 @@ private:
     TNewsDocument document_;
     TEditHistory history_{kDefaultHistoryBudget};
     RowSearch search_;
-    std::thread loader_;
+    // Brings the workers' reports back; they are dropped once it has gone.
+    TBackground background_;
+    Reader reader_;
     std::shared_ptr<std::atomic<bool>> cancel_;
-    bool loading_ = false;
-    std::uint64_t loadSerial_ = 0;
+    Work work_ = Work::None;
+    bool interruptedSave_ = false;
+    std::uint64_t serial_ = 0;
+    // A save reads the rows: it ends before they go.
+    std::shared_ptr<std::promise<void>> saveEnded_;
+    std::shared_future<void> saveWait_;
     std::optional<TimeZoneError> zoneProblem_;
 };
 

@@ -3,6 +3,7 @@
 #include "news/news_document.h"
 
 #include "news_fixture.h"
+#include "news/news_errors.h"
 #include "news/news_writer.h"
 #include "time/convert_error.h"
 
@@ -15,7 +16,7 @@ TEST_F(IncompleteList, NoDateChangesAndTheLineIsNamed) {
     TNewsDocument doc;
     EXPECT_THROW(doc.Load(Path("news.txt"), RegionalSettings{}, 2026), EConvertError);
     ASSERT_EQ(doc.UnreadLine(), std::optional<std::size_t>{3});
-    ASSERT_EQ(doc.Items().Count(), 3u);  // the two articles and the bad line's empty row
+    ASSERT_EQ(doc.Items().Count(), 2u);  // the two articles, and no row for the bad line
     const auto saved = [&] {
         std::string bytes;
         for (std::size_t row = 0; row < doc.Items().Count(); ++row)
@@ -31,6 +32,9 @@ TEST_F(IncompleteList, NoDateChangesAndTheLineIsNamed) {
     EXPECT_EQ(batch.result, DateEditResult::Incomplete);
     EXPECT_FALSE(batch.record);
     EXPECT_EQ(saved(), before);
+    // Saved, the lines after the bad one would be lost.
+    EXPECT_THROW(doc.SaveAs(Path("news.txt")), EStringListError);
+    EXPECT_EQ(Get(Path("news.txt")), "300|c\n200|b\nbad|a\n100|z\n");
 
     // Read whole again, the list may change.
     Put(Path("news.txt"), "300|c\n200|b\n");

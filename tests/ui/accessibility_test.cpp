@@ -321,7 +321,7 @@ TEST_F(Accessibility, NotesTheTabListAndTheRowAfterADialogAreTold) {
 
     dialogs->withoutBackupAnswers.push_back(true);
     events.clear();
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     const QString note = form->StatusBar1->currentMessage();
     EXPECT_TRUE(note.endsWith("is a folder.")) << note.toStdString();
     EXPECT_LE(form->StatusBar1->fontMetrics().horizontalAdvance(note), form->StatusBar1->NoteRoom());

@@ -19,7 +19,7 @@ protected:
         Put(Path("good.txt"), "7|fine\n");
         ClickLoad(Path("good.txt"));
         EXPECT_EQ(Column(1), QStringList{"7"});
-        QTest::mouseClick(form->btnSave, Qt::LeftButton);
+        ClickSave();
         EXPECT_EQ(Get(Path("good.txt")), QByteArray("7|fine\r\n"));
     }
 };
@@ -28,7 +28,7 @@ TEST_F(BadInput, AnEmptyFile) {
     Put(Path("news.txt"), "");
     ClickLoad(Path("news.txt"));
     EXPECT_EQ(Count(), "0 items in news.txt");
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(dialogs->messages, QStringList{"Cannot save empty list"});
     EXPECT_EQ(Entries(dir.path()), QStringList{"news.txt"});
     EXPECT_TRUE(errors.isEmpty());
@@ -56,13 +56,16 @@ TEST_F(BadInput, RandomBytesAndLinesOfBars) {
         errors.clear();
         Put(Path("news.txt"), c.bytes);
         ClickLoad(Path("news.txt"));
-        ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].startsWith('\'') && errors[0].endsWith("' is not a valid integer value.")) << errors[0].toStdString();
+        // Told once, in the bar over the lines that were read.
+        EXPECT_TRUE(errors.isEmpty());
+        const QString bar = form->IncompleteBar1->MessageLabel->text();
+        EXPECT_TRUE(bar.contains(" could not be read ('") && bar.contains("' is not a valid integer value)"))
+            << bar.toStdString();
         if (!c.message.isEmpty()) {
-            EXPECT_EQ(errors[0], c.message);
+            EXPECT_TRUE(bar.contains("(" + c.message.chopped(1) + ")")) << bar.toStdString();
         }
-        QTest::mouseClick(form->btnSave, Qt::LeftButton);
-        EXPECT_EQ(errors.last(), "List index out of bounds (0)");
+        EXPECT_FALSE(form->actSave->isEnabled());
+        ClickSave();
         EXPECT_EQ(Get(Path("news.txt")), c.bytes);
         EXPECT_EQ(Entries(dir.path()), QStringList{"news.txt"});
     }
@@ -82,7 +85,7 @@ TEST_F(BadInput, ALineOfSixteenMegabytes) {
     EXPECT_TRUE(tip.contains(QString(80, u'x') + QChar(0x2026))) << tip.size();
     EXPECT_LT(tip.size(), 1000);
     form->ListView1->viewport()->grab();  // a repaint: how long it takes is the benchmark's to say
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(Get(Path("news.txt")), "2|" + QByteArray(16 << 20, 'x') + "\r\n1|b\r\n");
     EXPECT_EQ(Get(Path("news.txt.bak")), big);
     EXPECT_TRUE(errors.isEmpty());
@@ -94,8 +97,8 @@ TEST_F(BadInput, APathWithSpacesAndNonAsciiCharacters) {
     Put(path, "1|a\n");
     ClickLoad(path);
     EXPECT_EQ(form->FNameLabel->text(), path);
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);  // twice: the backup stays the first one
+    ClickSave();
+    ClickSave();  // twice: the backup stays the first one
     EXPECT_EQ(Get(path), QByteArray("1|a\r\n"));
     EXPECT_EQ(Get(path + ".bak"), QByteArray("1|a\n"));
     EXPECT_EQ(Entries(QFileInfo(path).path()), (QStringList{"my news é.txt", "my news é.txt.bak"}));
@@ -110,7 +113,7 @@ TEST_F(BadInput, TheFileChangesBetweenLoadAndSave) {
     // Deleted: saving asks, then writes it again; there was nothing to back up.
     ASSERT_TRUE(QFile::remove(news));
     dialogs->overwriteAnswers = {true};
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(dialogs->questions, QStringList{"overwrite removed news.txt"});
     EXPECT_EQ(Get(news), QByteArray("2|b\r\n1|a\r\n"));
     EXPECT_EQ(Entries(dir.path()), QStringList{"news.txt"});
@@ -119,7 +122,7 @@ TEST_F(BadInput, TheFileChangesBetweenLoadAndSave) {
     Put(news, "other\n");
     ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0), 0);
     dialogs->overwriteAnswers = {true};
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     ::chmod(QFile::encodeName(news).constData(), 0644);
     if (errors.isEmpty()) {
         EXPECT_EQ(Get(news), QByteArray("2|b\r\n1|a\r\n"));
@@ -139,7 +142,7 @@ TEST_F(BadInput, TheFolderVanishes) {
     ClickLoad(news);
     ASSERT_TRUE(QDir(Path("site")).removeRecursively());
     dialogs->overwriteAnswers = {true};
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(errors, QStringList{"Cannot create file \"" + news + "\". No such file or directory."});
     EXPECT_FALSE(QFileInfo::exists(Path("site")));
     ExpectStillWorks();
@@ -166,7 +169,7 @@ TEST_F(BadInput, AFullDiskSaysWhichStepFailedAndWhy) {
     dialogs->inputs.push_back(QString("1/1/1970 0:00:09"));
     form->ListView1->ShowRow(1);
     form->actChangeDate->trigger();
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(errors, QStringList{"Stream write error."});
     EXPECT_EQ(errorDetails, QStringList{"Writing the new text failed: No space left on device"});
     EXPECT_EQ(Get(news), text);

@@ -134,8 +134,10 @@ TEST_F(DesktopEditor, ShortcutsLoadSaveAndQuit) {
     Put(Path("news.txt"), "1|a\n2|b\n");
     dialogs->files = {Path("news.txt")};
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    WaitForFiles();
     EXPECT_EQ(Column(1), (QStringList{"1", "2"}));
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    WaitForFiles();
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("1|a\r\n2|b\r\n"));
     // Buttons answer Alt with their underlined letter.
     dialogs->files = {std::nullopt};
@@ -168,22 +170,17 @@ TEST_F(DesktopEditor, MessagesExplainUnderThePartsOwnWords) {
     // A file name with a placeholder in it is shown as it is.
     Put(Path("news %3.txt"), "x|first\n");
     ClickLoad(Path("news %3.txt"));
-    EXPECT_EQ(errorDetails.last(), "Reading stopped at line 1 of news %3.txt: its stamp, the text before the first "
-                                   "\"|\", is not a whole number. No line before it was read; the rest of the file "
-                                   "was not read. Correct that line and load the file again.");
-    errors.clear();
+    EXPECT_EQ(form->IncompleteBar1->MessageLabel->text(),
+              "This list is incomplete: line 1 of news %3.txt could not be read ('x' is not a valid integer value). "
+              "Correct that line and load the file again.");
 
-    Put(Path("news.txt"), "300|b\n200|c\n12 Nov 2023|a\n100|d\n");
+    // A stamp of megabytes is quoted by its beginning.
+    Put(Path("news.txt"), "300|b\n" + QByteArray(1 << 20, '7') + "x|a\n");
     ClickLoad(Path("news.txt"));
-    ASSERT_EQ(errors, QStringList{"'12 Nov 2023' is not a valid integer value."});
-    EXPECT_EQ(errorDetails.last(), "Reading stopped at line 3 of news.txt: its stamp, the text before the first \"|\", "
-                                   "is not a whole number. The 2 lines before it were read; the rest of the file was "
-                                   "not read. Correct that line and load the file again.");
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
-    EXPECT_EQ(errors.last(), "List index out of bounds (0)");
-    EXPECT_EQ(errorDetails.last(), "A line of the file could not be read when it was loaded, so the list is "
-                                   "incomplete and cannot be saved. Correct the file and load it again.");
-    EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|b\n200|c\n12 Nov 2023|a\n100|d\n"));
+    const QString bar = form->IncompleteBar1->MessageLabel->text();
+    EXPECT_LT(bar.size(), 300);
+    EXPECT_TRUE(bar.contains("(\'" + QString(80, u'7') + "\u2026\' is not a valid integer value)")) << bar.toStdString();
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(DesktopEditor, TheCommandLineOpensAFile) {
@@ -198,16 +195,17 @@ TEST_F(DesktopEditor, TheCommandLineOpensAFile) {
 
     // What main does with it: the file is loaded as if chosen in the dialog.
     Put(Path("news.txt"), "1|a\n");
-    form->LoadFile(Path("news.txt"));
+    Load(Path("news.txt"));
     EXPECT_EQ(Column(1), QStringList{"1"});
     EXPECT_EQ(form->FNameLabel->text(), Path("news.txt"));
     dialogs->files = {std::nullopt};
     QTest::mouseClick(form->btnLoad, Qt::LeftButton);
     EXPECT_EQ(dialogs->proposals.last(), Path("news.txt"));
 
-    form->LoadFile(Path("missing.txt"));  // the same error box, an empty window
+    Load(Path("missing.txt"));  // the same error box; the list and its file stay
     EXPECT_EQ(errors, QStringList{"Cannot open file \"" + Path("missing.txt") + "\". No such file or directory."});
-    EXPECT_EQ(form->ListView1->Model().rowCount(), 0);
+    EXPECT_EQ(form->ListView1->Model().rowCount(), 1);
+    EXPECT_EQ(form->FNameLabel->text(), Path("news.txt"));
 }
 
 TEST_F(DesktopEditor, HelpAndVersionPrintAndOpenNoWindow) {
@@ -248,10 +246,14 @@ TEST_F(DesktopEditor, OneDroppedFileIsLoadedAndAnythingElseRefused) {
     };
     EXPECT_FALSE(drag({QUrl::fromLocalFile(Path("news.txt")), QUrl::fromLocalFile(Path("other.txt"))}));
     EXPECT_FALSE(drag({QUrl("https://example.org/news.txt")}));
-    EXPECT_FALSE(drag({QUrl::fromLocalFile(dir.path())}));
+    // A folder is taken, without a look at the disk meanwhile, and refused by the read.
+    EXPECT_TRUE(drag({QUrl::fromLocalFile(dir.path())}));
+    QTRY_COMPARE(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("not a regular file")) << errors[0].toStdString();
     EXPECT_EQ(form->ListView1->Model().rowCount(), 0);
+    errors.clear();
     EXPECT_TRUE(drag({QUrl::fromLocalFile(Path("news.txt"))}));
-    EXPECT_EQ(Column(1), QStringList{"1"});
+    QTRY_COMPARE(Column(1), QStringList{"1"});
 
     // Over unsaved edits the usual question comes first.
     ClickRow(0);
@@ -259,8 +261,8 @@ TEST_F(DesktopEditor, OneDroppedFileIsLoadedAndAnythingElseRefused) {
     DoubleClickRow(0);
     dialogs->unsavedAnswers = {TUnsavedAnswer::Cancel};
     EXPECT_TRUE(drag({QUrl::fromLocalFile(Path("other.txt"))}));
+    QTRY_COMPARE(dialogs->questions, QStringList{"save changes to news.txt"});
     EXPECT_EQ(Column(1), QStringList{"7"});
-    EXPECT_EQ(dialogs->questions, QStringList{"save changes to news.txt"});
 }
 
 TEST_F(DesktopEditor, TheWindowFitsItsContents) {

@@ -10,29 +10,28 @@ class IncompleteList : public ActiveWindowTest {};
 TEST_F(IncompleteList, DateCommandsAreRefusedAndTheBarOffersAWayOut) {
     Put(Path("news.txt"), "300|c\n200|b\n|x\n100|a\n");  // line 3 has no stamp
     ClickLoad(Path("news.txt"));
-    ASSERT_EQ(form->ListView1->Model().rowCount(), 3);
-    const QString message = "This list is incomplete: line 3 of news.txt could not be read. Correct that line and "
-                            "load the file again.";
+    ASSERT_EQ(form->ListView1->Model().rowCount(), 2);  // the lines read, and no blank row
+    EXPECT_EQ(Count(), "2 items in news.txt");
+    EXPECT_TRUE(errors.isEmpty());  // the bar is the message
+    const QString message = "This list is incomplete: line 3 of news.txt could not be read ('' is not a valid "
+                            "integer value). Correct that line and load the file again.";
     EXPECT_TRUE(form->IncompleteBar1->isVisible());
     EXPECT_EQ(form->IncompleteBar1->MessageLabel->text(), message);
     const QStringList dates = Column(0), stamps = Column(1);
 
-    // No dialog is answered: none may be asked for.
+    // The date commands are greyed out; a double-click, which has no command
+    // to grey out, says why. No other dialog is answered: none may be asked for.
     form->ListView1->ShowRow(0);
-    form->actChangeDate->trigger();
-    form->ListView1->ShowRow(2);
-    form->actSetNow->trigger();
-    form->ListView1->selectAll();
-    form->actShiftDates->trigger();
-    EXPECT_EQ(dialogs->messages, QStringList(3, message));
+    for (QAction* a : {form->actChangeDate, form->actSetNow, form->actShiftDates, form->actSave, form->actSaveAs}) {
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        a->trigger();
+    }
+    DoubleClickRow(1);
+    EXPECT_EQ(dialogs->messages, QStringList{message});
     EXPECT_EQ(Column(0), dates);
     EXPECT_EQ(Column(1), stamps);
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_FALSE(form->Session1->CanUndo());
-
-    errors.clear();
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
-    EXPECT_EQ(errors, QStringList{"List index out of bounds (0)"});
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|c\n200|b\n|x\n100|a\n"));
 
     QTest::mouseClick(form->IncompleteBar1->btnOpenInEditor, Qt::LeftButton);
@@ -41,6 +40,7 @@ TEST_F(IncompleteList, DateCommandsAreRefusedAndTheBarOffersAWayOut) {
     // Corrected elsewhere and read again: whole, and the bar goes.
     Put(Path("news.txt"), "300|c\n200|b\n150|x\n100|a\n");
     QTest::mouseClick(form->IncompleteBar1->btnReload, Qt::LeftButton);
+    WaitForFiles();
     EXPECT_EQ(Column(1), (QStringList{"300", "200", "150", "100"}));
     EXPECT_TRUE(form->IncompleteBar1->isHidden());
     form->ListView1->ShowRow(3);
@@ -56,6 +56,7 @@ TEST_F(IncompleteList, F5ReloadsAnyFileAndAsksAboutUnsavedEditsFirst) {
     ClickLoad(Path("news.txt"));
     Put(Path("news.txt"), "3|c\n2|b\n1|a\n");
     QTest::keyClick(form.get(), Qt::Key_F5);
+    WaitForFiles();
     EXPECT_EQ(Column(1), (QStringList{"3", "2", "1"}));
     EXPECT_TRUE(dialogs->questions.isEmpty());
 
@@ -65,10 +66,12 @@ TEST_F(IncompleteList, F5ReloadsAnyFileAndAsksAboutUnsavedEditsFirst) {
     ASSERT_TRUE(form->isWindowModified());
     dialogs->unsavedAnswers = {TUnsavedAnswer::Cancel};
     QTest::keyClick(form.get(), Qt::Key_F5);
+    WaitForFiles();
     EXPECT_EQ(dialogs->questions, QStringList{"save changes to news.txt"});
     EXPECT_EQ(Column(1), (QStringList{"9", "3", "2"}));
     dialogs->unsavedAnswers = {TUnsavedAnswer::Discard};
     QTest::keyClick(form.get(), Qt::Key_F5);
+    WaitForFiles();
     EXPECT_EQ(Column(1), (QStringList{"3", "2", "1"}));
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_FALSE(form->Session1->CanUndo());

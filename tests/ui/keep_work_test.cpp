@@ -39,7 +39,7 @@ TEST_F(KeepWork, TheTitleNamesTheFileAndMarksUnsavedEdits) {
 
     Edit(1, "1/1/1970 0:00:03");
     EXPECT_TRUE(form->isWindowModified());
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_FALSE(form->isWindowModified());
     Key(Qt::Key_Z, Qt::ControlModifier);  // back before the save: differs from the file
     EXPECT_TRUE(form->isWindowModified());
@@ -67,13 +67,13 @@ TEST_F(KeepWork, UndoAndRedoGiveBackTheExactBytes) {
     EXPECT_EQ(Column(1), (QStringList{"$10", "  +0", "0x20"}));
     EXPECT_FALSE(form->isWindowModified());
     dialogs->overwriteAnswers = {};  // nothing changed on disk: no question
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("$10|x\r\n  +0|y\r\n0x20|z\r\n"));
     EXPECT_EQ(Get(Path("news.txt.bak")), file);
 
     Key(Qt::Key_Y, Qt::ControlModifier);
     Key(Qt::Key_Y, Qt::ControlModifier);
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("60|x\r\n40|y\r\n0x20|z\r\n"));
     EXPECT_EQ(Column(0).first(), "1/1/1970 0:01:00");  // the date text as typed
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -116,6 +116,7 @@ TEST_F(KeepWork, ClosingQuittingAndLoadingOverUnsavedEditsAsk) {
             Put(Path("other.txt"), "5|e\n");
             dialogs->files = {Path("other.txt")};
             QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+            WaitForFiles();
             EXPECT_EQ(dialogs->files.empty(), c.goesOn) << "the file dialog";
             EXPECT_EQ(Column(1), c.goesOn ? QStringList{"5"} : QStringList({"3", "2"}));
         } else {
@@ -123,6 +124,7 @@ TEST_F(KeepWork, ClosingQuittingAndLoadingOverUnsavedEditsAsk) {
                 form->close();
             else
                 Key(Qt::Key_Q, Qt::ControlModifier);
+            WaitForFiles();  // closed once saved
             EXPECT_EQ(form->isVisible(), !c.goesOn);
         }
         EXPECT_EQ(dialogs->questions.first(), "save changes to news.txt");
@@ -209,17 +211,17 @@ TEST_F(KeepWork, AFileChangedElsewhereIsNotOverwrittenSilently) {
         const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
         dialogs->overwriteAnswers = {false};
-        QTest::mouseClick(form->btnSave, Qt::LeftButton);
+        ClickSave();
         EXPECT_EQ(dialogs->questions, QStringList{c.question});
         EXPECT_EQ(Get(Path("news.txt")), c.theirs);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
         EXPECT_TRUE(form->isWindowModified());
 
         dialogs->overwriteAnswers = {true};
-        QTest::mouseClick(form->btnSave, Qt::LeftButton);
+        ClickSave();
         EXPECT_EQ(Get(Path("news.txt")), QByteArray("3|a\r\n2|b\r\n"));
         EXPECT_FALSE(form->isWindowModified());
-        QTest::mouseClick(form->btnSave, Qt::LeftButton);  // our own save is no change elsewhere
+        ClickSave();  // our own save is no change elsewhere
         EXPECT_EQ(dialogs->questions.size(), 2);
         EXPECT_TRUE(errors.isEmpty());
         TearDown();
@@ -233,6 +235,7 @@ TEST_F(KeepWork, SaveAsWritesAnotherFileWhichBecomesTheLoadedOne) {
     Put(Path("copy.txt"), "old copy\n");
     dialogs->saveFiles = {Path("copy.txt")};
     Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    WaitForFiles();
     EXPECT_EQ(dialogs->proposals.last(), Path("news.txt"));
     EXPECT_EQ(Get(Path("copy.txt")), QByteArray("3|a\r\n2|b\r\n"));
     EXPECT_EQ(Get(Path("copy.txt.bak")), QByteArray("old copy\n"));
@@ -242,12 +245,13 @@ TEST_F(KeepWork, SaveAsWritesAnotherFileWhichBecomesTheLoadedOne) {
     EXPECT_FALSE(form->isWindowModified());
 
     Edit(1, "1/1/1970 0:00:04");
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);  // Save now writes the new name
+    ClickSave();  // Save now writes the new name
     EXPECT_EQ(Get(Path("copy.txt")), QByteArray("4|b\r\n3|a\r\n"));
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("2|b\n1|a\n"));
 
     dialogs->saveFiles = {std::nullopt};  // cancelled: nothing happens
     Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    WaitForFiles();
     EXPECT_TRUE(dialogs->questions.isEmpty());
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -259,7 +263,7 @@ TEST_F(KeepWork, ASaveWithoutBackupIsAskedFirstAndOnlyOnce) {
     LoadAndEdit();
     const QString question = "without backup news.txt (news.txt.bak: news.txt.bak is a folder.)";
     dialogs->withoutBackupAnswers = {false};
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(dialogs->questions, QStringList{question});
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("2|b\n1|a\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -267,7 +271,7 @@ TEST_F(KeepWork, ASaveWithoutBackupIsAskedFirstAndOnlyOnce) {
     EXPECT_TRUE(form->isWindowModified());
 
     dialogs->withoutBackupAnswers = {true};
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(dialogs->questions, QStringList(2, question));
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("3|a\r\n2|b\r\n"));
     EXPECT_TRUE(QFileInfo(Path("news.txt.bak")).isDir());
@@ -275,19 +279,19 @@ TEST_F(KeepWork, ASaveWithoutBackupIsAskedFirstAndOnlyOnce) {
     EXPECT_EQ(form->StatusBar1->currentMessage(), "Saved; no backup: news.txt.bak is a folder.");
 
     Edit(1, "1/1/1970 0:00:04");
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);  // agreed already for this file
+    ClickSave();  // agreed already for this file
     EXPECT_EQ(dialogs->questions.size(), 2);
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("4|b\r\n3|a\r\n"));
 
     ClickLoad(Path("news.txt"));  // loaded anew: asked anew
     Edit(1, "1/1/1970 0:00:05");
     dialogs->withoutBackupAnswers = {false};
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(dialogs->questions, QStringList(3, question));
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("4|b\r\n3|a\r\n"));
 
     ASSERT_TRUE(QDir().rmdir(Path("news.txt.bak")));
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);  // a backup can be made: nothing to ask or say
+    ClickSave();  // a backup can be made: nothing to ask or say
     EXPECT_EQ(dialogs->questions.size(), 3);
     EXPECT_EQ(form->StatusBar1->currentMessage(), "");
     EXPECT_EQ(Get(Path("news.txt.bak")), QByteArray("4|b\r\n3|a\r\n"));
@@ -302,12 +306,12 @@ TEST_F(KeepWork, ABackupNameTooLongIsAskedAboutWithTheSystemsReason) {
     ClickLoad(Path(name));
     Edit(1, "1/1/1970 0:00:03");
     dialogs->withoutBackupAnswers = {true};
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     ASSERT_EQ(dialogs->questions.size(), 1);
     EXPECT_TRUE(dialogs->questions[0].endsWith(" could not be made (File name too long).)")) << dialogs->questions[0].toStdString();
     EXPECT_EQ(Get(Path(name)), QByteArray("3|a\r\n2|b\r\n"));
     const QString note = form->StatusBar1->currentMessage();
     EXPECT_TRUE(note.startsWith("Saved; no backup: nnn") && note.endsWith(" could not be made (File name too long)."));
-    EXPECT_LT(note.size(), 120);
+    EXPECT_LT(note.size(), 120) << note.toStdString();
     EXPECT_TRUE(errors.isEmpty());
 }

@@ -38,19 +38,21 @@ TEST_F(KeyboardAndCommands, AfterEveryLoadTheListHasTheKeyboardOnItsFirstRow) {
     form->PageControl1->setFocus();
     dialogs->files = {Path("news.txt")};
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    WaitForFiles();
     expectOnFirstRow("Ctrl+O");
     form->btnLoad->setFocus();
-    form->LoadFile(Path("news.txt"));  // the command line, a dropped file
+    Load(Path("news.txt"));  // the command line, a dropped file
     expectOnFirstRow("a named file");
     form->btnSave->setFocus();
     QTest::keyClick(form.get(), Qt::Key_F5);
+    WaitForFiles();
     expectOnFirstRow("F5");
 }
 
 TEST_F(KeyboardAndCommands, TabFollowsTheWindowsVisualOrder) {
     SKIP_WITHOUT_ACTIVATION();
     LoadRows("news.txt", 3);
-    form->LoadFile(Path("news.txt"));
+    Load(Path("news.txt"));
     form->btnSave->setFocus();
     QTest::keyClick(form->btnSave, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->ListView1);
@@ -71,7 +73,7 @@ TEST_F(KeyboardAndCommands, CommandsThatCannotActAreDisabled) {
     EXPECT_FALSE(form->btnSave->isEnabled());
     EXPECT_TRUE(form->actLoad->isEnabled());
     LoadRows("news.txt", 3);
-    form->LoadFile(Path("news.txt"));
+    Load(Path("news.txt"));
     for (QAction* a : needFile + needRow + needRows) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_TRUE(form->btnSave->isEnabled());
     form->ListView1->clearSelection();
@@ -81,7 +83,7 @@ TEST_F(KeyboardAndCommands, CommandsThatCannotActAreDisabled) {
 
 TEST_F(KeyboardAndCommands, ARefusedShiftAsksAgainWithTheOffsetAsTyped) {
     Put(Path("news.txt"), "2147483000|b\n1000|a\n");
-    form->LoadFile(Path("news.txt"));
+    Load(Path("news.txt"));
     form->ListView1->selectAll();
     dialogs->shifts = {std::int64_t{4000}, std::int64_t{60}};
     form->actShiftDates->trigger();
@@ -95,11 +97,14 @@ TEST_F(KeyboardAndCommands, ARefusedShiftAsksAgainWithTheOffsetAsTyped) {
 TEST_F(KeyboardAndCommands, RecentFilesAndAbout) {
     LoadRows("a.txt", 2);
     LoadRows("b.txt", 2);
-    form->LoadFile(Path("a.txt"));
-    form->LoadFile(Path("b.txt"));
+    Load(Path("a.txt"));
+    Load(Path("b.txt"));
     QFile::remove(Path("a.txt"));
     QMenu* file = Menu("&File");
     ASSERT_TRUE(file);
+    // Looked at on a thread of its own, so that a server that does not answer holds up no menu.
+    form->Files1->CheckRecentFiles();
+    QTRY_VERIFY(form->Files1->RecentFileMissing(Path("a.txt")));
     emit form->RecentMenu->aboutToShow();
     QList<QAction*> items = form->RecentMenu->actions();
     ASSERT_EQ(items.size(), 4);  // two files, a separator, Clear Menu

@@ -54,7 +54,7 @@ TEST_F(WindowTest, ATypicalRunEndToEnd) {
     EXPECT_EQ(form->ListView1->SelectedRow(), 0);  // the edited row stays selected
     EXPECT_TRUE(dialogs->messages.isEmpty());
 
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("600|first\r\n300|<b>third</b>|x\r\n200|second\r\n"));
     EXPECT_EQ(Get(Path("news.txt.bak")), original);
     EXPECT_TRUE(errors.isEmpty());
@@ -71,9 +71,11 @@ TEST_F(WindowTest, CancelledOrUnchangedEditsChangeNothing) {
     dialogs->inputs.push_back(std::nullopt);  // cancelled
     DoubleClickRow(0);
     EXPECT_EQ(Column(1), (QStringList{"100", "300"}));
-    dialogs->inputs.push_back(Cell(0, 0));  // OK, text unchanged: the stamp stays, the rows are ordered
+    dialogs->inputs.push_back(Cell(0, 0));  // OK, text unchanged: nothing changes, nothing moves
     DoubleClickRow(0);
-    EXPECT_EQ(Column(1), (QStringList{"300", "100"}));
+    EXPECT_EQ(Column(1), (QStringList{"100", "300"}));
+    EXPECT_FALSE(form->isWindowModified());
+    EXPECT_FALSE(form->actUndo->isEnabled());
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
@@ -123,37 +125,48 @@ TEST_F(WindowTest, ClickingAColumnHeaderKeepsTheOrderAndTheSortOrdersNewestFirst
 }
 
 TEST_F(WindowTest, ErrorsReachTheErrorBoxAndTheProgramGoesOn) {
-    // A bad stamp: the rows before it stay, with the incomplete one.
+    // A bad stamp: the rows before it stay; the bar, not a box over it, says why.
     Put(Path("bad.txt"), "300|b\nx|c\n100|a\n");
     ClickLoad(Path("bad.txt"));
-    EXPECT_EQ(errors, QStringList{"'x' is not a valid integer value."});
-    EXPECT_EQ(form->ListView1->Model().rowCount(), 2);
-    EXPECT_EQ(Count(), "2 items in news.txt");
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(form->ListView1->Model().rowCount(), 1);
+    EXPECT_EQ(Count(), "1 items in bad.txt");
     EXPECT_EQ(form->FNameLabel->text(), Path("bad.txt"));
+    EXPECT_EQ(form->IncompleteBar1->MessageLabel->text(),
+              "This list is incomplete: line 2 of bad.txt could not be read ('x' is not a valid integer value). "
+              "Correct that line and load the file again.");
+    // Nothing to save or change: the commands say why.
+    for (QAction* a : {form->actSave, form->actSaveAs}) {
+        EXPECT_FALSE(a->isEnabled());
+        EXPECT_EQ(a->statusTip(), "The list is incomplete: a line of the file could not be read.");
+    }
+    EXPECT_FALSE(form->btnSave->isEnabled());
+    ClickRow(0);
+    EXPECT_FALSE(form->actChangeDate->isEnabled());
+    EXPECT_TRUE(form->actCopy->isEnabled());
 
-    // Saving the incomplete row: no period after the parenthesis; nothing written.
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
-    EXPECT_EQ(errors.last(), "List index out of bounds (0)");
-    EXPECT_EQ(Get(Path("bad.txt")), QByteArray("300|b\nx|c\n100|a\n"));
-
-    // A missing file: the list is empty, the label keeps its name.
+    // A missing file: the list and the name it belongs to stay.
     ClickLoad(Path("missing.txt"));
-    EXPECT_EQ(errors.last(), "Cannot open file \"" + Path("missing.txt") + "\". No such file or directory.");
-    EXPECT_EQ(form->ListView1->Model().rowCount(), 0);
-    EXPECT_EQ(Count(), "0 items in news.txt");
+    EXPECT_EQ(errors, QStringList{"Cannot open file \"" + Path("missing.txt") + "\". No such file or directory."});
+    EXPECT_EQ(form->ListView1->Model().rowCount(), 1);
     EXPECT_EQ(form->FNameLabel->text(), Path("bad.txt"));
 
-    // Cancelling the dialog empties the list; saving then says so.
+    // A cancelled dialog changes nothing either.
     dialogs->files.push_back(std::nullopt);
     QTest::mouseClick(form->btnLoad, Qt::LeftButton);
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    EXPECT_EQ(form->FNameLabel->text(), Path("bad.txt"));
+
+    // An empty file: saving says there is nothing to save.
+    Put(Path("empty.txt"), "");
+    ClickLoad(Path("empty.txt"));
+    ClickSave();
     EXPECT_EQ(dialogs->messages, QStringList{"Cannot save empty list"});
 
     // And the program still works.
-    Put(Path("good.txt"), "5|a\n");
-    ClickLoad(Path("good.txt"));
+    Put(Path("news.txt"), "5|a\n");
+    ClickLoad(Path("news.txt"));
     EXPECT_EQ(Count(), "1 items in news.txt");
-    EXPECT_EQ(errors.size(), 3);
+    EXPECT_EQ(errors.size(), 1);
 }
 
 TEST_F(WindowTest, AnEditPast2038IsRefusedAtTheEdit) {
@@ -164,7 +177,7 @@ TEST_F(WindowTest, AnEditPast2038IsRefusedAtTheEdit) {
     DoubleClickRow(0);
     EXPECT_EQ(dialogs->messages, QStringList{"The date is outside the range that a news file can hold."});
     EXPECT_FALSE(form->isWindowModified());
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|b\r\n"));
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -175,7 +188,7 @@ TEST_F(WindowTest, AnAmpersandInThePathIsShownAndUsed) {
     ClickLoad(path);
     EXPECT_EQ(form->FNameLabel->text(), path);
     EXPECT_EQ(form->FNameLabel->textFormat(), Qt::PlainText);
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(Get(path), QByteArray("1|a\r\n"));
 }
 

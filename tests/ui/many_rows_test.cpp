@@ -27,6 +27,7 @@ protected:
     static std::string Last(const QStringList& list) { return list.isEmpty() ? "<none>" : list.last().toStdString(); }
     QByteArray Saved() {
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        WaitForFiles();
         return Get(Path("news.txt"));
     }
 };

@@ -34,6 +34,7 @@ TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
         static_cast<QDialog*>(d)->accept();  // public as a QDialog
     });
     QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    WaitForFiles();
     ASSERT_EQ(form->FNameLabel->text(), Path("my news.txt"));
     ASSERT_EQ(Column(1), (QStringList{"100", "300"}));
 
@@ -92,7 +93,7 @@ TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
     // The simple message dialog: title, text, one OK answering Esc.
     Put(Path("empty.txt"), "");
     WhenOpen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
-    form->LoadFile(Path("empty.txt"));
+    Load(Path("empty.txt"));
     ASSERT_EQ(form->ListView1->Model().rowCount(), 0);
 
     QString messageTitle, messageText;
@@ -103,7 +104,7 @@ TEST_F(RealDialogs, LoadEditAndMessageThroughTheQtDialogs) {
         buttons = static_cast<int>(d->findChildren<QPushButton*>().size());
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(messageTitle, "Quorvel Stampwright");
     EXPECT_EQ(messageText, "Cannot save empty list");
     EXPECT_EQ(buttons, 1);
@@ -128,7 +129,7 @@ TEST_F(RealDialogs, TheErrorBox) {
 TEST_F(RealDialogs, TheShiftDialogPreviewsAndGivesItsOffset) {
     SKIP_WITHOUT_ACTIVATION();
     Put(Path("news.txt"), "200000|b\n100000|a\n");
-    form->LoadFile(Path("news.txt"));
+    Load(Path("news.txt"));
     form->ListView1->selectAll();
     QStringList previews;
     QString title;
@@ -162,7 +163,7 @@ TEST_F(RealDialogs, TheQuestionBeforeASaveWithoutBackup) {
     SKIP_WITHOUT_ACTIVATION();  // Escape is typed into the question
     Put(Path("news.txt"), "200|b\n100|a\n");
     ASSERT_TRUE(QDir().mkdir(Path("news.txt.bak")));
-    form->LoadFile(Path("news.txt"));
+    Load(Path("news.txt"));
     form->ListView1->ShowRow(1);
     WhenOpen<QInputDialog>([](QInputDialog* d) {
         d->setTextValue("1/1/1970 0:10:00");
@@ -180,7 +181,7 @@ TEST_F(RealDialogs, TheQuestionBeforeASaveWithoutBackup) {
         escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_TRUE(text.contains(Path("news.txt"))) << text.toStdString();
     EXPECT_TRUE(detail.startsWith("news.txt.bak is a folder.")) << detail.toStdString();
     buttons.sort();
@@ -193,7 +194,7 @@ TEST_F(RealDialogs, TheQuestionBeforeASaveWithoutBackup) {
         for (QAbstractButton* b : box->buttons())
             if (b->text().remove('&') == "Save Without Backup") b->click();
     });
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("600|a\r\n200|b\r\n"));
     EXPECT_FALSE(form->isWindowModified());
 }

@@ -57,7 +57,7 @@ TEST_F(Session, AStoppedLoadLeavesTheListItsFileAndItsHistory) {
             way.stop(*form);
         });
         dialogs->unsavedAnswers.push_back(TUnsavedAnswer::Discard);  // asked first, as the shift is unsaved
-        form->LoadFile(Path("new.txt"));
+        Load(Path("new.txt"));
         QObject::disconnect(c);
         EXPECT_TRUE(busy);
         EXPECT_FALSE(form->Session1->Loading());
@@ -76,7 +76,7 @@ TEST_F(Session, AStoppedLoadLeavesTheListItsFileAndItsHistory) {
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Bytes(), "300|c\r\n200|b\r\n100|a\r\n");
     dialogs->unsavedAnswers.push_back(TUnsavedAnswer::Discard);
-    form->LoadFile(Path("new.txt"));
+    Load(Path("new.txt"));
     EXPECT_EQ(Column(1), QStringList{"9"});
     EXPECT_FALSE(form->actUndo->isEnabled());
 }
@@ -104,7 +104,7 @@ TEST_F(Session, DateTextsStayThoseOfTheSettingsTheListWasReadUnder) {
     for (const Region& region : regions) {
         SCOPED_TRACE(region.name);
         SetCurrentRegionalSettings(region.settings);
-        form->LoadFile(Path("news.txt"));  // the edits below are all taken back: nothing is asked
+        Load(Path("news.txt"));  // the edits below are all taken back: nothing is asked
         EXPECT_EQ(Column(0), region.dates);
 
         // The settings change: the list keeps its texts, and find finds them;
@@ -232,5 +232,6 @@ TEST_F(Session, TheHistoryDropsItsOldestStepsPastItsBudget) {
     QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Bytes(), afterSecond);
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    WaitForFiles();
     EXPECT_EQ(Get(Path("news.txt")).toStdString(), afterSecond);
 }

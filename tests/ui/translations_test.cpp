@@ -122,6 +122,7 @@ TEST_F(Translations, ArabicIsolatesDatesInSentences) {
     Put(Path("news.txt"), "1067508039|x\n1067500000|y\n1067400000|z\n");
     dialogs->files.push_back(Path("news.txt"));
     QTest::mouseClick(w->btnLoad, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Files1->Busy(); }));
     w->ListView1->ShowRow(0);
     dialogs->inputs.push_back(std::nullopt);
     w->actChangeDate->trigger();

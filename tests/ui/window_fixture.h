@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +79,11 @@ public:
                          reason + ")";
         return Next(withoutBackupAnswers, false);
     }
+    std::deque<stampwright::TLeftCopyAnswer> leftCopyAnswers;
+    stampwright::TLeftCopyAnswer AskInterruptedSave(QWidget*, const QString& path, const QString& copyPath) override {
+        questions << "put back " + QFileInfo(path).fileName() + " from " + QFileInfo(copyPath).fileName();
+        return Next(leftCopyAnswers, stampwright::TLeftCopyAnswer::Later);
+    }
     bool OpenInDefaultApplication(const QString& path) override {
         opened << path;
         return true;
@@ -140,9 +146,27 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
+    // Waits, through the event loop, until the file's reading or writing has ended.
+    // A save asked for on the way may be followed by the read it was for.
+    void WaitForFiles() {
+        while (form && form->Files1->Busy()) {
+            QSignalSpy ended(form->Files1, &stampwright::TFileFlow::workEnded);
+            ASSERT_TRUE(ended.wait(60000)) << "the file's reading or writing did not end";
+        }
+    }
     void ClickLoad(const QString& path) {
         dialogs->files.push_back(path);
         QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+        WaitForFiles();
+    }
+    // The command line's way, or a dropped file's.
+    void Load(const QString& path) {
+        form->LoadFile(path);
+        WaitForFiles();
+    }
+    void ClickSave() {
+        QTest::mouseClick(form->btnSave, Qt::LeftButton);
+        WaitForFiles();
     }
     QString Cell(int row, int column) const {
         auto& m = form->ListView1->Model();

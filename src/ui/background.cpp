@@ -1,0 +1,68 @@
+#include "ui/background.h"
+
+#include <QCoreApplication>
+
+#include <thread>
+
+namespace stampwright {
+
+namespace {
+
+void StartThread(std::function<void()> work) { std::thread(std::move(work)).detach(); }
+
+TBackground::Starter& CurrentStarter() {
+    static TBackground::Starter starter = StartThread;
+    return starter;
+}
+
+}  // namespace
+
+TBackground::TBackground(QObject* parent) : QObject(parent), gate_(std::make_shared<Gate>()) { gate_->owner = this; }
+
+TBackground::~TBackground() { Close(); }
+
+void TBackground::Close() {
+    {
+        // Only as long as a worker takes to post an event: never a file's wait.
+        const std::lock_guard<std::mutex> lock(gate_->mutex);
+        gate_->owner = nullptr;
+    }
+    QCoreApplication::removePostedEvents(this);
+}
+
+void TBackground::SetStarter(Starter starter) { CurrentStarter() = starter ? std::move(starter) : StartThread; }
+
+bool TBackground::Post(std::function<void()> call) const {
+    return PostThrough(gate_, std::move(call));
+}
+
+bool TBackground::PostThrough(const std::shared_ptr<Gate>& gate, std::function<void()> call) {
+    const std::lock_guard<std::mutex> lock(gate->mutex);
+    if (!gate->owner) return false;
+    // Events still queued for an object that goes are dropped with it. The
+    // receiving end takes the lock too: what the worker wrote before posting
+    // is then seen there, also by a race checker that cannot see into Qt's queue.
+    QMetaObject::invokeMethod(
+        const_cast<TBackground*>(gate->owner),
+        [gate, call = std::move(call)]() mutable {
+            { const std::lock_guard<std::mutex> received(gate->mutex); }
+            call();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void TBackground::Start(std::function<void()> work, std::function<void(std::exception_ptr)> finish) {
+    auto job = [gate = gate_, work = std::move(work), finish]() mutable {
+        work();
+        PostThrough(gate, [finish = std::move(finish)]() mutable { finish(nullptr); });
+    };
+    try {
+        CurrentStarter()(std::move(job));
+    } catch (...) {
+        // Told as the work's own failure, from the event loop as a result would be.
+        Post([finish = std::move(finish), error = std::current_exception()]() mutable { finish(error); });
+    }
+}
+
+}  // namespace stampwright

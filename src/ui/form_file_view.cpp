@@ -1,0 +1,264 @@
+// What the main window shows of its file: the flow's progress, its outcome,
+// the file's name, the recent files, dropped files and closing.
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QMimeData>
+#include <QSettings>
+#include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+#include "time/convert_error.h"
+#include "time/local_clock.h"
+#include "ui/Unit1.h"
+#include "ui/bidi_text.h"
+#include "ui/credits.h"
+#include "ui/display_text.h"
+#include "ui/error_display.h"
+#include "ui/file_flow.h"
+#include "ui/locale_settings.h"
+
+namespace stampwright {
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kFolderKey = QStringLiteral("open/folder");
+
+// One local file, the only thing the window takes when dropped.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile()) return std::nullopt;
+    return url.toLocalFile();  // a folder is refused by the read, off this thread
+}
+
+}  // namespace
+
+void TForm1::BuildFileFlow() {
+    Files1 = new TFileFlow(
+        *Session1, *dialogs_, *OpenDialog1, *settings_,
+        [this](const QString& path) {
+            return TFileFlow::ReadSetup{CurrentRegionalSettings(), CurrentYear(), ZoneSettingFor(path)};
+        },
+        this, this);
+    // Shown only once the work has taken a while, so that quick work shows nothing.
+    ProgressDelay = new QTimer(this);
+    ProgressDelay->setSingleShot(true);
+    ProgressDelay->setInterval(300);
+    connect(ProgressDelay, &QTimer::timeout, this, &TForm1::ShowWorkProgress);
+    EscapeShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    EscapeShortcut->setEnabled(false);
+    connect(EscapeShortcut, &QShortcut::activated, Files1, &TFileFlow::Cancel);
+    connect(btnCancelLoad, &QPushButton::clicked, Files1, &TFileFlow::Cancel);
+    connect(Files1, &TFileFlow::workStarted, this, &TForm1::WorkStarted);
+    connect(Files1, &TFileFlow::workProgress, this, &TForm1::WorkProgress);
+    connect(Files1, &TFileFlow::workEnded, this, &TForm1::WorkEnded);
+    connect(Files1, &TFileFlow::listLoaded, this, &TForm1::ListLoaded);
+    connect(Files1, &TFileFlow::saved, this, [this](const QString& path, const SaveReport& report) {
+        ShowFileName();
+        ShowSaveNote(path, report);
+    });
+    connect(Files1, &TFileFlow::note, StatusBar1, &TStatusBar::ShowNote);
+    connect(Files1, &TFileFlow::failed, this, [](std::exception_ptr error) {
+        RunHandler([&] { std::rethrow_exception(error); });
+    });
+    connect(Files1, &TFileFlow::closeReady, this, &QWidget::close);
+    connect(Files1, &TFileFlow::recentFilesChecked, this, [this] {
+        if (RecentMenu->isVisible()) FillRecentMenu();
+    });
+    Files1->CheckRecentFiles();
+}
+
+void TForm1::btnLoadClick() { Files1->Open(); }
+
+void TForm1::LoadFile(const QString& path) { RunHandler([&] { Files1->OpenFile(path); }); }
+
+void TForm1::ReloadClick() { Files1->Reload(); }
+
+void TForm1::btnSaveClick() { Files1->Save(); }
+
+void TForm1::SaveAsClick() { Files1->SaveAs(); }
+
+void TForm1::OpenInEditorClick() {
+    const QString path = Session1->Document().Path();
+    if (path.isEmpty() || dialogs_->OpenInDefaultApplication(path)) return;
+    dialogs_->ShowMessage(this, tr("No application could be started to open \"%1\".").arg(Isolated(path)),
+                          tr("Open the file in a text editor of your choice."));
+}
+
+void TForm1::WorkStarted(bool saving) {
+    working_ = saving ? Working::Saving : Working::Reading;
+    countBefore_ = StatusBar1->Panels(0)->text();
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);  // busy, but taking input
+    EscapeShortcut->setEnabled(true);
+    btnCancelLoad->setAccessibleDescription(saving ? tr("Stops the save while the file is still as it was (Esc)")
+                                                   : tr("Stops reading the file and keeps the list as it was (Esc)"));
+    ProgressDelay->start();
+    UpdateCommands();
+}
+
+void TForm1::ShowWorkProgress() {
+    ProgressBar1->show();
+    btnCancelLoad->show();
+    if (working_ == Working::Saving) {
+        ProgressBar1->setRange(0, 0);  // the writer tells no progress
+        StatusBar1->SetCountText(tr("Saving\u2026"));
+    }
+}
+
+void TForm1::WorkProgress(std::size_t done, std::size_t size) {
+    if (ProgressDelay->isActive() || working_ != Working::Reading) return;
+    if (size) {
+        ProgressBar1->setRange(0, 1000);
+        ProgressBar1->setValue(static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(size)));
+        StatusBar1->SetCountText(tr("Reading\u2026 %1 of %2 MiB").arg(done >> 20).arg(size >> 20));
+    } else {
+        ProgressBar1->setRange(0, 0);  // how many rows there will be is not known
+        const int n = static_cast<int>(std::min<std::size_t>(done, INT_MAX));
+        StatusBar1->SetCountText(tr("Reading\u2026 %1 articles", nullptr, n).arg(GroupedCount(done, QLocale::system())));
+    }
+}
+
+void TForm1::WorkEnded() {
+    working_ = Working::None;
+    ProgressDelay->stop();
+    ProgressBar1->hide();
+    btnCancelLoad->hide();
+    EscapeShortcut->setEnabled(false);
+    QGuiApplication::restoreOverrideCursor();
+    StatusBar1->SetCountText(countBefore_);
+    UpdateCommands();
+}
+
+void TForm1::ListLoaded(const QString&, std::exception_ptr stoppedAt) {
+    unreadReason_.clear();
+    if (stoppedAt) {
+        try {
+            std::rethrow_exception(stoppedAt);
+        } catch (const EConvertError& e) {
+            unreadReason_ = VisibleControls(ConvertErrorText(e));
+        } catch (...) {
+            unreadReason_.clear();
+        }
+    }
+    AdoptLoadedZone();
+    ShowFileName();
+    ShowListState();
+    ListView1Change();
+    if (ListView1->Items().Count() > 0) ListView1->ShowRow(0);
+    ListView1->setFocus(Qt::OtherFocusReason);
+    UpdateCommands();
+}
+
+void TForm1::FillRecentMenu() {
+    RecentMenu->clear();
+    const QStringList recent = Files1->RecentFiles();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString& path = recent[i];
+        const bool there = !Files1->RecentFileMissing(path);
+        QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace(u'&', QStringLiteral("&&")));
+        if (!there) text = tr("%1 (missing)").arg(text);
+        QAction* a = RecentMenu->addAction(text);
+        a->setEnabled(there);
+        connect(a, &QAction::triggered, this, [this, path] { LoadFile(path); });
+    }
+    if (!recent.isEmpty()) RecentMenu->addSeparator();
+    QAction* clear = RecentMenu->addAction(tr("&Clear Menu"));
+    clear->setEnabled(!recent.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] { Files1->ClearRecentFiles(); });
+}
+
+QString TForm1::IncompleteListText() const {
+    const TNewsDocument& document = Session1->Document();
+    const std::optional<std::size_t> line = document.UnreadLine();
+    if (!line) return QString();
+    const QString name = Isolated(QFileInfo(document.Path()).fileName());
+    if (unreadReason_.isEmpty())
+        return tr("This list is incomplete: line %1 of %2 could not be read. Correct that line and load the "
+                  "file again.")
+            .arg(*line)
+            .arg(name);
+    return tr("This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the "
+              "file again.")
+        .arg(*line)
+        .arg(name, unreadReason_);
+}
+
+void TForm1::ShowListState() { IncompleteBar1->Show(IncompleteListText()); }
+
+bool TForm1::RefuseIncompleteList() {
+    const QString text = IncompleteListText();
+    if (text.isEmpty()) return false;
+    dialogs_->ShowMessage(this, text, {});
+    return true;
+}
+
+void TForm1::ShowFileName() {
+    const QString path = Session1->Document().Path();
+    UpdateCommands();
+    if (path.isEmpty()) return;
+    FNameLabel->setText(path);
+    setWindowTitle(QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 ") +
+                   QString::fromUtf8(credits::ApplicationTitle));
+}
+
+void TForm1::ShowSaveNote(const QString& path, const SaveReport& report) {
+    if (!report.syncWarning.empty()) {
+        StatusBar1->ShowNote(tr("Saved, but %1").arg(QString::fromLocal8Bit(report.syncWarning)));
+        return;
+    }
+    const BackupResult& backup = report.backup;
+    if (BackupProblem(path, backup).isEmpty()) return StatusBar1->ShowNote(QString());
+    // The reason always shows: the name gives way, shortened in the middle.
+    const QFontMetrics metrics = StatusBar1->fontMetrics();
+    const auto note = [&](const std::function<QString(const QString&)>& shorten) {
+        return tr("Saved; no backup: %1").arg(BackupProblem(path, backup, shorten));
+    };
+    const int others = metrics.horizontalAdvance(note([](const QString&) { return QString(); }));
+    const int room = std::max(metrics.horizontalAdvance(QStringLiteral("MMMMMM")), StatusBar1->NoteRoom() - others);
+    StatusBar1->ShowNote(note([&](const QString& name) { return metrics.elidedText(name, Qt::ElideMiddle, room); }));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool may = false;
+    RunHandler([&] { may = Files1->MayClose(); });
+    if (!may) {
+        event->ignore();
+        return;
+    }
+    StoreSettings();
+    event->accept();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = DroppedFile(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended: the questions on the way are no part of it.
+    QTimer::singleShot(0, this, [this, path = *path] { LoadFile(path); });
+}
+
+void TForm1::RestoreSettings() {
+    const QString folder = settings_->value(kFolderKey).toString();
+    if (!folder.isEmpty()) OpenDialog1->SetFileName(QDir(folder).filePath(QStringLiteral("news.txt")));
+}
+
+void TForm1::StoreSettings() const { settings_->setValue(kGeometryKey, saveGeometry()); }
+
+}  // namespace stampwright
