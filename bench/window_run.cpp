@@ -34,9 +34,14 @@ int main(int argc, char** argv) {
     form.activateWindow();  // the undo shortcuts reach only the active window
     if (!QTest::qWaitForWindowActive(&form)) return 1;
 
+    // Files are read and written on a thread of their own: timed until the window has shown the outcome.
+    const auto waitForFiles = [&] {
+        while (form.Files1->Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents();
+    };
     Stopwatch clock;
     QTest::mouseClick(form.btnLoad, Qt::LeftButton);
-    QCoreApplication::processEvents();  // the list shows its rows
+    waitForFiles();  // the list shows its rows
     const double load = clock.Lap();
     const long loadPeak = PeakMemoryKiB();
 
@@ -64,7 +69,8 @@ int main(int argc, char** argv) {
     // Ctrl+Z and Ctrl+Y: the row and the order go back and come again.
     const double undo = timedShortcut(Qt::Key_Z);
     const double redo = timedShortcut(Qt::Key_Y);
-    if (form.UndoStack1->index() != 1 || !form.isWindowModified()) {
+    const TNewsSession& session = *form.Session1;
+    if (session.HistoryCount() != 1 || !session.CanUndo() || session.CanRedo() || !form.isWindowModified()) {
         std::fprintf(stderr, "undo and redo did not take the edit back and again\n");
         return 1;
     }
@@ -100,13 +106,15 @@ int main(int argc, char** argv) {
     const double shift = timedShortcut(Qt::Key_T);
     const long shiftPeak = PeakMemoryKiB();
     const double shiftUndo = timedShortcut(Qt::Key_Z);
-    if (form.UndoStack1->index() != 1 || form.ListView1->SelectedRows().size() != static_cast<std::size_t>(rows)) {
+    if (session.HistoryCount() != 2 || !session.CanUndo() || !session.CanRedo() ||
+        form.ListView1->SelectedRows().size() != static_cast<std::size_t>(rows)) {
         std::fprintf(stderr, "the shift was not one step over every row\n");
         return 1;
     }
 
     clock.Lap();
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    waitForFiles();
     const double save = clock.Lap();
     Report("window_load", load);
     Report("window_edit", edit);
