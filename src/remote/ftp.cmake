@@ -1,0 +1,1 @@
+# FTP sources go here

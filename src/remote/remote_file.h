@@ -1,0 +1,115 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "remote/address.h"
+
+namespace stampwright::remote {
+
+// What a file on a server was when it was read or written here: what the next
+// save compares the server's file with.
+struct FileState {
+    std::uint64_t size = 0;
+    std::int64_t mtime = 0;        // seconds since 1970, as the server gives it
+    std::optional<unsigned> mode;  // permission bits (07777), where the server gives them
+};
+// Whether the file is still the one read: same size and modification time.
+inline bool SameFile(const FileState& a, const FileState& b) { return a.size == b.size && a.mtime == b.mtime; }
+
+enum class HostKeyAnswer { Cancel, ConnectOnce, ConnectAndRemember };
+
+// What a connection needs the user to decide. Called on the working thread;
+// each call waits there until the user has answered.
+class Questions {
+public:
+    virtual ~Questions() = default;
+    // The server's host key is not among the known hosts. keyType as OpenSSH
+    // names it ("ED25519", "ECDSA", "RSA"), fingerprint "SHA256:…".
+    virtual HostKeyAnswer UnknownHostKey(const Address& address, const std::string& keyType,
+                                         const std::string& fingerprint) = 0;
+    // A password, or a key's passphrase: prompt is the text the server or ssh
+    // gives. again: an answer given in this connection was refused. nullopt:
+    // the user cancelled. The answer is never written anywhere.
+    virtual std::optional<std::string> Secret(const Address& address, const std::string& prompt, bool again) = 0;
+    // FTPS: the server's certificate failed verification for reason; trust
+    // this certificate, known by its SHA-256 fingerprint ("AB:CD:…"), from now on?
+    virtual bool TrustCertificate(const Address& address, const std::string& fingerprint,
+                                  const std::string& reason) = 0;
+    // The server cannot put the new file in news.txt's place in one step:
+    // for a moment the site may find no file. Save anyway?
+    virtual bool ReplaceWithoutAtomicRename(const Address& address) = 0;
+};
+
+// One piece of work's link with whoever started it.
+struct Work {
+    // Set from another thread: give up as soon as possible (RemoteError Stopped).
+    const std::atomic<bool>* stop = nullptr;
+    // Bytes moved of total (0 when not known).
+    std::function<void(std::uint64_t done, std::uint64_t total)> progress;
+    Questions* questions = nullptr;
+};
+
+class RemoteError : public std::runtime_error {
+public:
+    enum class Kind {
+        Stopped,             // work.stop was set, or the user cancelled a question
+        HostKeyChanged,      // the host key differs from the known one: refused, never offered
+        LoginRefused,        // wrong password, no key the server takes: what the server said
+        CertificateRefused,  // FTPS: the certificate failed verification and was not trusted
+        NotFound,            // no such file on the server
+        ChangedOnServer,     // Put: the server's file is not the one read (removed: it is gone)
+        Failed,              // anything else: no connection, lost connection, server refusal…
+    };
+    RemoteError(Kind kind, const std::string& what, bool removed = false)
+        : std::runtime_error(what), kind_(kind), removed_(removed) {}
+    Kind kind() const { return kind_; }
+    bool removed() const { return removed_; }
+
+private:
+    Kind kind_;
+    bool removed_;
+};
+
+struct PutRequest {
+    std::filesystem::path newText;  // the bytes to put in the server file's place
+    std::filesystem::path asRead;   // the bytes last read from (or written to) it
+    // The file as last read or written here; none: replace whatever is there
+    // (the user said so after ChangedOnServer).
+    std::optional<FileState> expected;
+    // Keep the previous version as <name>.bak beside it, from asRead's bytes,
+    // unless such a file exists there already.
+    bool keepBackup = false;
+};
+
+struct PutResult {
+    FileState state;  // the new file's, as a later Put expects it
+    enum class Backup { NotAsked, Made, Existed } backup = Backup::NotAsked;
+    bool atomic = true;  // the new file took the old one's place in one step
+};
+
+// A server's files. Every call makes its own connection and ends it, and
+// throws RemoteError. The server's file is changed only by Put's final
+// rename: a Put that fails or is stopped before it leaves the file as it was,
+// and removes its temporary file where it still can.
+class Client {
+public:
+    virtual ~Client() = default;
+    // Copies the server's file into local (made, or replaced, with mode 0600).
+    virtual FileState Fetch(const Address& address, const std::filesystem::path& local, Work& work) = 0;
+    // Replaces the server's file with request.newText: checks that it is still
+    // request.expected (else ChangedOnServer), keeps the backup, uploads to a
+    // temporary name in the same folder, checks the size that arrived, gives
+    // it the old file's permission bits, and renames it over the file.
+    virtual PutResult Put(const Address& address, const PutRequest& request, Work& work) = 0;
+};
+
+// The client for an address's protocol.
+std::unique_ptr<Client> MakeClient(Protocol protocol);
+
+}  // namespace stampwright::remote

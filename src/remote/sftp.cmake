@@ -1,0 +1,1 @@
+# SFTP sources go here

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "remote/address.h"
+
+using namespace stampwright::remote;
+
+TEST(Address, ReadsWhatTheUserTypes) {
+    struct Case {
+        const char* text;
+        Protocol protocol;
+        const char* user;
+        const char* host;
+        int port;
+        const char* path;
+    } cases[] = {
+        {"sftp://root@127.0.0.1:2222/srv/www/Quorvel/Data/news.txt", Protocol::Sftp, "root", "127.0.0.1", 2222,
+         "/srv/www/Quorvel/Data/news.txt"},
+        {"SFTP://site.example/news.txt", Protocol::Sftp, "", "site.example", 0, "/news.txt"},
+        {"ftps://web%40host@ftp.example.org/Data/my%20news.txt", Protocol::Ftps, "web@host", "ftp.example.org", 0,
+         "/Data/my news.txt"},
+        {"ftp://u@[::1]:21/~/Data/news.txt", Protocol::Ftp, "u", "::1", 21, "Data/news.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string why;
+        const auto a = ParseAddress(c.text, &why);
+        ASSERT_TRUE(a) << why;
+        EXPECT_EQ(a->protocol, c.protocol);
+        EXPECT_EQ(a->user, c.user);
+        EXPECT_EQ(a->host, c.host);
+        EXPECT_EQ(a->port, c.port);
+        EXPECT_EQ(a->path, c.path);
+        // What the title and the recent files show reads back as the same address.
+        EXPECT_EQ(ParseAddress(AddressText(*a)), a);
+    }
+}
+
+TEST(Address, RefusesWhatWouldBeUnsafeOrNameNoFile) {
+    const char* refused[] = {
+        "sftp://root:secret@host/news.txt",  // a password belongs in no address: it would be shown and kept
+        "sftp://host",                       // no file
+        "sftp://host/",
+        "sftp://host/Data/..",
+        "sftp://-oProxyCommand=x/news.txt",  // an option, not a host
+        "sftp://-l@host/news.txt",
+        "ftp://host/news.txt%0D%0ADELE news.txt",  // a second FTP command
+        "ftp://host:0/news.txt",
+        "ftp://host:65536/news.txt",
+        "ftp://host:/news.txt",
+        "ftp://host/bad%zz",
+        "http://host/news.txt",
+        "/home/site/news.txt",
+    };
+    for (const char* text : refused) {
+        std::string why;
+        EXPECT_FALSE(ParseAddress(text, &why)) << text;
+        EXPECT_FALSE(why.empty()) << text;
+    }
+    EXPECT_TRUE(LooksLikeAddress("Ftps://x/y"));
+    EXPECT_FALSE(LooksLikeAddress("/tmp/sftp://x"));
+}
+
+TEST(Address, NamesFilesBesideIt) {
+    const auto a = ParseAddress("sftp://h/srv/news.txt");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->FileName(), "news.txt");
+    EXPECT_EQ(a->Sibling("news.txt.bak"), "/srv/news.txt.bak");
+    const auto home = ParseAddress("sftp://h/~/news.txt");
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->Sibling(".x"), ".x");
+    EXPECT_EQ(AddressText(*home), "sftp://h/~/news.txt");
+}

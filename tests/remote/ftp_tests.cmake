@@ -1,0 +1,1 @@
+# FTP tests go here

@@ -1,0 +1,1 @@
+# SFTP tests go here
