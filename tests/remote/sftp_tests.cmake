@@ -1,1 +1,14 @@
-# SFTP tests go here
+# The SFTP client against a real OpenSSH server started on 127.0.0.1.
+# sshd_test_server is that server, for the window's tests too.
+add_library(sshd_test_server STATIC sshd_server.cpp)
+target_include_directories(sshd_test_server PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+add_executable(sftp_tests
+  sftp_commands_test.cpp
+  sftp_transfer_test.cpp
+  sftp_login_test.cpp
+  sftp_interrupt_test.cpp)
+target_link_libraries(sftp_tests PRIVATE stampwright_remote sshd_test_server GTest::gtest_main)
+target_compile_definitions(sftp_tests PRIVATE STAMPWRIGHT_ASKPASS="$<TARGET_FILE:stampwright-askpass>")
+add_dependencies(sftp_tests stampwright-askpass)
+gtest_discover_tests(sftp_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

@@ -1,0 +1,91 @@
+#include "remote/sftp_askpass.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "remote/remote_file.h"
+
+namespace stampwright::remote::sftp {
+
+AskpassChannel::AskpassChannel(const std::string& socketPath) : path_(socketPath) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.size() >= sizeof address.sun_path)
+        throw RemoteError(RemoteError::Kind::Failed, "The temporary folder's path is too long for a socket.");
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    listen_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listen_ < 0 || ::bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listen_, 4) != 0) {
+        std::string why = std::strerror(errno);
+        if (listen_ >= 0) ::close(listen_);
+        listen_ = -1;
+        throw RemoteError(RemoteError::Kind::Failed, "Cannot make the socket for ssh's questions: " + why);
+    }
+}
+
+AskpassChannel::~AskpassChannel() {
+    if (listen_ >= 0) ::close(listen_);
+    ::unlink(path_.c_str());
+}
+
+namespace {
+
+// Reads to end of file, giving up after a few seconds of silence: askpass
+// writes its prompt at once.
+bool ReadAll(int fd, std::string& text) {
+    char chunk[4096];
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0) return false;
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        text.append(chunk, static_cast<std::size_t>(n));
+        if (text.size() > 65536) return false;
+    }
+}
+
+}  // namespace
+
+void AskpassChannel::Serve(const Answer& answer) {
+    int peer = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (peer < 0) return;
+    // Only a process of our own user may ask.
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    std::string prompt;
+    if (::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || cred.uid != ::getuid() ||
+        !ReadAll(peer, prompt)) {
+        ::close(peer);
+        return;
+    }
+    std::optional<std::string> reply;
+    try {
+        reply = answer(prompt);
+    } catch (...) {
+        ::close(peer);
+        throw;
+    }
+    std::string message = reply ? "1" + *reply : "0";
+    std::size_t done = 0;
+    while (done < message.size()) {
+        ssize_t n = ::send(peer, message.data() + done, message.size() - done, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    // The answer may be a password: leave no copy behind.
+    explicit_bzero(message.data(), message.size());
+    if (reply) explicit_bzero(reply->data(), reply->size());
+    ::close(peer);
+}
+
+}  // namespace stampwright::remote::sftp

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+// Our side of stampwright-askpass: ssh runs it for each question, and it
+// passes the question here over a unix socket and prints our answer.
+namespace stampwright::remote::sftp {
+
+// The environment variable that tells stampwright-askpass the socket's path.
+inline constexpr const char* kAskpassSocketVariable = "STAMPWRIGHT_ASKPASS_SOCKET";
+
+class AskpassChannel {
+public:
+    // The answer to a prompt; nullopt: cancel (askpass then exits with 1).
+    using Answer = std::function<std::optional<std::string>(const std::string& prompt)>;
+
+    // Listens on socketPath, which must be in a folder only we can enter.
+    explicit AskpassChannel(const std::string& socketPath);
+    ~AskpassChannel();
+    AskpassChannel(const AskpassChannel&) = delete;
+    AskpassChannel& operator=(const AskpassChannel&) = delete;
+
+    int fd() const { return listen_; }
+    // Takes one waiting askpass, asks answer and sends back what it returns.
+    void Serve(const Answer& answer);
+
+private:
+    int listen_ = -1;
+    std::string path_;
+};
+
+}  // namespace stampwright::remote::sftp
