@@ -1,1 +1,15 @@
-# FTP tests go here
+# The FTP client against pyftpdlib on 127.0.0.1 (Debian's python3-pyftpdlib
+# and python3-openssl, for the system's own Python).
+add_library(ftps_test_server STATIC ftps_server.cpp)
+target_include_directories(ftps_test_server PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(ftps_test_server PUBLIC stampwright_remote)
+target_compile_definitions(ftps_test_server PRIVATE
+  FTPS_SERVER_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/ftps_server.py")
+
+add_executable(ftp_tests
+  ftp_replies_test.cpp
+  ftp_open_save_test.cpp
+  ftp_login_test.cpp
+  ftp_interrupt_test.cpp)
+target_link_libraries(ftp_tests PRIVATE ftps_test_server stampwright_remote GTest::gtest_main)
+gtest_discover_tests(ftp_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

@@ -1,0 +1,59 @@
+#include "remote/ftp_paths.h"
+
+#include <random>
+
+namespace stampwright::remote::ftp {
+namespace {
+
+std::string PercentEncode(std::string_view text, std::string_view keep) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved || keep.find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> WhyUnusablePath(std::string_view path) {
+    for (const char c : path)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return std::string("the path has a control character, which FTP cannot send");
+    if (path.empty()) return std::string("the path is empty");
+    return std::nullopt;
+}
+
+std::string ServerUrl(const Address& address) {
+    const bool ipv6 = address.host.find(':') != std::string::npos;
+    // A zone in an IPv6 address keeps its '%' only encoded.
+    const std::string host = PercentEncode(address.host, ":");
+    return "ftp://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(address.PortOrDefault()) + "/";
+}
+
+std::string FileUrl(const Address& address, std::string_view path) {
+    // The leading slash of an absolute path is encoded, so that curl sees it
+    // as part of the path and not as the URL's separator.
+    if (!path.empty() && path.front() == '/') return ServerUrl(address) + "%2F" + PercentEncode(path.substr(1), "/");
+    return ServerUrl(address) + PercentEncode(path, "/");
+}
+
+std::string TemporarySibling(const Address& address, std::string_view kind) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::string tag;
+    for (int i = 0; i < 8; ++i) tag += kLetters[pick(random)];
+    return address.Sibling("." + address.FileName() + ".stampwright-" + std::string(kind) + "-" + tag);
+}
+
+}  // namespace stampwright::remote::ftp

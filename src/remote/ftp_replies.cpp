@@ -1,0 +1,117 @@
+#include "remote/ftp_replies.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace stampwright::remote::ftp {
+namespace {
+
+bool IsCode(std::string_view line) {
+    return line.size() >= 3 && std::all_of(line.begin(), line.begin() + 3, [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c));
+           });
+}
+
+std::string_view Argument(const Reply& reply) {
+    if (reply.code != 213 || reply.text.size() < 4) return {};
+    std::string_view rest(reply.text);
+    rest.remove_prefix(4);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);
+    return rest;
+}
+
+template <typename T>
+std::optional<T> Number(std::string_view text, int base = 10) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's
+// algorithm): no time zone or C library calendar comes into it.
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+}  // namespace
+
+Reply LastReply(const std::vector<std::string>& lines) {
+    // A reply ends at "NNN text"; a longer one starts at "NNN-text".
+    for (std::size_t end = lines.size(); end-- > 0;) {
+        const std::string& last = lines[end];
+        if (!IsCode(last) || (last.size() > 3 && last[3] != ' ')) continue;
+        std::size_t start = end;
+        for (std::size_t i = end; i-- > 0;) {
+            if (lines[i].size() > 3 && lines[i][3] == '-' && lines[i].compare(0, 3, last, 0, 3) == 0) {
+                start = i;
+                break;
+            }
+            if (IsCode(lines[i]) && (lines[i].size() == 3 || lines[i][3] == ' ')) break;
+        }
+        Reply reply;
+        reply.code = *Number<int>(std::string_view(last).substr(0, 3));
+        for (std::size_t i = start; i <= end; ++i) reply.text += (i > start ? "\n" : "") + lines[i];
+        return reply;
+    }
+    return {};
+}
+
+std::optional<std::uint64_t> SizeOf(const Reply& reply) { return Number<std::uint64_t>(Argument(reply)); }
+
+std::optional<std::int64_t> TimeOf(const Reply& reply) {
+    std::string_view text = Argument(reply);
+    if (const auto dot = text.find('.'); dot != std::string_view::npos) text = text.substr(0, dot);
+    if (text.size() != 14) return std::nullopt;
+    const auto part = [&](std::size_t at, std::size_t n) { return Number<int>(text.substr(at, n)); };
+    const auto y = part(0, 4), mo = part(4, 2), d = part(6, 2), h = part(8, 2), mi = part(10, 2), s = part(12, 2);
+    if (!y || !mo || !d || !h || !mi || !s || *mo < 1 || *mo > 12 || *d < 1 || *d > 31 || *h > 23 || *mi > 59 ||
+        *s > 60)
+        return std::nullopt;
+    return DaysFromCivil(*y, static_cast<unsigned>(*mo), static_cast<unsigned>(*d)) * 86400 + *h * 3600 +
+           *mi * 60 + *s;
+}
+
+std::optional<unsigned> ModeOfFacts(const Reply& reply) {
+    if (!reply.Ok()) return std::nullopt;
+    std::string lower = reply.text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string fact = "unix.mode=";
+    for (std::size_t at = lower.find(fact); at != std::string::npos; at = lower.find(fact, at + 1)) {
+        if (at > 0 && lower[at - 1] != ';' && lower[at - 1] != ' ') continue;
+        std::string_view value(lower);
+        value = value.substr(at + fact.size());
+        value = value.substr(0, value.find_first_of("; \n"));
+        if (value.substr(0, 2) == "0o") value.remove_prefix(2);
+        if (const auto mode = Number<unsigned>(value, 8); mode && *mode <= 07777) return mode;
+    }
+    return std::nullopt;
+}
+
+std::optional<unsigned> ModeOfListLine(std::string_view line) {
+    if (line.size() < 11 || line[0] != '-') return std::nullopt;
+    unsigned mode = 0;
+    static const char kLetters[] = "rwxrwxrwx";
+    for (int i = 0; i < 9; ++i) {
+        const char c = line[1 + i];
+        const bool exec = i % 3 == 2;
+        if (c == kLetters[i] || (exec && (c == 's' || c == 't'))) {
+            mode |= 0400u >> i;
+        } else if (exec && (c == 'S' || c == 'T')) {
+        } else if (c != '-') {
+            return std::nullopt;
+        }
+        if (exec && (c == 's' || c == 'S' || c == 't' || c == 'T')) mode |= i == 2 ? 04000u : i == 5 ? 02000u : 01000u;
+    }
+    return mode;
+}
+
+}  // namespace stampwright::remote::ftp

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What an FTP server's replies say.
+namespace stampwright::remote::ftp {
+
+struct Reply {
+    int code = 0;      // 0: no reply came
+    std::string text;  // every line of it, joined by '\n'
+    bool Ok() const { return code >= 200 && code < 300; }
+};
+
+// The last whole reply among the lines a server sent (lines without CR LF).
+Reply LastReply(const std::vector<std::string>& lines);
+
+// "213 <size>"
+std::optional<std::uint64_t> SizeOf(const Reply& reply);
+// "213 YYYYMMDDHHMMSS[.fraction]", in UTC: seconds since 1970.
+std::optional<std::int64_t> TimeOf(const Reply& reply);
+// The unix.mode fact of an MLST reply ("0640"; some servers write "0o640").
+std::optional<unsigned> ModeOfFacts(const Reply& reply);
+// The permission bits of a Unix-style LIST line ("-rw-r----- 1 ...").
+std::optional<unsigned> ModeOfListLine(std::string_view line);
+
+}  // namespace stampwright::remote::ftp

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "remote/clients.h"
+#include "remote/ftp_replies.h"
+#include "remote/ftp_trust.h"
+
+typedef void CURL;
+
+// One connection to an FTP server through curl, for the length of one call:
+// logging in, the certificate questions, commands and transfers.
+namespace stampwright::remote::ftp {
+
+class Session {
+public:
+    Session(Protocol protocol, const FtpSetup& setup, const Address& address, Work& work);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Connects and logs in, asking for the password and about a certificate
+    // that fails verification. Throws RemoteError.
+    void Connect();
+    // Sends one command and gives its reply, whatever it is. Throws
+    // RemoteError when the connection fails.
+    Reply Command(const std::string& command);
+    // The server's LIST of path.
+    std::string Listing(const std::string& path);
+    // Copies the server's path into file, reporting progress of total bytes.
+    void Download(const std::string& path, std::FILE* file, std::uint64_t total);
+    // Copies local into the server's path.
+    void Upload(const std::filesystem::path& local, const std::string& path);
+
+    // Throws Stopped if the work was told to stop.
+    void StopPoint() const;
+    // From now on the work's stop is not heeded: for what must be finished
+    // (the steps after the point of no return, removing temporary files).
+    void IgnoreStop() { heedStop_ = false; }
+    // Gives up quickly: for tidying after a failure on a connection that may be gone.
+    void Hurry() { hurry_ = true; }
+
+private:
+    friend struct SessionCallbacks;
+    void Reset();
+    int Perform();
+    [[noreturn]] void Fail(int code, const std::string& doing);
+
+    Protocol protocol_;
+    const Address& address_;
+    Work& work_;
+    CURL* handle_ = nullptr;
+    CertificateCheck check_;
+    std::string caFile_;
+    std::string password_;
+    bool typeSet_ = false;
+    bool heedStop_ = true;
+    bool hurry_ = false;
+    std::uint64_t total_ = 0;
+    std::vector<std::string> lines_;  // the server's replies in the last Perform
+    std::string partial_;
+    char error_[256] = {};
+};
+
+}  // namespace stampwright::remote::ftp

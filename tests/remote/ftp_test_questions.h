@@ -1,0 +1,62 @@
+#pragma once
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "remote/remote_file.h"
+
+namespace stampwright::testing {
+
+// Answers a connection's questions as a test scripts them, and keeps them.
+struct ScriptedQuestions : remote::Questions {
+    std::vector<std::optional<std::string>> passwords;  // in turn; then always password
+    std::optional<std::string> password;                // none: cancel
+    bool trust = false;
+    bool replace = false;
+
+    std::vector<bool> secretsAgain;  // one per password asked
+    std::vector<std::string> fingerprints, reasons;
+    int replaceAsked = 0;
+
+    remote::HostKeyAnswer UnknownHostKey(const remote::Address&, const std::string&, const std::string&) override {
+        return remote::HostKeyAnswer::Cancel;
+    }
+    std::optional<std::string> Secret(const remote::Address&, const std::string&, bool again) override {
+        const std::size_t turn = secretsAgain.size();
+        secretsAgain.push_back(again);
+        return turn < passwords.size() ? passwords[turn] : password;
+    }
+    bool TrustCertificate(const remote::Address&, const std::string& fingerprint,
+                          const std::string& reason) override {
+        fingerprints.push_back(fingerprint);
+        reasons.push_back(reason);
+        return trust;
+    }
+    bool ReplaceWithoutAtomicRename(const remote::Address&) override {
+        ++replaceAsked;
+        return replace;
+    }
+};
+
+// A temporary folder of the test's own, gone with the object.
+struct LocalFolder {
+    std::filesystem::path path;
+    LocalFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "stampwright-local-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~LocalFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path / name, std::ios::binary | std::ios::trunc) << bytes;
+        return path / name;
+    }
+};
+
+}  // namespace stampwright::testing

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""An FTP or FTPS server on 127.0.0.1 for the tests, serving one folder to one user.
+
+Makes its own self-signed certificate for 127.0.0.1 when asked to, prints
+"PORT <n>" and, with TLS, "FINGERPRINT <AB:CD:...>" once it listens, then
+serves until killed.
+"""
+import argparse
+import datetime
+import os
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def make_certificate(cert_path, key_path):
+    import ipaddress
+    from cryptography import x509
+    from cryptography.hazmat.primitives import hashes, serialization
+    from cryptography.hazmat.primitives.asymmetric import ec
+    from cryptography.x509.oid import NameOID
+
+    key = ec.generate_private_key(ec.SECP256R1())
+    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")])
+    now = datetime.datetime.now(datetime.timezone.utc)
+    cert = (x509.CertificateBuilder()
+            .subject_name(name).issuer_name(name)
+            .public_key(key.public_key())
+            .serial_number(x509.random_serial_number())
+            .not_valid_before(now - datetime.timedelta(days=1))
+            .not_valid_after(now + datetime.timedelta(days=2))
+            .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
+            .add_extension(x509.SubjectAlternativeName([x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]),
+                           critical=False)
+            .sign(key, hashes.SHA256()))
+    with open(cert_path, "wb") as f:
+        f.write(cert.public_bytes(serialization.Encoding.PEM))
+    with open(key_path, "wb") as f:
+        f.write(key.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8,
+                                  serialization.NoEncryption()))
+    return ":".join("%02X" % b for b in cert.fingerprint(hashes.SHA256()))
+
+
+class EarlyTlsDTPHandler(TLS_DTPHandler):
+    """Lets a client start TLS on the data connection before it sends the
+    transfer's command, as curl does: pyftpdlib would take the ClientHello
+    for a hang-up and close the connection."""
+
+    def readable(self):
+        if self._ssl_accepting and not self._initialized:
+            return True
+        return super().readable()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--user", required=True)
+    parser.add_argument("--password", required=True)
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--plain", action="store_true", help="no TLS at all")
+    parser.add_argument("--no-mlst", action="store_true", help="act like a server without MLST")
+    parser.add_argument("--no-replace", action="store_true",
+                        help="act like a server that will not rename onto an existing file")
+    args = parser.parse_args()
+
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+
+    fingerprint = None
+    if args.plain:
+        class Handler(FTPHandler):
+            pass
+    else:
+        class Handler(TLS_FTPHandler):
+            pass
+        fingerprint = make_certificate(args.cert, args.key)
+        Handler.dtp_handler = EarlyTlsDTPHandler
+        Handler.certfile = args.cert
+        Handler.keyfile = args.key
+        Handler.tls_control_required = True
+        Handler.tls_data_required = True
+    Handler.authorizer = authorizer
+    Handler.use_gmt_times = True
+    Handler.auth_failed_timeout = 0.05
+    Handler.permit_foreign_addresses = False
+    Handler.banner = "stampwright test server"
+    if args.no_mlst:
+        Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k not in ("MLST", "MLSD")}
+
+    if args.no_replace:
+        def ftp_RNTO(self, path, base=Handler.ftp_RNTO):
+            if self._rnfr and os.path.lexists(path):
+                self._rnfr = None
+                return self.respond("553 Cannot rename: the target exists.")
+            return base(self, path)
+        Handler.ftp_RNTO = ftp_RNTO
+
+    server = FTPServer(("127.0.0.1", 0), Handler)
+    print("PORT %d" % server.address[1])
+    if fingerprint:
+        print("FINGERPRINT " + fingerprint)
+    print("READY", flush=True)
+    sys.stdout.flush()
+    server.serve_forever(handle_exit=False)
+
+
+if __name__ == "__main__":
+    main()
