@@ -3,13 +3,6 @@
 namespace stampwright {
 
 TZoneCatalog::TZoneCatalog(const std::string& startSetting, QObject* parent) : QObject(parent) {
-    connect(this, &TZoneCatalog::finished, this,
-            [this](std::shared_ptr<Found> found) {
-                if (reader_.joinable()) reader_.join();
-                found_ = std::move(found);
-                emit ready();
-            },
-            Qt::QueuedConnection);
     reader_ = std::thread([this, startSetting] {
         auto found = std::make_shared<Found>();
         for (const std::string& name : ZoneNames()) found->names << QString::fromStdString(name);
@@ -23,8 +16,21 @@ TZoneCatalog::TZoneCatalog(const std::string& startSetting, QObject* parent) : Q
         } catch (const TimeZoneError& e) {
             found->startProblem = e;
         }
-        emit finished(found, QPrivateSignal());
+        {
+            std::lock_guard lock(mutex_);
+            handed_ = std::move(found);
+        }
+        QMetaObject::invokeMethod(this, &TZoneCatalog::Finish, Qt::QueuedConnection);
     });
+}
+
+void TZoneCatalog::Finish() {
+    if (reader_.joinable()) reader_.join();
+    {
+        std::lock_guard lock(mutex_);
+        found_ = std::move(handed_);
+    }
+    emit ready();
 }
 
 TZoneCatalog::~TZoneCatalog() {

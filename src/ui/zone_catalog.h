@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -36,11 +37,16 @@ public:
 
 signals:
     void ready();
-    void finished(std::shared_ptr<TZoneCatalog::Found> found, QPrivateSignal);
 
 private:
+    void Finish();
+
     std::thread reader_;
     std::shared_ptr<Found> found_;
+    // Handed over under a lock of ours: Qt's queue between threads locks in
+    // ways the thread sanitizer cannot see.
+    std::mutex mutex_;
+    std::shared_ptr<Found> handed_;
 };
 
 }  // namespace stampwright
