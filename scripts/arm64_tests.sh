@@ -13,7 +13,8 @@ install_missing --no-install-recommends
 
 ARM64_BUILD="$ROOT/build-arm64"
 SYSROOT="${ARM64_SYSROOT:-$ROOT/build-arm64-root}"
-ARM64_PACKAGES=(libc6-dev libstdc++-12-dev qt6-base-dev qt6-svg-dev libicu-dev libgtest-dev libhowardhinnant-date-dev)
+ARM64_PACKAGES=(libc6-dev libstdc++-12-dev qt6-base-dev qt6-svg-dev libicu-dev libgtest-dev libhowardhinnant-date-dev
+                libcurl4-openssl-dev libssl-dev)
 SUITE="$(. /etc/os-release && echo "$VERSION_CODENAME")"
 
 # The root is made again when the packages it should hold change.

@@ -20,7 +20,7 @@ trap 'rm -rf "$UNPACKED"' EXIT
 dpkg-deb -x "$DEB" "$UNPACKED"
 cd "$UNPACKED"
 
-for f in usr/bin/stampwright usr/share/applications/$ID.desktop usr/share/metainfo/$ID.metainfo.xml \
+for f in usr/bin/stampwright usr/libexec/stampwright/stampwright-askpass usr/share/applications/$ID.desktop usr/share/metainfo/$ID.metainfo.xml \
          usr/share/man/man1/stampwright.1.gz usr/share/doc/stampwright/copyright \
          usr/share/doc/stampwright/changelog.gz usr/share/icons/hicolor/scalable/apps/$ID.svg; do
     [ -f "$f" ] || fail "$f is missing"

@@ -8,7 +8,8 @@ PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins lib
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-base-private-dev
           xvfb xauth fonts-dejavu-core gawk strace
           clang libclang-rt-14-dev
-          dpkg-dev file lintian appstream desktop-file-utils)
+          dpkg-dev file lintian appstream desktop-file-utils
+          libcurl4-openssl-dev openssh-client openssh-server python3-pyftpdlib python3-openssl openssl)
 
 # Options given are passed to apt-get install (--no-install-recommends).
 install_missing() {

@@ -160,6 +160,7 @@ void TForm1::BuildActions() {
         return a;
     };
     actLoad = action(tr("&Load news.txt"), {QKeySequence::Open});
+    actOpenServer = action(tr("&Open from Server\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
     actSave = action(tr("&Save"), {QKeySequence::Save});
     actSaveAs = action(tr("Save &As\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     // No two entries of one menu share a letter: Open &Recent has the R.
@@ -186,7 +187,7 @@ void TForm1::BuildActions() {
 
 void TForm1::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(actLoad);
+    file->addActions({actLoad, actOpenServer});
     RecentMenu = file->addMenu(tr("Open &Recent"));
     connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
     file->addActions({actReload, actSave, actSaveAs});
@@ -365,6 +366,7 @@ void TForm1::ConnectEvents() {
     connect(btnLoad, &QPushButton::clicked, actLoad, &QAction::trigger);
     connect(btnSave, &QPushButton::clicked, actSave, &QAction::trigger);
     Bind(actLoad, &QAction::triggered, &TForm1::btnLoadClick);
+    Bind(actOpenServer, &QAction::triggered, &TForm1::OpenFromServerClick);
     Bind(actSave, &QAction::triggered, &TForm1::btnSaveClick);
     Bind(actSaveAs, &QAction::triggered, &TForm1::SaveAsClick);
     Bind(actReload, &QAction::triggered, &TForm1::ReloadClick);
@@ -421,6 +423,7 @@ void TForm1::UpdateCommands() {
     btnSave->setToolTip(why);
     for (QAction* a : {actChangeDate, actSetNow, actShiftDates}) a->setStatusTip(why);
     actLoad->setEnabled(idle);
+    actOpenServer->setEnabled(idle);
     btnLoad->setEnabled(idle);
     RecentMenu->setEnabled(idle);
     for (QAction* a : {actChangeDate, actSetNow, actShiftDates}) a->setEnabled(selected && whole);

@@ -76,6 +76,7 @@ public:
     TFileFlow* Files1;
     // The commands, each serving its button, shortcut and menu entry.
     QAction* actLoad;
+    QAction* actOpenServer;
     QAction* actSave;
     QAction* actSaveAs;
     QAction* actReload;      // reads the loaded file again
@@ -105,6 +106,7 @@ public:
 public slots:
     void FormCreate();
     void btnLoadClick();
+    void OpenFromServerClick();
     void btnSaveClick();
     void ListView1DblClick();
     void IndexFilesListSort();

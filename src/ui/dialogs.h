@@ -13,6 +13,7 @@ namespace stampwright {
 enum class TUnsavedAnswer { Save, Discard, Cancel };
 enum class TMomentAnswer { Earlier, Later, Cancel };
 enum class TLeftCopyAnswer { PutBack, Discard, Later };
+enum class THostKeyAnswer { ConnectOnce, Remember, Cancel };
 
 class TZoneCatalog;
 
@@ -69,6 +70,28 @@ public:
     virtual TLeftCopyAnswer AskInterruptedSave(QWidget*, const QString&, const QString&) {
         return TLeftCopyAnswer::Later;
     }
+
+    // The questions of a connection to a server; see server_dialogs.cpp. A
+    // stand-in that does not answer them cancels, and so connects nowhere.
+    // The server's host key is not known: show its fingerprint and ask.
+    virtual THostKeyAnswer AskHostKey(QWidget*, const QString& /*host*/, const QString& /*keyType*/,
+                                      const QString& /*fingerprint*/) {
+        return THostKeyAnswer::Cancel;
+    }
+    // A password or passphrase, typed unseen; again: the last one was refused.
+    virtual std::optional<QString> AskSecret(QWidget*, const QString& /*address*/, const QString& /*prompt*/,
+                                             bool /*again*/) {
+        return std::nullopt;
+    }
+    // The server's certificate failed verification: trust it by its fingerprint from now on?
+    virtual bool AskTrustCertificate(QWidget*, const QString& /*host*/, const QString& /*fingerprint*/,
+                                     const QString& /*reason*/) {
+        return false;
+    }
+    // Plain ftp:// sends the password and the file unencrypted: connect anyway?
+    virtual bool AskPlainFtp(QWidget*, const QString& /*address*/) { return false; }
+    // The server cannot replace the file in one step: save anyway?
+    virtual bool AskReplaceInTwoSteps(QWidget*, const QString& /*address*/) { return false; }
 };
 
 // The real dialogs.
@@ -91,6 +114,14 @@ public:
     TMomentAnswer AskWhichMoment(QWidget* parent, const QString& text, const QString& earlier,
                                  const QString& later) override;
     TLeftCopyAnswer AskInterruptedSave(QWidget* parent, const QString& path, const QString& copyPath) override;
+    THostKeyAnswer AskHostKey(QWidget* parent, const QString& host, const QString& keyType,
+                              const QString& fingerprint) override;
+    std::optional<QString> AskSecret(QWidget* parent, const QString& address, const QString& prompt,
+                                     bool again) override;
+    bool AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
+                             const QString& reason) override;
+    bool AskPlainFtp(QWidget* parent, const QString& address) override;
+    bool AskReplaceInTwoSteps(QWidget* parent, const QString& address) override;
 
 private:
     std::array<int, 4> lastShift_{};  // days, hours, minutes, seconds, as last typed

@@ -17,6 +17,7 @@
 #include "ui/dialog_fit.h"
 #include "ui/bidi_text.h"
 #include "ui/display_text.h"
+#include "ui/server_errors.h"
 
 namespace stampwright {
 
@@ -112,6 +113,8 @@ void ShowCurrentException() {
     } catch (const EWriteError& e) {
         ShowErrorBox(QCoreApplication::translate("stampwright::ErrorDisplay", "Stream write error"),
                      VisibleControls(QString::fromLocal8Bit(e.Reason())));
+    } catch (const remote::RemoteError& e) {
+        ShowErrorBox(ServerErrorText(e), VisibleControls(DisplayText(e.what())));
     } catch (const std::exception& e) {
         ShowErrorBox(VisibleControls(DisplayText(e.what())));
     } catch (...) {

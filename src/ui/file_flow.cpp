@@ -12,6 +12,9 @@
 #include "ui/dialogs.h"
 #include "ui/error_display.h"
 #include "ui/news_session.h"
+#include "ui/server_copy.h"
+#include "ui/server_errors.h"
+#include "ui/server_questions.h"
 
 namespace stampwright {
 
@@ -19,6 +22,7 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("open/folder");
 const QString kRecentKey = QStringLiteral("recent/files");
+const QString kServerKey = QStringLiteral("open/server");
 
 
 EExplained IncompleteSaveError(const EStringListError& e) {
@@ -60,6 +64,9 @@ TFileFlow::TFileFlow(TNewsSession& session, TDialogs& dialogs, TOpenDialog& open
     connect(&session_, &TNewsSession::loadProgress, this, &TFileFlow::workProgress);
     connect(&session_, &TNewsSession::loadFinished, this, &TFileFlow::LoadFinished);
     connect(&session_, &TNewsSession::saveFinished, this, &TFileFlow::SaveFinished);
+    TServerAccess access;
+    access.questions = std::make_shared<TServerQuestions>(background_->MakePoster(), dialogs_, settings_, dialogParent_);
+    session_.SetServerAccess(std::move(access));
 }
 
 bool TFileFlow::Busy() const { return session_.Busy(); }
@@ -78,8 +85,41 @@ void TFileFlow::ChooseAndRead() {
 
 void TFileFlow::OpenFile(const QString& path) {
     if (Busy() || !Settled(Then::OpenFile, path)) return;
-    openDialog_.SetFileName(path);
+    if (!IsServerPath(path)) openDialog_.SetFileName(path);
     Read(path);
+}
+
+void TFileFlow::OpenFromServer() {
+    if (Busy() || !Settled(Then::OpenFromServer)) return;
+    AskAddressAndRead();
+}
+
+void TFileFlow::AskAddressAndRead() {
+    const QString last = settings_.value(kServerKey).toString();
+    const std::optional<QString> typed = dialogs_.InputQuery(
+        dialogParent_, QCoreApplication::translate("stampwright::TForm1", "Open from Server"),
+        QCoreApplication::translate("stampwright::TForm1",
+                                    "Address of the news file, as sftp://user@server/folder/news.txt or "
+                                    "ftps://user@server/folder/news.txt:"),
+        last.isEmpty() ? QStringLiteral("sftp://") : last);
+    if (!typed) return;
+    const QString address = typed->trimmed();
+    std::string why;
+    if (!remote::ParseAddress(address.toStdString(), &why)) {
+        dialogs_.ShowMessage(dialogParent_,
+                             QCoreApplication::translate("stampwright::TForm1", "\"%1\" is not an address of a file on a server.")
+                                 .arg(address),
+                             ServerReasonText(why));
+        return;
+    }
+    settings_.setValue(kServerKey, address);
+    Read(address);
+}
+
+bool TFileFlow::MayConnect(const QString& path) {
+    if (!IsServerPath(path)) return true;
+    const std::optional<remote::Address> address = remote::ParseAddress(path.toStdString());
+    return !address || address->protocol != remote::Protocol::Ftp || dialogs_.AskPlainFtp(dialogParent_, path);
 }
 
 void TFileFlow::Reload() {
@@ -88,6 +128,7 @@ void TFileFlow::Reload() {
 }
 
 void TFileFlow::Read(const QString& path) {
+    if (!MayConnect(path)) return;
     reading_ = path;
     const ReadSetup setup = setupFor_(path);
     session_.StartLoad(path, setup.settings, setup.currentYear, setup.zone);
@@ -198,8 +239,11 @@ void TFileFlow::SaveFinished(const std::optional<SaveReport>& report, std::excep
         ChooseAndRead();
         break;
     case Then::OpenFile:
-        openDialog_.SetFileName(thenPath_);
+        if (!IsServerPath(thenPath_)) openDialog_.SetFileName(thenPath_);
         Read(thenPath_);
+        break;
+    case Then::OpenFromServer:
+        AskAddressAndRead();
         break;
     case Then::Reload:
         Read(session_.Path());
@@ -260,8 +304,9 @@ void TFileFlow::CheckRecentFiles() {
     background_->Run(
         [recent = RecentFiles()] {
             QSet<QString> missing;
+            // A server's file is looked at only when asked for: no connection for a menu.
             for (const QString& path : recent)
-                if (!QFileInfo::exists(path)) missing.insert(path);
+                if (!IsServerPath(path) && !QFileInfo::exists(path)) missing.insert(path);
             return missing;
         },
         [this](QSet<QString> missing, std::exception_ptr error) {

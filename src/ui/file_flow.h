@@ -48,8 +48,11 @@ public:
 
     // File › Load: the unsaved-work question, the open dialog, then the read.
     void Open();
-    // A file named on the command line, dropped or picked from the recent files.
+    // A file named on the command line, dropped or picked from the recent
+    // files; an address (sftp://, ftps://, ftp://) names one on a server.
     void OpenFile(const QString& path);
+    // File › Open from Server: the unsaved-work question, the address, then the read.
+    void OpenFromServer();
     void Reload();
     void Save();
     void SaveAs();
@@ -90,13 +93,16 @@ signals:
     void recentFilesChecked();
 
 private:
-    enum class Then { Nothing, Open, OpenFile, Reload, Close };
+    enum class Then { Nothing, Open, OpenFile, OpenFromServer, Reload, Close };
     // The unsaved-work question; true when the action may go on now, false
     // when it was cancelled or waits for the save it started.
     bool Settled(Then then, const QString& path = {});
     void Read(const QString& path);
     void StartSave(const QString& path);
     void ChooseAndRead();
+    void AskAddressAndRead();
+    // Plain FTP is read only after the user was warned, each time.
+    bool MayConnect(const QString& path);
     void LoadFinished(bool adopted, std::exception_ptr error);
     // Offers back the previous text that a save cut short left beside path.
     void OfferInterruptedSave(const QString& path);

@@ -77,6 +77,8 @@ void TForm1::BuildFileFlow() {
 
 void TForm1::btnLoadClick() { Files1->Open(); }
 
+void TForm1::OpenFromServerClick() { Files1->OpenFromServer(); }
+
 void TForm1::LoadFile(const QString& path) { RunHandler([&] { Files1->OpenFile(path); }); }
 
 void TForm1::ReloadClick() { Files1->Reload(); }

@@ -15,6 +15,7 @@
 #include "ui/command_line.h"
 #include "ui/converter.h"
 #include "ui/locale_settings.h"
+#include "ui/server_copy.h"
 
 namespace stampwright {
 
@@ -22,6 +23,8 @@ namespace {
 
 // File paths to their zone settings: sites differ, so each file keeps its own.
 const QString kZonesKey = QStringLiteral("timeZones/byFile");
+// A file's own zone is kept under its full path, or its address on a server.
+QString ZoneKey(const QString& path) { return IsServerPath(path) ? path : QFileInfo(path).absoluteFilePath(); }
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
@@ -99,7 +102,7 @@ void TForm1::ChooseZone(const TimeZone& zone) {
     const QString path = Session1->Path();
     if (!path.isEmpty() && !Session1->Busy()) {
         QVariantMap zones = settings_->value(kZonesKey).toMap();
-        zones.insert(QFileInfo(path).absoluteFilePath(), FromUtf8(zone.Setting()));
+        zones.insert(ZoneKey(path), FromUtf8(zone.Setting()));
         settings_->setValue(kZonesKey, zones);
     }
     ShowZone();
@@ -129,7 +132,7 @@ void TForm1::ZoneOtherClick() {
 }
 
 std::string TForm1::ZoneSettingFor(const QString& path) const {
-    const QVariant remembered = settings_->value(kZonesKey).toMap().value(QFileInfo(path).absoluteFilePath());
+    const QVariant remembered = settings_->value(kZonesKey).toMap().value(ZoneKey(path));
     return remembered.isValid() ? remembered.toString().toStdString() : startZone_;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/credits.h"
 #include "ui/error_display.h"
 #include "ui/locale_settings.h"
+#include "ui/server_copy.h"
 #include "ui/translations.h"
 
 namespace {
@@ -36,6 +37,6 @@ int main(int argc, char** argv) {
     stampwright::TForm1 Form1;
     Form1.show();
     // Once the event loop runs, so that the window is there while the file loads.
-    if (file) QTimer::singleShot(0, &Form1, [&] { Form1.LoadFile(QDir::current().absoluteFilePath(*file)); });
+    if (file) QTimer::singleShot(0, &Form1, [&] { Form1.LoadFile(stampwright::IsServerPath(*file) ? *file : QDir::current().absoluteFilePath(*file)); });
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "ui/news_session.h"
 
 #include "news/interrupted_save.h"
+#include "ui/server_copy.h"
 
 namespace stampwright {
 
@@ -15,12 +16,14 @@ TNewsDocument::LoadedFile ReadFile(const QString& path, const RegionalSettings& 
 
 struct TNewsSession::LoadResult {
     std::optional<TNewsDocument::LoadedFile> file;
+    std::optional<TServerCopy> server;
     std::optional<TimeZoneError> zoneProblem;
     bool interruptedSave = false;
 };
 
 struct TNewsSession::SaveResult {
     std::optional<SaveReport> report;  // none: declined or stopped
+    std::optional<TServerCopy> server;
 };
 
 TNewsSession::TNewsSession(QObject* parent) : QObject(parent), reader_(ReadFile) {
@@ -37,6 +40,17 @@ TNewsSession::~TNewsSession() {
     // window never closes during a save; only a test gets here.)
     if (work_ == Work::Saving && saveWait_.valid()) saveWait_.wait();
     search_.Stop();
+    // The window has gone: the local copy of a server's file goes with it.
+    if (serverCopy_) RemoveServerCopy(*serverCopy_);
+}
+
+void TNewsSession::KeepServerCopy(std::optional<TServerCopy> copy) {
+    if (serverCopy_ && (!copy || copy->folder != serverCopy_->folder)) DropServerCopy(*serverCopy_);
+    serverCopy_ = std::move(copy);
+}
+
+void TNewsSession::DropServerCopy(const TServerCopy& copy) {
+    background_.Run([copy] { RemoveServerCopy(copy); return true; }, [](bool, std::exception_ptr) {});
 }
 
 void TNewsSession::SetReader(Reader reader) { reader_ = reader ? std::move(reader) : Reader(ReadFile); }
@@ -67,8 +81,14 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
             if (Loading() && serial == serial_) emit loadProgress(done, size);
         });
     };
+    // Progress of a transfer: told, never thrown, since it passes through a library's code.
+    auto tell = [this, serial, post = background_.MakePoster()](std::uint64_t done, std::uint64_t size) {
+        post([this, serial, done, size] {
+            if (Loading() && serial == serial_) emit loadProgress(done, size);
+        });
+    };
     background_.Run(
-        [report, path, settings, currentYear, zoneSetting, read = reader_] {
+        [report, tell, path, settings, currentYear, zoneSetting, read = reader_, server = server_, cancel = cancel_] {
             auto result = std::make_shared<LoadResult>();
             TimeZone zone;
             try {
@@ -80,9 +100,26 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
             TNewsDocument::LoadProgress progress;
             progress.bytes = report;
             progress.rows = [&](std::size_t rows) { report(rows, 0); };
-            result->file = read(path, settings, currentYear, progress);
+            if (IsServerPath(path)) {
+                remote::Work work{cancel.get(), tell, nullptr};
+                try {
+                    result->server = FetchServerCopy(path, server, work);
+                } catch (const remote::RemoteError& e) {
+                    if (e.kind() == remote::RemoteError::Kind::Stopped) return result;  // nothing to tell
+                    throw;
+                }
+                try {
+                    result->file = read(QString::fromStdString(result->server->local), settings, currentYear, progress);
+                } catch (...) {
+                    RemoveServerCopy(*result->server);
+                    throw;
+                }
+                result->file->path = path;  // the list belongs to the server's file
+            } else {
+                result->file = read(path, settings, currentYear, progress);
+                result->interruptedSave = HasInterruptedSave(path);
+            }
             result->file->items.SetZone(zone);
-            result->interruptedSave = HasInterruptedSave(path);
             return result;
         },
         [this, serial](std::shared_ptr<LoadResult> result, std::exception_ptr error) {
@@ -92,12 +129,16 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
 
 void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result,
                               std::exception_ptr error) {
-    if (!Loading() || serial != serial_) return;  // stopped meanwhile
+    if (!Loading() || serial != serial_) {  // stopped meanwhile
+        if (result && result->server) DropServerCopy(*result->server);
+        return;
+    }
     EndWork();
     if (error || !result || !result->file) {
         emit loadFinished(false, error);
         return;
     }
+    KeepServerCopy(result->server);
     const std::exception_ptr stoppedAt = result->file->error;
     zoneProblem_ = result->zoneProblem;
     interruptedSave_ = result->interruptedSave;
@@ -153,12 +194,30 @@ void TNewsSession::StartSave(const QString& path, SaveQuestions questions) {
     const FileIdentity known = document_.OnDisk();
     const TListItems* items = &document_.Items();
     background_.Run(
-        [=, ended = saveEnded_, cancel = cancel_] {
+        [=, ended = saveEnded_, cancel = cancel_, server = server_, serverCopy = serverCopy_] {
             struct Ended {
                 std::shared_ptr<std::promise<void>> promise;
                 ~Ended() { promise->set_value(); }
             } end{ended};
             auto result = std::make_shared<SaveResult>();
+            if (IsServerPath(path)) {
+                // Only back to the server it was read from: the copy is what it is compared with.
+                if (!own || !serverCopy)
+                    throw remote::RemoteError(remote::RemoteError::Kind::Failed,
+                                              "a list can be saved to a server only where it was read from");
+                remote::Work work{cancel.get(), {}, nullptr};
+                TServerCopy updated;
+                try {
+                    result->report = PutServerCopy(
+                        path, *serverCopy, *items, server, work,
+                        [&](bool removed) { return ask([&] { return questions.overwrite(removed); }); }, updated);
+                } catch (const remote::RemoteError& e) {
+                    if (e.kind() == remote::RemoteError::Kind::Stopped) return result;  // as it was
+                    throw;
+                }
+                if (result->report) result->server = updated;
+                return result;
+            }
             if (own) {
                 const std::optional<FileIdentity> now = FileIdentity::Of(path);
                 // Unknown counts as unchanged: the save itself says why it fails.
@@ -182,6 +241,7 @@ void TNewsSession::FinishSave(std::uint64_t serial, const QString& path, const s
     EndWork();
     std::optional<SaveReport> report = result ? result->report : std::nullopt;
     if (report) {
+        if (result->server) KeepServerCopy(result->server);
         const QString before = document_.Path();
         document_.Saved(path, report->written);
         MarkClean();

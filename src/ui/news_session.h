@@ -16,6 +16,7 @@
 #include "time/time_zone.h"
 #include "ui/background.h"
 #include "ui/edit_history.h"
+#include "ui/server_copy.h"
 
 namespace stampwright {
 
@@ -77,6 +78,14 @@ public:
     // file's place. True when it will stop; saveFinished says how it ended.
     bool CancelSave();
     bool Saving() const { return work_ == Work::Saving; }
+
+    // How files on servers are reached (see IsServerPath): a path that is an
+    // address is read from and saved back to the server through a local copy.
+    void SetServerAccess(TServerAccess access) { server_ = std::move(access); }
+    // Lets the tests stand in for the clients, or set them up; none: the real ones.
+    void SetClientMaker(std::function<std::unique_ptr<remote::Client>(remote::Protocol)> make) {
+        server_.makeClient = make ? std::move(make) : TServerAccess().makeClient;
+    }
 
     // Lets the tests stand in for the file system's reading.
     using Reader = std::function<TNewsDocument::LoadedFile(const QString& path, const RegionalSettings& settings,
@@ -177,6 +186,12 @@ private:
     std::shared_ptr<std::promise<void>> saveEnded_;
     std::shared_future<void> saveWait_;
     std::optional<TimeZoneError> zoneProblem_;
+    TServerAccess server_;
+    // The local copy of the server's file the rows were read from or saved to.
+    std::optional<TServerCopy> serverCopy_;
+    // Replaces the copy, dropping the old one's folder off this thread.
+    void KeepServerCopy(std::optional<TServerCopy> copy);
+    void DropServerCopy(const TServerCopy& copy);
 };
 
 }  // namespace stampwright

@@ -84,6 +84,31 @@ public:
         questions << "put back " + QFileInfo(path).fileName() + " from " + QFileInfo(copyPath).fileName();
         return Next(leftCopyAnswers, stampwright::TLeftCopyAnswer::Later);
     }
+    // A connection's questions.
+    std::deque<stampwright::THostKeyAnswer> hostKeyAnswers;
+    std::deque<std::optional<QString>> secrets;
+    std::deque<bool> trustAnswers, plainFtpAnswers, twoStepAnswers;
+    stampwright::THostKeyAnswer AskHostKey(QWidget*, const QString& host, const QString& keyType,
+                                           const QString& fingerprint) override {
+        questions << "host key " + host + " " + keyType + " " + fingerprint;
+        return Next(hostKeyAnswers, stampwright::THostKeyAnswer::Cancel);
+    }
+    std::optional<QString> AskSecret(QWidget*, const QString& address, const QString& prompt, bool again) override {
+        questions << (again ? "secret again " : "secret ") + address + " " + prompt.trimmed();
+        return Next(secrets);
+    }
+    bool AskTrustCertificate(QWidget*, const QString& host, const QString& fingerprint, const QString&) override {
+        questions << "trust " + host + " " + fingerprint;
+        return Next(trustAnswers, false);
+    }
+    bool AskPlainFtp(QWidget*, const QString& address) override {
+        questions << "plain ftp " + address;
+        return Next(plainFtpAnswers, false);
+    }
+    bool AskReplaceInTwoSteps(QWidget*, const QString& address) override {
+        questions << "two steps " + address;
+        return Next(twoStepAnswers, false);
+    }
     bool OpenInDefaultApplication(const QString& path) override {
         opened << path;
         return true;

@@ -1,0 +1,129 @@
+#include "ui/server_copy.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "news/list_items.h"
+
+namespace stampwright {
+
+namespace fs = std::filesystem;
+
+namespace {
+// An answer of no, given when nobody is there to ask.
+class NoQuestions : public remote::Questions {
+public:
+    remote::HostKeyAnswer UnknownHostKey(const remote::Address&, const std::string&, const std::string&) override {
+        return remote::HostKeyAnswer::Cancel;
+    }
+    std::optional<std::string> Secret(const remote::Address&, const std::string&, bool) override {
+        return std::nullopt;
+    }
+    bool TrustCertificate(const remote::Address&, const std::string&, const std::string&) override { return false; }
+    bool ReplaceWithoutAtomicRename(const remote::Address&) override { return false; }
+};
+
+remote::Work WithQuestions(const remote::Work& work, const TServerAccess& access, NoQuestions& none) {
+    remote::Work own = work;
+    own.questions = access.questions ? access.questions.get() : &none;
+    return own;
+}
+
+// A folder only this user can read: the file's text stays private.
+std::string MakePrivateFolder() {
+    std::error_code ignored;
+    std::string pattern = (fs::temp_directory_path(ignored) / "stampwright-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw remote::RemoteError(remote::RemoteError::Kind::Failed,
+                                  "cannot make a folder for the local copy: " + std::generic_category().message(errno));
+    return pattern;
+}
+}  // namespace
+
+bool IsServerPath(const QString& path) { return remote::LooksLikeAddress(path.toStdString()); }
+
+remote::Address ServerAddress(const QString& path) {
+    std::string why;
+    std::optional<remote::Address> address = remote::ParseAddress(path.toStdString(), &why);
+    if (!address) throw remote::RemoteError(remote::RemoteError::Kind::Failed, "the address is not valid: " + why);
+    return *address;
+}
+
+TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, remote::Work& work) {
+    const remote::Address address = ServerAddress(path);
+    TServerCopy copy;
+    copy.folder = MakePrivateFolder();
+    // Named as on the server, so that messages about its lines name that file.
+    copy.local = (fs::path(copy.folder) / address.FileName()).string();
+    try {
+        NoQuestions none;
+        remote::Work own = WithQuestions(work, access, none);
+        copy.state = access.makeClient(address.protocol)->Fetch(address, copy.local, own);
+    } catch (...) {
+        RemoveServerCopy(copy);
+        throw;
+    }
+    return copy;
+}
+
+void RemoveServerCopy(const TServerCopy& copy) {
+    std::error_code ignored;
+    if (!copy.folder.empty()) fs::remove_all(copy.folder, ignored);
+}
+
+std::optional<SaveReport> PutServerCopy(const QString& path, const TServerCopy& copy, const TListItems& items,
+                                        const TServerAccess& access, remote::Work& work,
+                                        const std::function<bool(bool removed)>& overwrite, TServerCopy& updated) {
+    const remote::Address address = ServerAddress(path);
+    const fs::path outgoing = fs::path(copy.folder) / ("outgoing-" + address.FileName());
+    std::error_code ignored;
+    fs::remove(outgoing, ignored);
+    // Written as any save writes it, byte for byte; a new file: nothing to back up here.
+    SaveNewsFile(QString::fromStdString(outgoing.string()), items, {}, work.stop);
+
+    NoQuestions none;
+    remote::Work own = WithQuestions(work, access, none);
+    std::unique_ptr<remote::Client> client = access.makeClient(address.protocol);
+    remote::PutRequest request{outgoing, copy.local, copy.state, true};
+    remote::PutResult put;
+    try {
+        try {
+            put = client->Put(address, request, own);
+        } catch (const remote::RemoteError& e) {
+            if (e.kind() != remote::RemoteError::Kind::ChangedOnServer) throw;
+            if (!overwrite(e.removed())) {
+                fs::remove(outgoing, ignored);
+                return std::nullopt;
+            }
+            request.expected.reset();
+            put = client->Put(address, request, own);
+        }
+    } catch (...) {
+        fs::remove(outgoing, ignored);
+        throw;
+    }
+    // What the server holds now is what the next save compares with.
+    fs::rename(outgoing, copy.local);
+    updated = copy;
+    updated.state = put.state;
+
+    SaveReport report;
+    report.backup.path = path + QStringLiteral(".bak");
+    switch (put.backup) {
+    case remote::PutResult::Backup::Made:
+        report.backup.kind = BackupResult::Made;
+        break;
+    case remote::PutResult::Backup::Existed:
+        report.backup.kind = BackupResult::KeptExisting;
+        break;
+    case remote::PutResult::Backup::NotAsked:
+        report.backup.kind = BackupResult::NothingToKeep;
+        break;
+    }
+    if (const std::optional<FileIdentity> written = FileIdentity::Of(QString::fromStdString(copy.local)))
+        report.written = *written;
+    return report;
+}
+
+}  // namespace stampwright

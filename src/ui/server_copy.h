@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "news/news_writer.h"
+#include "remote/remote_file.h"
+
+namespace stampwright {
+
+class TListItems;
+
+// How a session reaches servers: the client for each protocol, and who
+// answers a connection's questions.
+struct TServerAccess {
+    std::function<std::unique_ptr<remote::Client>(remote::Protocol)> makeClient = remote::MakeClient;
+    std::shared_ptr<remote::Questions> questions;  // none: every question is answered no
+};
+
+// The local copy of a file on a server: the bytes last read from it or
+// written to it, in a private folder of its own. A load reads the list from
+// it; a save compares the server's file with it and keeps it as the backup.
+struct TServerCopy {
+    std::string folder;
+    std::string local;
+    remote::FileState state;
+};
+
+// Whether path names a file on a server rather than on this computer.
+bool IsServerPath(const QString& path);
+// The address path names; throws remote::RemoteError (Failed) saying why it is none.
+remote::Address ServerAddress(const QString& path);
+
+// Both run on a worker thread. The copy's folder is made here; RemoveServerCopy drops it.
+TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, remote::Work& work);
+void RemoveServerCopy(const TServerCopy& copy);
+
+// Writes items to the server's file in copy's place (see remote::Client::Put),
+// its previous version kept there as the backup. overwrite: asked when the
+// server's file changed or went since copy was made; no is a save declined
+// (nullopt). updated becomes the copy of what the server now holds.
+std::optional<SaveReport> PutServerCopy(const QString& path, const TServerCopy& copy, const TListItems& items,
+                                        const TServerAccess& access, remote::Work& work,
+                                        const std::function<bool(bool removed)>& overwrite, TServerCopy& updated);
+
+}  // namespace stampwright

@@ -1,0 +1,113 @@
+// The questions asked while connecting to a server.
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/bidi_text.h"
+#include "ui/credits.h"
+#include "ui/dialog_fit.h"
+#include "ui/dialogs.h"
+
+namespace stampwright {
+
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("stampwright::TQtDialogs", text); }
+
+// A warning with the given buttons; the first is the default and Escape cancels.
+QMessageBox& Prepare(QMessageBox& box, QWidget* parent, const QString& informative) {
+    box.setInformativeText(informative);
+    box.setTextFormat(Qt::PlainText);
+    FitMessageBox(box, parent);
+    return box;
+}
+}  // namespace
+
+THostKeyAnswer TQtDialogs::AskHostKey(QWidget* parent, const QString& host, const QString& keyType,
+                                      const QString& fingerprint) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
+                    Tr("The authenticity of the server %1 cannot be established: its key is not among the known "
+                       "hosts.")
+                        .arg(Isolated(host)),
+                    QMessageBox::NoButton, parent);
+    // The fingerprint stays left to right in every language: it is compared character by character.
+    Prepare(box, parent,
+            Tr("Its %1 key fingerprint is:\n%2\n\nConnect only if this is the fingerprint your server's "
+               "administrator or hosting company gives for it.")
+                .arg(keyType, Isolated(fingerprint)));
+    QPushButton* once = box.addButton(Tr("Connect &Once"), QMessageBox::AcceptRole);
+    QPushButton* remember = box.addButton(Tr("Connect and &Remember"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == once) return THostKeyAnswer::ConnectOnce;
+    if (box.clickedButton() == remember) return THostKeyAnswer::Remember;
+    return THostKeyAnswer::Cancel;
+}
+
+std::optional<QString> TQtDialogs::AskSecret(QWidget* parent, const QString& address, const QString& prompt,
+                                             bool again) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
+    QString label = Tr("Connecting to %1").arg(Isolated(address)) + QStringLiteral("\n") + prompt.trimmed();
+    if (again) label = Tr("That was refused; try again.") + QStringLiteral("\n") + label;
+    dialog.setLabelText(label);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    KeepTitleWhole(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    QString secret = dialog.textValue();
+    dialog.setTextValue(QString());  // no copy left in the dialog's field
+    return secret;
+}
+
+bool TQtDialogs::AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
+                                     const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
+                    Tr("The certificate of %1 could not be verified: %2").arg(Isolated(host), reason),
+                    QMessageBox::NoButton, parent);
+    Prepare(box, parent,
+            Tr("Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate for this server from now on only if "
+               "this is the fingerprint of your server's own certificate.")
+                .arg(Isolated(fingerprint)));
+    QPushButton* trust = box.addButton(Tr("&Trust This Certificate"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == trust;
+}
+
+bool TQtDialogs::AskPlainFtp(QWidget* parent, const QString& address) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
+                    Tr("%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way "
+                       "can read them or change the file.")
+                        .arg(Isolated(address)),
+                    QMessageBox::NoButton, parent);
+    Prepare(box, parent, Tr("Use an sftp:// or ftps:// address if the server offers one."));
+    QPushButton* connect = box.addButton(Tr("Connect &Unencrypted"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == connect;
+}
+
+bool TQtDialogs::AskReplaceInTwoSteps(QWidget* parent, const QString& address) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
+                    Tr("The server of %1 cannot put the new file in the old one's place in one step: for a "
+                       "moment, the site may find no news file.")
+                        .arg(Isolated(address)),
+                    QMessageBox::NoButton, parent);
+    Prepare(box, parent, Tr("Save anyway?"));
+    QPushButton* save = box.addButton(Tr("&Save Anyway"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
+}  // namespace stampwright

@@ -1,0 +1,267 @@
+// Files on servers through the real window: what is asked, what is shown and
+// what is sent, with clients that stand in for a server.
+#include <QFile>
+#include <QSignalSpy>
+
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "remote/remote_file.h"
+#include "window_fixture.h"
+
+using namespace stampwright;
+using remote::RemoteError;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A server's one file, kept in memory: what the window read and sent.
+struct MemoryServer {
+    std::mutex mutex;
+    std::string bytes;
+    remote::FileState state{0, 1000, 0640};
+    int connections = 0;
+    std::vector<remote::PutRequest> puts;
+    bool askSecret = false;  // each connection asks for a password, as a server without a key would
+    std::vector<std::string> secretsGiven;
+
+    void Set(const std::string& text, std::int64_t mtime) {
+        std::lock_guard lock(mutex);
+        bytes = text;
+        state.size = text.size();
+        state.mtime = mtime;
+    }
+    std::string Bytes() {
+        std::lock_guard lock(mutex);
+        return bytes;
+    }
+};
+
+class MemoryClient : public remote::Client {
+public:
+    explicit MemoryClient(std::shared_ptr<MemoryServer> server) : server_(std::move(server)) {}
+    remote::FileState Fetch(const remote::Address& address, const std::filesystem::path& local,
+                            remote::Work& work) override {
+        Connect(address, work);
+        std::lock_guard lock(server_->mutex);
+        std::ofstream(local, std::ios::binary) << server_->bytes;
+        return server_->state;
+    }
+    remote::PutResult Put(const remote::Address& address, const remote::PutRequest& request,
+                          remote::Work& work) override {
+        Connect(address, work);
+        std::lock_guard lock(server_->mutex);
+        server_->puts.push_back(request);
+        if (request.expected && !remote::SameFile(*request.expected, server_->state))
+            throw RemoteError(RemoteError::Kind::ChangedOnServer, "changed");
+        server_->bytes = ReadAll(request.newText);
+        server_->state.size = server_->bytes.size();
+        server_->state.mtime += 10;
+        return {server_->state, remote::PutResult::Backup::Made, true};
+    }
+
+private:
+    void Connect(const remote::Address& address, remote::Work& work) {
+        std::lock_guard lock(server_->mutex);
+        ++server_->connections;
+        if (!server_->askSecret) return;
+        const std::optional<std::string> secret = work.questions->Secret(address, "Password:", false);
+        if (!secret) throw RemoteError(RemoteError::Kind::Stopped, "cancelled");
+        server_->secretsGiven.push_back(*secret);
+    }
+    std::shared_ptr<MemoryServer> server_;
+};
+
+// A server that never answers: only a stop ends the wait.
+class SilentClient : public remote::Client {
+public:
+    remote::FileState Fetch(const remote::Address&, const std::filesystem::path&, remote::Work& work) override {
+        Wait(work);
+    }
+    remote::PutResult Put(const remote::Address&, const remote::PutRequest&, remote::Work& work) override {
+        Wait(work);
+    }
+
+private:
+    [[noreturn]] static void Wait(remote::Work& work) {
+        while (!*work.stop) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        throw RemoteError(RemoteError::Kind::Stopped, "stopped");
+    }
+};
+
+const QString kAddress = QStringLiteral("sftp://site@example.org/srv/www/Data/news.txt");
+
+}  // namespace
+
+class ServerFiles : public ActiveWindowTest {
+protected:
+    void SetUp() override {
+        ActiveWindowTest::SetUp();
+        server = std::make_shared<MemoryServer>();
+        server->Set("300|c\r\n200|b\r\n100|a\r\n", 1000);
+        form->Session1->SetClientMaker([server = server](remote::Protocol) -> std::unique_ptr<remote::Client> {
+            return std::make_unique<MemoryClient>(server);
+        });
+    }
+    void OpenFromServer(const QString& address) {
+        dialogs->inputs.push_back(address);
+        form->actOpenServer->trigger();
+        WaitForFiles();
+    }
+    std::shared_ptr<MemoryServer> server;
+};
+
+TEST_F(ServerFiles, TheListNamesTheAddressAndIsSavedBackThroughTheServer) {
+    OpenFromServer(kAddress);
+    ASSERT_EQ(Column(1), (QStringList{"300", "200", "100"}));
+    EXPECT_EQ(form->FNameLabel->text(), kAddress);
+    EXPECT_TRUE(form->windowTitle().startsWith("news.txt"));
+    EXPECT_EQ(Count(), "3 items in news.txt");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    ClickRow(1);
+    form->actSetNow->trigger();
+    ASSERT_TRUE(form->isWindowModified());
+    ClickSave();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_FALSE(form->isWindowModified());
+    ASSERT_EQ(server->puts.size(), 1u);
+    // Sent as a local save writes it, compared with the file as read, with its backup asked for.
+    const std::string sent = server->Bytes();
+    EXPECT_EQ(sent.substr(sent.size() - 7), "100|a\r\n");
+    EXPECT_NE(sent, "300|c\r\n200|b\r\n100|a\r\n");
+    ASSERT_TRUE(server->puts[0].expected);
+    EXPECT_EQ(server->puts[0].expected->mtime, 1000);
+    EXPECT_TRUE(server->puts[0].keepBackup);
+    EXPECT_EQ(Column(1).size(), 3);
+
+    // The next save compares with what this one wrote, not with the first read.
+    ClickRow(2);
+    form->actSetNow->trigger();
+    ClickSave();
+    ASSERT_EQ(server->puts.size(), 2u);
+    EXPECT_EQ(server->puts[1].expected->mtime, 1010);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    // Open Recent offers the address again.
+    EXPECT_EQ(form->Files1->RecentFiles().value(0), kAddress);
+}
+
+TEST_F(ServerFiles, AFileChangedOnTheServerIsAskedAboutBeforeItIsReplaced) {
+    OpenFromServer(kAddress);
+    ClickRow(0);
+    form->actSetNow->trigger();
+    server->Set("999|someone else\r\n", 2000);
+
+    dialogs->overwriteAnswers = {false};
+    ClickSave();
+    EXPECT_EQ(dialogs->questions.filter("overwrite").value(0), "overwrite changed news.txt");
+    EXPECT_EQ(server->Bytes(), "999|someone else\r\n");
+    EXPECT_TRUE(form->isWindowModified());
+
+    dialogs->overwriteAnswers = {true};
+    ClickSave();
+    ASSERT_EQ(server->puts.size(), 3u);  // refused, then asked and sent without the comparison
+    EXPECT_FALSE(server->puts[2].expected);
+    EXPECT_NE(server->Bytes().find("200|b\r\n100|a\r\n"), std::string::npos);
+    EXPECT_FALSE(form->isWindowModified());
+}
+
+TEST_F(ServerFiles, APasswordIsAskedOnceAndNeverKept) {
+    server->askSecret = true;
+    dialogs->secrets = {QStringLiteral("s3cret")};
+    OpenFromServer(kAddress);
+    ClickRow(0);
+    form->actSetNow->trigger();
+    ClickSave();  // the save's connection is not asked again
+    EXPECT_EQ(dialogs->questions.filter("secret").size(), 1);
+    EXPECT_EQ(server->secretsGiven, (std::vector<std::string>{"s3cret", "s3cret"}));
+    QSettings settings;
+    for (const QString& key : settings.allKeys())
+        EXPECT_FALSE(settings.value(key).toString().contains("s3cret")) << key.toStdString();
+
+    // A cancelled password reads nothing and says nothing.
+    form.reset();
+    form = std::make_unique<TForm1>(dialogs);
+    form->Session1->SetClientMaker([server = server](remote::Protocol) -> std::unique_ptr<remote::Client> {
+        return std::make_unique<MemoryClient>(server);
+    });
+    dialogs->secrets = {std::nullopt};
+    OpenFromServer(kAddress);
+    EXPECT_EQ(dialogs->questions.filter("secret").size(), 2);  // a new window asks again
+    EXPECT_EQ(Column(1), QStringList());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(ServerFiles, PlainFtpIsReadOnlyAfterTheWarningEachTime) {
+    const QString plain = QStringLiteral("ftp://site@example.org/news.txt");
+    dialogs->plainFtpAnswers = {false};
+    Load(plain);
+    EXPECT_EQ(server->connections, 0);
+    EXPECT_EQ(dialogs->questions.filter("plain ftp").size(), 1);
+
+    dialogs->plainFtpAnswers = {true};
+    Load(plain);
+    EXPECT_EQ(server->connections, 1);
+    EXPECT_EQ(Column(1), (QStringList{"300", "200", "100"}));
+
+    dialogs->plainFtpAnswers = {true};
+    form->actReload->trigger();
+    WaitForFiles();
+    EXPECT_EQ(dialogs->questions.filter("plain ftp").size(), 3);
+}
+
+TEST_F(ServerFiles, AnAddressThatIsNoneSaysWhyAndConnectsNowhere) {
+    OpenFromServer(QStringLiteral("sftp://site:pw@example.org/news.txt"));
+    EXPECT_EQ(server->connections, 0);
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_TRUE(dialogs->messages[0].contains("sftp://site:pw@example.org/news.txt"));
+    EXPECT_TRUE(dialogs->details[0].contains("password"));
+    // The dialog proposes the last address opened.
+    OpenFromServer(kAddress);
+    dialogs->inputs.push_back(std::nullopt);
+    form->actOpenServer->trigger();
+    EXPECT_TRUE(dialogs->prompts.last().endsWith("|" + kAddress));
+}
+
+TEST_F(ServerFiles, EscapeStopsAServerThatDoesNotAnswerAtOnce) {
+    Put(Path("news.txt"), "300|c\r\n");
+    Load(Path("news.txt"));
+    form->Session1->SetClientMaker(
+        [](remote::Protocol) -> std::unique_ptr<remote::Client> { return std::make_unique<SilentClient>(); });
+    form->LoadFile(kAddress);
+    ASSERT_TRUE(form->Files1->Busy());
+    const auto start = std::chrono::steady_clock::now();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->Files1->Busy());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(Column(1), QStringList{"300"});
+    EXPECT_EQ(form->FNameLabel->text(), Path("news.txt"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ServerFiles, WhatWentWrongIsSaidWithTheServersOwnWords) {
+    form->Session1->SetClientMaker([](remote::Protocol) -> std::unique_ptr<remote::Client> {
+        struct Refusing : MemoryClient {
+            using MemoryClient::MemoryClient;
+            remote::FileState Fetch(const remote::Address&, const std::filesystem::path&, remote::Work&) override {
+                throw RemoteError(RemoteError::Kind::HostKeyChanged,
+                                  "Host key for [127.0.0.1]:2222 has changed: SHA256:abc");
+            }
+        };
+        return std::make_unique<Refusing>(nullptr);
+    });
+    OpenFromServer(kAddress);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("host key has changed")) << errors[0].toStdString();
+    EXPECT_TRUE(errorDetails[0].contains("SHA256:abc"));
+    EXPECT_EQ(Column(1), QStringList());
+}

@@ -1,0 +1,172 @@
+// Opening, editing and saving a news file on real servers started on
+// 127.0.0.1, through the real window and its questions.
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "remote/clients.h"
+#include "ftps_server.h"
+#include "sshd_server.h"
+#include "window_fixture.h"
+
+using namespace stampwright;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return in ? out.str() : "<missing>";
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+unsigned Mode(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+const std::string kNews = "1700000300|c|x\r\n1700000200|b|y\r\n1700000100|a|z\r\n";
+
+}  // namespace
+
+class OnAnSftpServer : public ActiveWindowTest {
+protected:
+    void SetUp() override {
+        ActiveWindowTest::SetUp();
+        server = std::make_unique<stampwright::testing::SshdServer>();
+        news = server->files() / "news.txt";
+        WriteFile(news, kNews);
+        fs::permissions(news, fs::perms(0640));
+        remote::SftpSetup setup;
+        setup.askpassProgram = STAMPWRIGHT_ASKPASS;
+        setup.extraOptions = server->clientOptions();
+        form->Session1->SetClientMaker([setup](remote::Protocol) { return remote::MakeSftpClient(setup); });
+        address = QString::fromStdString(server->AddressOf("news.txt"));
+    }
+    void TearDown() override {
+        ActiveWindowTest::TearDown();
+        server.reset();
+    }
+    void OpenFromServer() {
+        dialogs->inputs.push_back(address);
+        form->actOpenServer->trigger();
+        WaitForFiles();
+    }
+    // Sets the row's date to now: its stamp, and only it, changes.
+    void EditRow(int row) {
+        ClickRow(row);
+        form->actSetNow->trigger();
+        ASSERT_TRUE(form->isWindowModified());
+    }
+    std::unique_ptr<stampwright::testing::SshdServer> server;
+    fs::path news;
+    QString address;
+};
+
+TEST_F(OnAnSftpServer, AHostKeyIsAskedThenTheFileIsEditedAndSavedBackWithItsBackupOnce) {
+    dialogs->hostKeyAnswers = {THostKeyAnswer::Remember};
+    OpenFromServer();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString() << errorDetails.join('\n').toStdString();
+    const QString asked = QString::fromStdString("host key 127.0.0.1:" + std::to_string(server->port()) + " " +
+                                                 server->hostKeyType() + " " + server->hostKeyFingerprint());
+    EXPECT_EQ(dialogs->questions, QStringList{asked});
+    ASSERT_EQ(Column(1).size(), 3);
+    EXPECT_EQ(form->FNameLabel->text(), address);
+
+    EditRow(2);  // the oldest comes first now
+    ClickSave();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString() << errorDetails.join('\n').toStdString();
+    EXPECT_FALSE(form->isWindowModified());
+    const std::string saved = ReadFile(news);
+    EXPECT_EQ(saved.substr(saved.find("\r\n") + 2), "1700000300|c|x\r\n1700000200|b|y\r\n");
+    EXPECT_EQ(saved.substr(saved.find('|')), "|a|z\r\n1700000300|c|x\r\n1700000200|b|y\r\n");
+    EXPECT_EQ(ReadFile(server->files() / "news.txt.bak"), kNews);
+    EXPECT_EQ(Mode(news), 0640u);
+    // Remembered: the next connection asks nothing; the backup stays the first version.
+    EditRow(1);
+    ClickSave();
+    EXPECT_EQ(dialogs->questions.size(), 1);
+    EXPECT_EQ(ReadFile(server->files() / "news.txt.bak"), kNews);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(server->files())) ++files;
+    EXPECT_EQ(files, 2u) << "a temporary file was left";
+}
+
+TEST_F(OnAnSftpServer, AFileChangedOnTheServerIsAskedAboutAndKeptWhenNotOverwritten) {
+    server->TrustHostKey();
+    OpenFromServer();
+    ASSERT_EQ(Column(1).size(), 3);
+    EditRow(0);
+    WriteFile(news, "1800000000|someone else\r\n");
+    dialogs->overwriteAnswers = {false};
+    ClickSave();
+    EXPECT_EQ(dialogs->questions, QStringList{"overwrite changed news.txt"});
+    EXPECT_EQ(ReadFile(news), "1800000000|someone else\r\n");
+    EXPECT_TRUE(form->isWindowModified());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(OnAnSftpServer, AChangedHostKeyIsRefusedWithAWarningAndNeverOffered) {
+    server->TrustHostKey(/*anotherKey=*/true);
+    OpenFromServer();
+    EXPECT_TRUE(dialogs->questions.isEmpty()) << dialogs->questions.join('\n').toStdString();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("host key has changed")) << errors[0].toStdString();
+    EXPECT_TRUE(errorDetails[0].contains(QString::fromStdString(server->hostKeyFingerprint())))
+        << errorDetails[0].toStdString();
+    EXPECT_EQ(Column(1), QStringList());
+}
+
+TEST(OnAnFtpsServer, TheCertificateIsTrustedByItsFingerprintOnceAndThePasswordAskedOnce) {
+    // Its own window: the fixture above starts an SSH server.
+    stampwright::testing::FtpsTestServer server;
+    server.Write("news.txt", kNews, 0640);
+    QSettings().clear();
+    SetErrorSink([](const QString& text, const QString& detail) {
+        ADD_FAILURE() << text.toStdString() << "\n" << detail.toStdString();
+    });
+    auto dialogs = std::make_shared<ScriptedDialogs>();
+    TForm1 form(dialogs);
+    form.Session1->SetClientMaker([](remote::Protocol protocol) { return remote::MakeFtpClient(protocol); });
+    const QString address = QString::fromStdString(remote::AddressText(server.AddressOf("/news.txt")));
+    dialogs->trustAnswers = {true};
+    dialogs->secrets = {QString::fromUtf8(stampwright::testing::FtpsTestServer::kPassword)};
+    const auto waitForFiles = [&] {
+        while (form.Files1->Busy()) {
+            QSignalSpy ended(form.Files1, &TFileFlow::workEnded);
+            ASSERT_TRUE(ended.wait(60000));
+        }
+    };
+    form.LoadFile(address);
+    waitForFiles();
+    ASSERT_EQ(form.ListView1->Model().rowCount(), 3);
+    EXPECT_EQ(dialogs->questions.size(), 2);
+    // The password is asked before connecting, and sent only once the certificate was trusted.
+    EXPECT_EQ(dialogs->questions.filter(QRegularExpression("^trust 127.0.0.1:" + QString::number(server.port()) +
+                                                           " " + QString::fromStdString(server.fingerprint()) + "$"))
+                  .size(),
+              1)
+        << dialogs->questions.join('\n').toStdString();
+    EXPECT_EQ(dialogs->questions.filter(QRegularExpression("^secret " + QRegularExpression::escape(address))).size(), 1);
+
+    form.ListView1->setCurrentIndex(form.ListView1->Model().index(2, 0));
+    form.actSetNow->trigger();
+    ASSERT_TRUE(form.isWindowModified());
+    form.actSave->trigger();
+    waitForFiles();
+    EXPECT_FALSE(form.isWindowModified());
+    // Trusted and typed before: the save's connection asks nothing.
+    EXPECT_EQ(dialogs->questions.size(), 2) << dialogs->questions.join('\n').toStdString();
+    const std::string saved = server.Read("news.txt");
+    EXPECT_EQ(saved.substr(saved.find('|')), "|a|z\r\n1700000300|c|x\r\n1700000200|b|y\r\n");
+    EXPECT_EQ(server.Read("news.txt.bak"), kNews);
+    EXPECT_EQ(server.ModeOf("news.txt"), 0640u);
+    EXPECT_EQ(server.Names(), (std::vector<std::string>{"news.txt", "news.txt.bak"}));
+    SetErrorSink(nullptr);
+}
