@@ -16,8 +16,9 @@
 #              Sanitizer, but for the stamp sweep and the big file (label
 #              slow), which would take an hour there; the window tests with
 #              LeakSanitizer as well;
-#  TSan        the news tests and the window's find and session tests, which run
-#              the search and load threads, under ThreadSanitizer;
+#  TSan        the news tests and the window's find, session and server tests,
+#              which run the search, load, save and connection threads, under
+#              ThreadSanitizer;
 #  fuzzing     each fuzz target briefly, over its seed corpus and beyond.
 # The builds besides the first make only what their step runs, with line tables
 # as their only debug information. What the Wayland and arm64 steps install and
@@ -67,10 +68,13 @@ asan() {
 
 tsan() {
     cmake -S "$ROOT" -B "$TSAN_BUILD" "${LEAN[@]}" -DSTAMPWRIGHT_TSAN=ON
-    cmake --build "$TSAN_BUILD" -j"$(nproc)" --target news_tests thread_tests
+    cmake --build "$TSAN_BUILD" -j"$(nproc)" --target news_tests thread_tests server_window_tests
     export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
     news_tests() { "$TSAN_BUILD/tests/news/news_tests"; }
-    window_tests() { QT_QPA_PLATFORM=offscreen "$TSAN_BUILD/tests/ui/thread_tests"; }
+    window_tests() {
+        QT_QPA_PLATFORM=offscreen "$TSAN_BUILD/tests/ui/thread_tests" &&
+            QT_QPA_PLATFORM=offscreen "$TSAN_BUILD/tests/ui/server_window_tests"
+    }
     together news_tests window_tests
 }
 

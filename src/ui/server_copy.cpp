@@ -1,5 +1,6 @@
 #include "ui/server_copy.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -76,9 +77,10 @@ std::optional<SaveReport> PutServerCopy(const QString& path, const TServerCopy& 
                                         const TServerAccess& access, remote::Work& work,
                                         const std::function<bool(bool removed)>& overwrite, TServerCopy& updated) {
     const remote::Address address = ServerAddress(path);
-    const fs::path outgoing = fs::path(copy.folder) / ("outgoing-" + address.FileName());
+    // A name of its own each time: the copy may have had to keep an earlier one.
+    const auto serial = std::chrono::steady_clock::now().time_since_epoch().count();
+    const fs::path outgoing = fs::path(copy.folder) / ("outgoing-" + std::to_string(serial) + "-" + address.FileName());
     std::error_code ignored;
-    fs::remove(outgoing, ignored);
     // Written as any save writes it, byte for byte; a new file: nothing to back up here.
     SaveNewsFile(QString::fromStdString(outgoing.string()), items, {}, work.stop);
 
@@ -103,10 +105,13 @@ std::optional<SaveReport> PutServerCopy(const QString& path, const TServerCopy& 
         fs::remove(outgoing, ignored);
         throw;
     }
-    // What the server holds now is what the next save compares with.
-    fs::rename(outgoing, copy.local);
+    // What the server holds now is what the next save compares with; the
+    // server's file is saved whether or not the copy can take its usual name.
     updated = copy;
     updated.state = put.state;
+    std::error_code renamed;
+    fs::rename(outgoing, copy.local, renamed);
+    if (renamed) updated.local = outgoing.string();
 
     SaveReport report;
     report.backup.path = path + QStringLiteral(".bak");
