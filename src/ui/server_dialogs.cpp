@@ -15,12 +15,24 @@ namespace stampwright {
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("stampwright::TQtDialogs", text); }
 
-// A warning with the given buttons; the first is the default and Escape cancels.
 QMessageBox& Prepare(QMessageBox& box, QWidget* parent, const QString& informative) {
     box.setInformativeText(informative);
     box.setTextFormat(Qt::PlainText);
     FitMessageBox(box, parent);
     return box;
+}
+
+// A warning that goes on only when asked to: Cancel is the default and Escape.
+bool Confirm(QWidget* parent, const QString& text, const QString& informative, const QString& goOn) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle), text, QMessageBox::NoButton,
+                    parent);
+    Prepare(box, parent, informative);
+    QPushButton* accept = box.addButton(goOn, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == accept;
 }
 }  // namespace
 
@@ -65,49 +77,27 @@ std::optional<QString> TQtDialogs::AskSecret(QWidget* parent, const QString& add
 
 bool TQtDialogs::AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
                                      const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    Tr("The certificate of %1 could not be verified: %2").arg(Isolated(host), reason),
-                    QMessageBox::NoButton, parent);
-    Prepare(box, parent,
-            Tr("Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate for this server from now on only if "
-               "this is the fingerprint of your server's own certificate.")
-                .arg(Isolated(fingerprint)));
-    QPushButton* trust = box.addButton(Tr("&Trust This Certificate"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == trust;
+    return Confirm(parent, Tr("The certificate of %1 could not be verified: %2").arg(Isolated(host), reason),
+                   Tr("Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate for this server from now on only if "
+                      "this is the fingerprint of your server's own certificate.")
+                       .arg(Isolated(fingerprint)),
+                   Tr("&Trust This Certificate"));
 }
 
 bool TQtDialogs::AskPlainFtp(QWidget* parent, const QString& address) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    Tr("%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way "
-                       "can read them or change the file.")
-                        .arg(Isolated(address)),
-                    QMessageBox::NoButton, parent);
-    Prepare(box, parent, Tr("Use an sftp:// or ftps:// address if the server offers one."));
-    QPushButton* connect = box.addButton(Tr("Connect &Unencrypted"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == connect;
+    return Confirm(parent,
+                   Tr("%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way "
+                      "can read them or change the file.")
+                       .arg(Isolated(address)),
+                   Tr("Use an sftp:// or ftps:// address if the server offers one."), Tr("Connect &Unencrypted"));
 }
 
 bool TQtDialogs::AskReplaceInTwoSteps(QWidget* parent, const QString& address) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    Tr("The server of %1 cannot put the new file in the old one's place in one step: for a "
-                       "moment, the site may find no news file.")
-                        .arg(Isolated(address)),
-                    QMessageBox::NoButton, parent);
-    Prepare(box, parent, Tr("Save anyway?"));
-    QPushButton* save = box.addButton(Tr("&Save Anyway"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == save;
+    return Confirm(parent,
+                   Tr("The server of %1 cannot put the new file in the old one's place in one step: for a "
+                      "moment, the site may find no news file.")
+                       .arg(Isolated(address)),
+                   Tr("Save anyway?"), Tr("&Save Anyway"));
 }
 
 }  // namespace stampwright
