@@ -196,6 +196,65 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     </message>
 </context>
 <context>
+    <name>stampwright::ServerErrors</name>
+    <message>
+        <source>it does not start with sftp://, ftps:// or ftp://</source>
+        <translation>لا يبدأ بـ sftp:// أو ftps:// أو ftp://</translation>
+    </message>
+    <message>
+        <source>it names no file on the server</source>
+        <translation>لا يحدّد أي ملف على الخادم</translation>
+    </message>
+    <message>
+        <source>it holds a password; leave it out, it is asked for when needed</source>
+        <translation>يحوي كلمة مرور؛ احذفها، فستُطلب عند الحاجة</translation>
+    </message>
+    <message>
+        <source>its user name is not valid</source>
+        <translation>اسم المستخدم فيه غير صالح</translation>
+    </message>
+    <message>
+        <source>its host is not valid</source>
+        <translation>المضيف فيه غير صالح</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>المنفذ فيه ليس عددًا من 1 إلى 65535</translation>
+    </message>
+    <message>
+        <source>its path is not valid</source>
+        <translation>المسار فيه غير صالح</translation>
+    </message>
+    <message>
+        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
+        <translation>تحذير: تغيّر مفتاح المضيف الخاص بالخادم! قد يكون أحدهم يعترض الاتصال (هجوم الوسيط)، أو استُبدل مفتاح الخادم. رُفض الاتصال؛ إن كان المفتاح الجديد صحيحًا فاحذف القديم من مضيفيك المعروفين.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>رفض الخادم تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
+        <translation>تعذّر التحقق من شهادة الخادم، لذا رُفض الاتصال.</translation>
+    </message>
+    <message>
+        <source>The file is not on the server.</source>
+        <translation>الملف غير موجود على الخادم.</translation>
+    </message>
+    <message>
+        <source>The file on the server was changed by someone else.</source>
+        <translation>غيّر شخص آخر الملف الموجود على الخادم.</translation>
+    </message>
+    <message>
+        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
+        <translation>أُوقف العمل مع الخادم؛ ملف الخادم كما كان.</translation>
+    </message>
+    <message>
+        <source>The work with the server failed; the server&apos;s file is as it was.</source>
+        <translation>فشل العمل مع الخادم؛ ملف الخادم كما كان.</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TArticleModel</name>
     <message>
         <source>Datetime</source>
@@ -778,6 +837,22 @@ For example: %1</source>
         <source>Saving… the window closes once the file is saved.</source>
         <translation>جارٍ الحفظ… ستُغلق النافذة بعد حفظ الملف.</translation>
     </message>
+    <message>
+        <source>&amp;Open from Server…</source>
+        <translation>فتح من خادم (&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Open from Server</source>
+        <translation>فتح من خادم</translation>
+    </message>
+    <message>
+        <source>Address of the news file, as sftp://user@server/folder/news.txt or ftps://user@server/folder/news.txt:</source>
+        <translation>عنوان ملف الأخبار، مثل sftp://user@server/folder/news.txt أو ftps://user@server/folder/news.txt:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address of a file on a server.</source>
+        <translation>«%1» ليس عنوان ملف على خادم.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -874,6 +949,78 @@ For example: %1</source>
     <message>
         <source>Decide &amp;Later</source>
         <translation>اتخاذ القرار لاحقًا (&amp;L)</translation>
+    </message>
+    <message>
+        <source>The authenticity of the server %1 cannot be established: its key is not among the known hosts.</source>
+        <translation>لا يمكن التحقق من هوية الخادم %1: مفتاحه ليس بين المضيفين المعروفين.</translation>
+    </message>
+    <message>
+        <source>Its %1 key fingerprint is:
+%2
+
+Connect only if this is the fingerprint your server&apos;s administrator or hosting company gives for it.</source>
+        <translation>بصمة مفتاحه %1 هي:
+%2
+
+لا تتصل إلا إذا كانت هذه هي البصمة التي يذكرها مسؤول خادمك أو شركة الاستضافة.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Once</source>
+        <translation>الاتصال مرة واحدة (&amp;O)</translation>
+    </message>
+    <message>
+        <source>Connect and &amp;Remember</source>
+        <translation>الاتصال وحفظ المفتاح (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>جارٍ الاتصال بـ %1</translation>
+    </message>
+    <message>
+        <source>That was refused; try again.</source>
+        <translation>رُفض ذلك؛ حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>تعذّر التحقق من شهادة %1: %2</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
+        <translation>بصمة SHA-256 الخاصة بها هي:
+%1
+
+لا تثق بهذه الشهادة لهذا الخادم من الآن فصاعدًا إلا إذا كانت هذه بصمة شهادة خادمك نفسه.</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>الوثوق بهذه الشهادة (&amp;T)</translation>
+    </message>
+    <message>
+        <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
+        <translation>يستخدم %1 بروتوكول FTP العادي: تنتقل كلمة مرورك والملف دون تشفير، ويمكن لأي أحد على الطريق قراءتهما أو تغيير الملف.</translation>
+    </message>
+    <message>
+        <source>Use an sftp:// or ftps:// address if the server offers one.</source>
+        <translation>استخدم عنوان sftp:// أو ftps:// إن كان الخادم يوفّره.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Unencrypted</source>
+        <translation>الاتصال دون تشفير (&amp;U)</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot put the new file in the old one&apos;s place in one step: for a moment, the site may find no news file.</source>
+        <translation>لا يستطيع خادم %1 وضع الملف الجديد مكان القديم في خطوة واحدة: قد لا يجد الموقع ملف أخبار للحظة.</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>هل تريد الحفظ على أي حال؟</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>الحفظ على أي حال (&amp;S)</translation>
     </message>
 </context>
 <context>

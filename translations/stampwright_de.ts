@@ -196,6 +196,65 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     </message>
 </context>
 <context>
+    <name>stampwright::ServerErrors</name>
+    <message>
+        <source>it does not start with sftp://, ftps:// or ftp://</source>
+        <translation>sie beginnt nicht mit sftp://, ftps:// oder ftp://</translation>
+    </message>
+    <message>
+        <source>it names no file on the server</source>
+        <translation>sie nennt keine Datei auf dem Server</translation>
+    </message>
+    <message>
+        <source>it holds a password; leave it out, it is asked for when needed</source>
+        <translation>sie enthält ein Passwort; bitte weglassen, es wird bei Bedarf abgefragt</translation>
+    </message>
+    <message>
+        <source>its user name is not valid</source>
+        <translation>ihr Benutzername ist ungültig</translation>
+    </message>
+    <message>
+        <source>its host is not valid</source>
+        <translation>ihr Hostname ist ungültig</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>ihr Port ist keine Zahl von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>its path is not valid</source>
+        <translation>ihr Pfad ist ungültig</translation>
+    </message>
+    <message>
+        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
+        <translation>Warnung: Der Hostschlüssel des Servers hat sich geändert! Jemand könnte die Verbindung abfangen (ein Man-in-the-Middle-Angriff), oder der Schlüssel des Servers wurde ersetzt. Die Verbindung wurde abgelehnt; wenn der neue Schlüssel stimmt, bitte den alten aus den bekannten Hosts entfernen.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>Der Server hat die Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
+        <translation>Das Zertifikat des Servers konnte nicht überprüft werden, daher wurde die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The file is not on the server.</source>
+        <translation>Die Datei ist nicht auf dem Server.</translation>
+    </message>
+    <message>
+        <source>The file on the server was changed by someone else.</source>
+        <translation>Die Datei auf dem Server wurde von jemand anderem geändert.</translation>
+    </message>
+    <message>
+        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
+        <translation>Die Arbeit mit dem Server wurde abgebrochen; die Datei auf dem Server ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The work with the server failed; the server&apos;s file is as it was.</source>
+        <translation>Die Arbeit mit dem Server ist fehlgeschlagen; die Datei auf dem Server ist unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TArticleModel</name>
     <message>
         <source>Datetime</source>
@@ -750,6 +809,22 @@ Zum Beispiel: %1</translation>
         <source>Saving… the window closes once the file is saved.</source>
         <translation>Wird gespeichert… Das Fenster wird geschlossen, sobald die Datei gespeichert ist.</translation>
     </message>
+    <message>
+        <source>&amp;Open from Server…</source>
+        <translation>&amp;Vom Server öffnen…</translation>
+    </message>
+    <message>
+        <source>Open from Server</source>
+        <translation>Vom Server öffnen</translation>
+    </message>
+    <message>
+        <source>Address of the news file, as sftp://user@server/folder/news.txt or ftps://user@server/folder/news.txt:</source>
+        <translation>Adresse der News-Datei, etwa sftp://benutzer@server/ordner/news.txt oder ftps://benutzer@server/ordner/news.txt:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address of a file on a server.</source>
+        <translation>„%1“ ist keine Adresse einer Datei auf einem Server.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -846,6 +921,78 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Decide &amp;Later</source>
         <translation>&amp;Später entscheiden</translation>
+    </message>
+    <message>
+        <source>The authenticity of the server %1 cannot be established: its key is not among the known hosts.</source>
+        <translation>Die Echtheit des Servers %1 kann nicht festgestellt werden: Sein Schlüssel ist nicht unter den bekannten Hosts.</translation>
+    </message>
+    <message>
+        <source>Its %1 key fingerprint is:
+%2
+
+Connect only if this is the fingerprint your server&apos;s administrator or hosting company gives for it.</source>
+        <translation>Der Fingerabdruck seines %1-Schlüssels lautet:
+%2
+
+Nur verbinden, wenn dies der Fingerabdruck ist, den der Administrator oder der Hosting-Anbieter des Servers dafür angibt.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Once</source>
+        <translation>&amp;Einmal verbinden</translation>
+    </message>
+    <message>
+        <source>Connect and &amp;Remember</source>
+        <translation>Verbinden und &amp;merken</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Verbindung mit %1 wird hergestellt</translation>
+    </message>
+    <message>
+        <source>That was refused; try again.</source>
+        <translation>Das wurde abgelehnt; bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>Das Zertifikat von %1 konnte nicht überprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
+        <translation>Sein SHA-256-Fingerabdruck lautet:
+%1
+
+Diesem Zertifikat für diesen Server künftig nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Zertifikats des Servers ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>Diesem Zertifikat &amp;vertrauen</translation>
+    </message>
+    <message>
+        <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
+        <translation>%1 verwendet einfaches FTP: Das Passwort und die Datei werden unverschlüsselt übertragen, und jeder auf dem Weg kann sie lesen oder die Datei ändern.</translation>
+    </message>
+    <message>
+        <source>Use an sftp:// or ftps:// address if the server offers one.</source>
+        <translation>Eine sftp://- oder ftps://-Adresse verwenden, wenn der Server eine anbietet.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Unencrypted</source>
+        <translation>&amp;Unverschlüsselt verbinden</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot put the new file in the old one&apos;s place in one step: for a moment, the site may find no news file.</source>
+        <translation>Der Server von %1 kann die neue Datei nicht in einem Schritt an die Stelle der alten setzen: Für einen Moment findet die Website möglicherweise keine News-Datei.</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Trotzdem speichern</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,65 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
     </message>
 </context>
 <context>
+    <name>stampwright::ServerErrors</name>
+    <message>
+        <source>it does not start with sftp://, ftps:// or ftp://</source>
+        <translation>no empieza por sftp://, ftps:// ni ftp://</translation>
+    </message>
+    <message>
+        <source>it names no file on the server</source>
+        <translation>no indica ningún archivo del servidor</translation>
+    </message>
+    <message>
+        <source>it holds a password; leave it out, it is asked for when needed</source>
+        <translation>contiene una contraseña; quítela, se pedirá cuando haga falta</translation>
+    </message>
+    <message>
+        <source>its user name is not valid</source>
+        <translation>su nombre de usuario no es válido</translation>
+    </message>
+    <message>
+        <source>its host is not valid</source>
+        <translation>su host no es válido</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>su puerto no es un número del 1 al 65535</translation>
+    </message>
+    <message>
+        <source>its path is not valid</source>
+        <translation>su ruta no es válida</translation>
+    </message>
+    <message>
+        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
+        <translation>Advertencia: ¡la clave de host del servidor ha cambiado! Alguien podría estar interceptando la conexión (un ataque de intermediario), o se ha sustituido la clave del servidor. Se ha rechazado la conexión; si la clave nueva es correcta, quite la antigua de sus hosts conocidos.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>El servidor rechazó el inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
+        <translation>No se pudo verificar el certificado del servidor, así que se rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>The file is not on the server.</source>
+        <translation>El archivo no está en el servidor.</translation>
+    </message>
+    <message>
+        <source>The file on the server was changed by someone else.</source>
+        <translation>Otra persona ha cambiado el archivo del servidor.</translation>
+    </message>
+    <message>
+        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
+        <translation>Se detuvo el trabajo con el servidor; el archivo del servidor sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The work with the server failed; the server&apos;s file is as it was.</source>
+        <translation>El trabajo con el servidor falló; el archivo del servidor sigue como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TArticleModel</name>
     <message>
         <source>Datetime</source>
@@ -750,6 +809,22 @@ Por ejemplo: %1</translation>
         <source>Saving… the window closes once the file is saved.</source>
         <translation>Guardando… La ventana se cerrará cuando el archivo esté guardado.</translation>
     </message>
+    <message>
+        <source>&amp;Open from Server…</source>
+        <translation>Abrir &amp;desde un servidor…</translation>
+    </message>
+    <message>
+        <source>Open from Server</source>
+        <translation>Abrir desde un servidor</translation>
+    </message>
+    <message>
+        <source>Address of the news file, as sftp://user@server/folder/news.txt or ftps://user@server/folder/news.txt:</source>
+        <translation>Dirección del archivo de noticias, como sftp://usuario@servidor/carpeta/news.txt o ftps://usuario@servidor/carpeta/news.txt:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address of a file on a server.</source>
+        <translation>«%1» no es la dirección de un archivo en un servidor.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -846,6 +921,78 @@ Por ejemplo: %1</translation>
     <message>
         <source>Decide &amp;Later</source>
         <translation>Decidir más &amp;tarde</translation>
+    </message>
+    <message>
+        <source>The authenticity of the server %1 cannot be established: its key is not among the known hosts.</source>
+        <translation>No se puede establecer la autenticidad del servidor %1: su clave no está entre los hosts conocidos.</translation>
+    </message>
+    <message>
+        <source>Its %1 key fingerprint is:
+%2
+
+Connect only if this is the fingerprint your server&apos;s administrator or hosting company gives for it.</source>
+        <translation>La huella digital de su clave %1 es:
+%2
+
+Conéctese solo si es la huella que indica para él el administrador o la empresa de alojamiento de su servidor.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Once</source>
+        <translation>Conectar &amp;una vez</translation>
+    </message>
+    <message>
+        <source>Connect and &amp;Remember</source>
+        <translation>Conectar y &amp;recordar</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Conectando con %1</translation>
+    </message>
+    <message>
+        <source>That was refused; try again.</source>
+        <translation>Se ha rechazado; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>No se pudo verificar el certificado de %1: %2</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
+        <translation>Su huella digital SHA-256 es:
+%1
+
+Confíe a partir de ahora en este certificado para este servidor solo si es la huella del propio certificado de su servidor.</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>Con&amp;fiar en este certificado</translation>
+    </message>
+    <message>
+        <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
+        <translation>%1 usa FTP simple: su contraseña y el archivo viajan sin cifrar, y cualquiera en el camino puede leerlos o cambiar el archivo.</translation>
+    </message>
+    <message>
+        <source>Use an sftp:// or ftps:// address if the server offers one.</source>
+        <translation>Use una dirección sftp:// o ftps:// si el servidor la ofrece.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Unencrypted</source>
+        <translation>Conectar &amp;sin cifrar</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot put the new file in the old one&apos;s place in one step: for a moment, the site may find no news file.</source>
+        <translation>El servidor de %1 no puede poner el archivo nuevo en lugar del antiguo en un solo paso: durante un momento, puede que el sitio no encuentre ningún archivo de noticias.</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Guardar de todos modos</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,65 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
 </context>
 <context>
+    <name>stampwright::ServerErrors</name>
+    <message>
+        <source>it does not start with sftp://, ftps:// or ftp://</source>
+        <translation>elle ne commence pas par sftp://, ftps:// ou ftp://</translation>
+    </message>
+    <message>
+        <source>it names no file on the server</source>
+        <translation>elle ne désigne aucun fichier sur le serveur</translation>
+    </message>
+    <message>
+        <source>it holds a password; leave it out, it is asked for when needed</source>
+        <translation>elle contient un mot de passe&#xa0;; retirez-le, il sera demandé au besoin</translation>
+    </message>
+    <message>
+        <source>its user name is not valid</source>
+        <translation>son nom d&apos;utilisateur n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>its host is not valid</source>
+        <translation>son hôte n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>son port n&apos;est pas un nombre de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>its path is not valid</source>
+        <translation>son chemin n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
+        <translation>Attention&#xa0;: la clé d&apos;hôte du serveur a changé&#xa0;! Quelqu&apos;un pourrait intercepter la connexion (une attaque de l&apos;homme du milieu), ou la clé du serveur a été remplacée. La connexion a été refusée&#xa0;; si la nouvelle clé est la bonne, retirez l&apos;ancienne de vos hôtes connus.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>Le serveur a refusé l&apos;identification.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
+        <translation>Le certificat du serveur n&apos;a pas pu être vérifié&#xa0;; la connexion a donc été refusée.</translation>
+    </message>
+    <message>
+        <source>The file is not on the server.</source>
+        <translation>Le fichier ne se trouve pas sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The file on the server was changed by someone else.</source>
+        <translation>Le fichier sur le serveur a été modifié par quelqu&apos;un d&apos;autre.</translation>
+    </message>
+    <message>
+        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
+        <translation>L&apos;opération sur le serveur a été arrêtée&#xa0;; le fichier du serveur est resté tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>The work with the server failed; the server&apos;s file is as it was.</source>
+        <translation>L&apos;opération sur le serveur a échoué&#xa0;; le fichier du serveur est resté tel qu&apos;il était.</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TArticleModel</name>
     <message>
         <source>Datetime</source>
@@ -750,6 +809,22 @@ Par exemple&#xa0;: %1</translation>
         <source>Saving… the window closes once the file is saved.</source>
         <translation>Enregistrement… La fenêtre se fermera une fois le fichier enregistré.</translation>
     </message>
+    <message>
+        <source>&amp;Open from Server…</source>
+        <translation>Ouvrir &amp;depuis un serveur…</translation>
+    </message>
+    <message>
+        <source>Open from Server</source>
+        <translation>Ouvrir depuis un serveur</translation>
+    </message>
+    <message>
+        <source>Address of the news file, as sftp://user@server/folder/news.txt or ftps://user@server/folder/news.txt:</source>
+        <translation>Adresse du fichier d&apos;actualités, par exemple sftp://utilisateur@serveur/dossier/news.txt ou ftps://utilisateur@serveur/dossier/news.txt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address of a file on a server.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas l&apos;adresse d&apos;un fichier sur un serveur.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -846,6 +921,78 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>Decide &amp;Later</source>
         <translation>Décider &amp;plus tard</translation>
+    </message>
+    <message>
+        <source>The authenticity of the server %1 cannot be established: its key is not among the known hosts.</source>
+        <translation>L&apos;authenticité du serveur %1 ne peut pas être établie&#xa0;: sa clé ne figure pas parmi les hôtes connus.</translation>
+    </message>
+    <message>
+        <source>Its %1 key fingerprint is:
+%2
+
+Connect only if this is the fingerprint your server&apos;s administrator or hosting company gives for it.</source>
+        <translation>L&apos;empreinte de sa clé %1 est&#xa0;:
+%2
+
+Ne vous connectez que si c&apos;est l&apos;empreinte que l&apos;administrateur ou l&apos;hébergeur de votre serveur indique pour celui-ci.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Once</source>
+        <translation>Se connecter une &amp;fois</translation>
+    </message>
+    <message>
+        <source>Connect and &amp;Remember</source>
+        <translation>Se connecter et &amp;mémoriser</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Connexion à %1</translation>
+    </message>
+    <message>
+        <source>That was refused; try again.</source>
+        <translation>Cela a été refusé&#xa0;; réessayez.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>Le certificat de %1 n&apos;a pas pu être vérifié&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
+        <translation>Son empreinte SHA-256 est&#xa0;:
+%1
+
+Ne faites désormais confiance à ce certificat pour ce serveur que si c&apos;est l&apos;empreinte du propre certificat de votre serveur.</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>&amp;Faire confiance à ce certificat</translation>
+    </message>
+    <message>
+        <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
+        <translation>%1 utilise du FTP simple&#xa0;: votre mot de passe et le fichier circulent sans chiffrement, et n&apos;importe qui sur le trajet peut les lire ou modifier le fichier.</translation>
+    </message>
+    <message>
+        <source>Use an sftp:// or ftps:// address if the server offers one.</source>
+        <translation>Utilisez une adresse sftp:// ou ftps:// si le serveur en propose une.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Unencrypted</source>
+        <translation>Se connecter sans &amp;chiffrement</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot put the new file in the old one&apos;s place in one step: for a moment, the site may find no news file.</source>
+        <translation>Le serveur de %1 ne peut pas mettre le nouveau fichier à la place de l&apos;ancien en une seule étape&#xa0;: pendant un instant, le site risque de ne trouver aucun fichier d&apos;actualités.</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Enregistrer quand même</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,65 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     </message>
 </context>
 <context>
+    <name>stampwright::ServerErrors</name>
+    <message>
+        <source>it does not start with sftp://, ftps:// or ftp://</source>
+        <translation>non inizia con sftp://, ftps:// o ftp://</translation>
+    </message>
+    <message>
+        <source>it names no file on the server</source>
+        <translation>non indica alcun file sul server</translation>
+    </message>
+    <message>
+        <source>it holds a password; leave it out, it is asked for when needed</source>
+        <translation>contiene una password; ometterla, verrà chiesta quando serve</translation>
+    </message>
+    <message>
+        <source>its user name is not valid</source>
+        <translation>il nome utente non è valido</translation>
+    </message>
+    <message>
+        <source>its host is not valid</source>
+        <translation>l&apos;host non è valido</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>la porta non è un numero da 1 a 65535</translation>
+    </message>
+    <message>
+        <source>its path is not valid</source>
+        <translation>il percorso non è valido</translation>
+    </message>
+    <message>
+        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
+        <translation>Attenzione: la chiave host del server è cambiata! Qualcuno potrebbe intercettare la connessione (un attacco man-in-the-middle), oppure la chiave del server è stata sostituita. La connessione è stata rifiutata; se la nuova chiave è corretta, rimuovere quella vecchia dagli host conosciuti.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>Il server ha rifiutato l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
+        <translation>Impossibile verificare il certificato del server, quindi la connessione è stata rifiutata.</translation>
+    </message>
+    <message>
+        <source>The file is not on the server.</source>
+        <translation>Il file non è sul server.</translation>
+    </message>
+    <message>
+        <source>The file on the server was changed by someone else.</source>
+        <translation>Il file sul server è stato modificato da qualcun altro.</translation>
+    </message>
+    <message>
+        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
+        <translation>Il lavoro con il server è stato interrotto; il file sul server è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The work with the server failed; the server&apos;s file is as it was.</source>
+        <translation>Il lavoro con il server non è riuscito; il file sul server è rimasto com&apos;era.</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TArticleModel</name>
     <message>
         <source>Datetime</source>
@@ -750,6 +809,22 @@ Ad esempio: %1</translation>
         <source>Saving… the window closes once the file is saved.</source>
         <translation>Salvataggio… La finestra si chiuderà non appena il file sarà salvato.</translation>
     </message>
+    <message>
+        <source>&amp;Open from Server…</source>
+        <translation>Apri &amp;da server…</translation>
+    </message>
+    <message>
+        <source>Open from Server</source>
+        <translation>Apri da server</translation>
+    </message>
+    <message>
+        <source>Address of the news file, as sftp://user@server/folder/news.txt or ftps://user@server/folder/news.txt:</source>
+        <translation>Indirizzo del file di notizie, ad esempio sftp://utente@server/cartella/news.txt o ftps://utente@server/cartella/news.txt:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address of a file on a server.</source>
+        <translation>&quot;%1&quot; non è l&apos;indirizzo di un file su un server.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -846,6 +921,78 @@ Ad esempio: %1</translation>
     <message>
         <source>Decide &amp;Later</source>
         <translation>Decidi più &amp;tardi</translation>
+    </message>
+    <message>
+        <source>The authenticity of the server %1 cannot be established: its key is not among the known hosts.</source>
+        <translation>Impossibile stabilire l&apos;autenticità del server %1: la sua chiave non è tra gli host conosciuti.</translation>
+    </message>
+    <message>
+        <source>Its %1 key fingerprint is:
+%2
+
+Connect only if this is the fingerprint your server&apos;s administrator or hosting company gives for it.</source>
+        <translation>L&apos;impronta digitale della sua chiave %1 è:
+%2
+
+Connettersi solo se è l&apos;impronta indicata per esso dall&apos;amministratore del server o dalla società di hosting.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Once</source>
+        <translation>Connetti una &amp;volta</translation>
+    </message>
+    <message>
+        <source>Connect and &amp;Remember</source>
+        <translation>Connetti e &amp;ricorda</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Connessione a %1</translation>
+    </message>
+    <message>
+        <source>That was refused; try again.</source>
+        <translation>Accesso rifiutato; riprovare.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>Impossibile verificare il certificato di %1: %2</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
+        <translation>La sua impronta digitale SHA-256 è:
+%1
+
+Da ora in poi fidarsi di questo certificato per questo server solo se è l&apos;impronta del certificato del server stesso.</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>&amp;Fidati di questo certificato</translation>
+    </message>
+    <message>
+        <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
+        <translation>%1 usa FTP semplice: la password e il file viaggiano senza cifratura e chiunque lungo il percorso può leggerli o modificare il file.</translation>
+    </message>
+    <message>
+        <source>Use an sftp:// or ftps:// address if the server offers one.</source>
+        <translation>Usare un indirizzo sftp:// o ftps:// se il server ne offre uno.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Unencrypted</source>
+        <translation>Connetti &amp;senza cifratura</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot put the new file in the old one&apos;s place in one step: for a moment, the site may find no news file.</source>
+        <translation>Il server di %1 non può mettere il nuovo file al posto del vecchio in un solo passaggio: per un momento il sito potrebbe non trovare alcun file di notizie.</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Salva comunque</translation>
     </message>
 </context>
 <context>

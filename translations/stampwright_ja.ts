@@ -196,6 +196,65 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
     </message>
 </context>
 <context>
+    <name>stampwright::ServerErrors</name>
+    <message>
+        <source>it does not start with sftp://, ftps:// or ftp://</source>
+        <translation>sftp://、ftps://、ftp:// のいずれでも始まっていません</translation>
+    </message>
+    <message>
+        <source>it names no file on the server</source>
+        <translation>サーバー上のファイルを指定していません</translation>
+    </message>
+    <message>
+        <source>it holds a password; leave it out, it is asked for when needed</source>
+        <translation>パスワードが含まれています。パスワードは必要なときに尋ねられるので、アドレスには含めないでください</translation>
+    </message>
+    <message>
+        <source>its user name is not valid</source>
+        <translation>ユーザー名が無効です</translation>
+    </message>
+    <message>
+        <source>its host is not valid</source>
+        <translation>ホストが無効です</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>ポートが 1 から 65535 までの数値ではありません</translation>
+    </message>
+    <message>
+        <source>its path is not valid</source>
+        <translation>パスが無効です</translation>
+    </message>
+    <message>
+        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
+        <translation>警告: サーバーのホスト鍵が変更されています! 誰かが接続を傍受している (中間者攻撃) か、サーバーの鍵が置き換えられた可能性があります。接続は拒否されました。新しい鍵が正しい場合は、既知のホストから古い鍵を削除してください。</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>サーバーがログインを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
+        <translation>サーバーの証明書を検証できなかったため、接続は拒否されました。</translation>
+    </message>
+    <message>
+        <source>The file is not on the server.</source>
+        <translation>ファイルがサーバー上にありません。</translation>
+    </message>
+    <message>
+        <source>The file on the server was changed by someone else.</source>
+        <translation>サーバー上のファイルが他の人によって変更されました。</translation>
+    </message>
+    <message>
+        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
+        <translation>サーバーとの処理を中止しました。サーバー上のファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The work with the server failed; the server&apos;s file is as it was.</source>
+        <translation>サーバーとの処理に失敗しました。サーバー上のファイルは元のままです。</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TArticleModel</name>
     <message>
         <source>Datetime</source>
@@ -743,6 +802,22 @@ For example: %1</source>
         <source>Saving… the window closes once the file is saved.</source>
         <translation>保存中… ファイルが保存されるとウィンドウが閉じます。</translation>
     </message>
+    <message>
+        <source>&amp;Open from Server…</source>
+        <translation>サーバーから開く(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>Open from Server</source>
+        <translation>サーバーから開く</translation>
+    </message>
+    <message>
+        <source>Address of the news file, as sftp://user@server/folder/news.txt or ftps://user@server/folder/news.txt:</source>
+        <translation>ニュースファイルのアドレス (例: sftp://user@server/folder/news.txt または ftps://user@server/folder/news.txt):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address of a file on a server.</source>
+        <translation>「%1」はサーバー上のファイルのアドレスではありません。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -839,6 +914,78 @@ For example: %1</source>
     <message>
         <source>Decide &amp;Later</source>
         <translation>後で決める(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The authenticity of the server %1 cannot be established: its key is not among the known hosts.</source>
+        <translation>サーバー %1 の真正性を確認できません: このサーバーの鍵は既知のホストにありません。</translation>
+    </message>
+    <message>
+        <source>Its %1 key fingerprint is:
+%2
+
+Connect only if this is the fingerprint your server&apos;s administrator or hosting company gives for it.</source>
+        <translation>このサーバーの %1 鍵のフィンガープリント:
+%2
+
+サーバーの管理者またはホスティング会社が示しているフィンガープリントと一致する場合にのみ接続してください。</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Once</source>
+        <translation>今回のみ接続(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Connect and &amp;Remember</source>
+        <translation>接続して記憶(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>%1 に接続しています</translation>
+    </message>
+    <message>
+        <source>That was refused; try again.</source>
+        <translation>拒否されました。もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>%1 の証明書を検証できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
+        <translation>この証明書の SHA-256 フィンガープリント:
+%1
+
+これがサーバー自身の証明書のフィンガープリントである場合にのみ、今後このサーバーでこの証明書を信頼してください。</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>この証明書を信頼(&amp;T)</translation>
+    </message>
+    <message>
+        <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
+        <translation>%1 は暗号化されていない FTP を使っています: パスワードとファイルは暗号化されずに送られるため、経路上の誰でもそれらを読んだり、ファイルを変更したりできます。</translation>
+    </message>
+    <message>
+        <source>Use an sftp:// or ftps:// address if the server offers one.</source>
+        <translation>サーバーが対応していれば、sftp:// または ftps:// のアドレスを使ってください。</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Unencrypted</source>
+        <translation>暗号化せずに接続(&amp;U)</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot put the new file in the old one&apos;s place in one step: for a moment, the site may find no news file.</source>
+        <translation>%1 のサーバーは、新しいファイルを 1 回の操作で古いファイルと置き換えることができません: 一時的に、サイトからニュースファイルが見つからなくなる可能性があります。</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>それでも保存しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>それでも保存(&amp;S)</translation>
     </message>
 </context>
 <context>

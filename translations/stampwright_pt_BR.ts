@@ -196,6 +196,65 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     </message>
 </context>
 <context>
+    <name>stampwright::ServerErrors</name>
+    <message>
+        <source>it does not start with sftp://, ftps:// or ftp://</source>
+        <translation>ele não começa com sftp://, ftps:// ou ftp://</translation>
+    </message>
+    <message>
+        <source>it names no file on the server</source>
+        <translation>ele não indica nenhum arquivo no servidor</translation>
+    </message>
+    <message>
+        <source>it holds a password; leave it out, it is asked for when needed</source>
+        <translation>ele contém uma senha; deixe-a de fora, ela é pedida quando necessário</translation>
+    </message>
+    <message>
+        <source>its user name is not valid</source>
+        <translation>o nome de usuário dele não é válido</translation>
+    </message>
+    <message>
+        <source>its host is not valid</source>
+        <translation>o host dele não é válido</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>a porta dele não é um número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>its path is not valid</source>
+        <translation>o caminho dele não é válido</translation>
+    </message>
+    <message>
+        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
+        <translation>Aviso: a chave de host do servidor mudou! Alguém pode estar interceptando a conexão (um ataque man-in-the-middle), ou a chave do servidor foi substituída. A conexão foi recusada; se a nova chave estiver correta, remova a antiga dos seus hosts conhecidos.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>O servidor recusou o login.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
+        <translation>Não foi possível verificar o certificado do servidor, por isso a conexão foi recusada.</translation>
+    </message>
+    <message>
+        <source>The file is not on the server.</source>
+        <translation>O arquivo não está no servidor.</translation>
+    </message>
+    <message>
+        <source>The file on the server was changed by someone else.</source>
+        <translation>O arquivo no servidor foi alterado por outra pessoa.</translation>
+    </message>
+    <message>
+        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
+        <translation>O trabalho com o servidor foi interrompido; o arquivo do servidor está como estava.</translation>
+    </message>
+    <message>
+        <source>The work with the server failed; the server&apos;s file is as it was.</source>
+        <translation>O trabalho com o servidor falhou; o arquivo do servidor está como estava.</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TArticleModel</name>
     <message>
         <source>Datetime</source>
@@ -750,6 +809,22 @@ Por exemplo: %1</translation>
         <source>Saving… the window closes once the file is saved.</source>
         <translation>Salvando… A janela será fechada assim que o arquivo for salvo.</translation>
     </message>
+    <message>
+        <source>&amp;Open from Server…</source>
+        <translation>&amp;Abrir do servidor…</translation>
+    </message>
+    <message>
+        <source>Open from Server</source>
+        <translation>Abrir do servidor</translation>
+    </message>
+    <message>
+        <source>Address of the news file, as sftp://user@server/folder/news.txt or ftps://user@server/folder/news.txt:</source>
+        <translation>Endereço do arquivo de notícias, como sftp://usuário@servidor/pasta/news.txt ou ftps://usuário@servidor/pasta/news.txt:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address of a file on a server.</source>
+        <translation>&quot;%1&quot; não é o endereço de um arquivo em um servidor.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -846,6 +921,78 @@ Por exemplo: %1</translation>
     <message>
         <source>Decide &amp;Later</source>
         <translation>Decidir mais &amp;tarde</translation>
+    </message>
+    <message>
+        <source>The authenticity of the server %1 cannot be established: its key is not among the known hosts.</source>
+        <translation>Não é possível estabelecer a autenticidade do servidor %1: a chave dele não está entre os hosts conhecidos.</translation>
+    </message>
+    <message>
+        <source>Its %1 key fingerprint is:
+%2
+
+Connect only if this is the fingerprint your server&apos;s administrator or hosting company gives for it.</source>
+        <translation>A impressão digital da chave %1 dele é:
+%2
+
+Conecte-se somente se esta for a impressão digital que o administrador ou a empresa de hospedagem do seu servidor informa para ele.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Once</source>
+        <translation>Conectar &amp;uma vez</translation>
+    </message>
+    <message>
+        <source>Connect and &amp;Remember</source>
+        <translation>Conectar e &amp;lembrar</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Conectando a %1</translation>
+    </message>
+    <message>
+        <source>That was refused; try again.</source>
+        <translation>Isso foi recusado; tente novamente.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>Não foi possível verificar o certificado de %1: %2</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
+        <translation>A impressão digital SHA-256 dele é:
+%1
+
+Confie neste certificado para este servidor daqui em diante somente se esta for a impressão digital do próprio certificado do seu servidor.</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>Con&amp;fiar neste certificado</translation>
+    </message>
+    <message>
+        <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
+        <translation>%1 usa FTP simples: sua senha e o arquivo trafegam sem criptografia, e qualquer pessoa no caminho pode lê-los ou alterar o arquivo.</translation>
+    </message>
+    <message>
+        <source>Use an sftp:// or ftps:// address if the server offers one.</source>
+        <translation>Use um endereço sftp:// ou ftps:// se o servidor oferecer um.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Unencrypted</source>
+        <translation>Conectar &amp;sem criptografia</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot put the new file in the old one&apos;s place in one step: for a moment, the site may find no news file.</source>
+        <translation>O servidor de %1 não consegue colocar o novo arquivo no lugar do antigo em uma só etapa: por um momento, o site pode não encontrar nenhum arquivo de notícias.</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Salvar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Salvar mesmo assim</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,65 @@ Quorvel Stampwright написан автором для собственных 
     </message>
 </context>
 <context>
+    <name>stampwright::ServerErrors</name>
+    <message>
+        <source>it does not start with sftp://, ftps:// or ftp://</source>
+        <translation>адрес не начинается с sftp://, ftps:// или ftp://</translation>
+    </message>
+    <message>
+        <source>it names no file on the server</source>
+        <translation>в адресе не указан файл на сервере</translation>
+    </message>
+    <message>
+        <source>it holds a password; leave it out, it is asked for when needed</source>
+        <translation>в адресе есть пароль; уберите его, он будет запрошен, когда понадобится</translation>
+    </message>
+    <message>
+        <source>its user name is not valid</source>
+        <translation>имя пользователя в адресе недопустимо</translation>
+    </message>
+    <message>
+        <source>its host is not valid</source>
+        <translation>хост в адресе недопустим</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>порт в адресе не является числом от 1 до 65535</translation>
+    </message>
+    <message>
+        <source>its path is not valid</source>
+        <translation>путь в адресе недопустим</translation>
+    </message>
+    <message>
+        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
+        <translation>Внимание: ключ хоста сервера изменился! Кто-то может перехватывать соединение (атака «человек посередине»), или ключ сервера был заменён. Соединение отклонено; если новый ключ верен, удалите старый из списка известных хостов.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>Сервер отклонил вход.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
+        <translation>Не удалось проверить сертификат сервера, поэтому соединение отклонено.</translation>
+    </message>
+    <message>
+        <source>The file is not on the server.</source>
+        <translation>Файла нет на сервере.</translation>
+    </message>
+    <message>
+        <source>The file on the server was changed by someone else.</source>
+        <translation>Файл на сервере был изменён кем-то другим.</translation>
+    </message>
+    <message>
+        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
+        <translation>Работа с сервером прервана; файл на сервере остался без изменений.</translation>
+    </message>
+    <message>
+        <source>The work with the server failed; the server&apos;s file is as it was.</source>
+        <translation>Работа с сервером не удалась; файл на сервере остался без изменений.</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TArticleModel</name>
     <message>
         <source>Datetime</source>
@@ -757,6 +816,22 @@ For example: %1</source>
         <source>Saving… the window closes once the file is saved.</source>
         <translation>Сохранение… Окно закроется, как только файл будет сохранён.</translation>
     </message>
+    <message>
+        <source>&amp;Open from Server…</source>
+        <translation>&amp;Открыть с сервера…</translation>
+    </message>
+    <message>
+        <source>Open from Server</source>
+        <translation>Открыть с сервера</translation>
+    </message>
+    <message>
+        <source>Address of the news file, as sftp://user@server/folder/news.txt or ftps://user@server/folder/news.txt:</source>
+        <translation>Адрес файла новостей, например sftp://user@server/folder/news.txt или ftps://user@server/folder/news.txt:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address of a file on a server.</source>
+        <translation>«%1» не является адресом файла на сервере.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -853,6 +928,78 @@ For example: %1</source>
     <message>
         <source>Decide &amp;Later</source>
         <translation>Решить &amp;позже</translation>
+    </message>
+    <message>
+        <source>The authenticity of the server %1 cannot be established: its key is not among the known hosts.</source>
+        <translation>Невозможно установить подлинность сервера %1: его ключа нет среди известных хостов.</translation>
+    </message>
+    <message>
+        <source>Its %1 key fingerprint is:
+%2
+
+Connect only if this is the fingerprint your server&apos;s administrator or hosting company gives for it.</source>
+        <translation>Отпечаток его ключа %1:
+%2
+
+Подключайтесь, только если это тот отпечаток, который для него указывает администратор вашего сервера или хостинговая компания.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Once</source>
+        <translation>&amp;Подключиться один раз</translation>
+    </message>
+    <message>
+        <source>Connect and &amp;Remember</source>
+        <translation>Подключиться и &amp;запомнить</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Подключение к %1</translation>
+    </message>
+    <message>
+        <source>That was refused; try again.</source>
+        <translation>Отказано; попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>Не удалось проверить сертификат %1: %2</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
+        <translation>Его отпечаток SHA-256:
+%1
+
+Доверяйте этому сертификату для этого сервера в дальнейшем, только если это отпечаток собственного сертификата вашего сервера.</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>&amp;Доверять этому сертификату</translation>
+    </message>
+    <message>
+        <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
+        <translation>%1 использует обычный FTP: ваш пароль и файл передаются без шифрования, и любой на пути может прочитать их или изменить файл.</translation>
+    </message>
+    <message>
+        <source>Use an sftp:// or ftps:// address if the server offers one.</source>
+        <translation>Используйте адрес sftp:// или ftps://, если сервер его предоставляет.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Unencrypted</source>
+        <translation>Подключиться &amp;без шифрования</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot put the new file in the old one&apos;s place in one step: for a moment, the site may find no news file.</source>
+        <translation>Сервер %1 не может заменить старый файл новым за один шаг: на мгновение сайт может не найти файл новостей.</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Всё равно сохранить</translation>
     </message>
 </context>
 <context>

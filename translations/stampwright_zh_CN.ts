@@ -196,6 +196,65 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
     </message>
 </context>
 <context>
+    <name>stampwright::ServerErrors</name>
+    <message>
+        <source>it does not start with sftp://, ftps:// or ftp://</source>
+        <translation>它不是以 sftp://、ftps:// 或 ftp:// 开头</translation>
+    </message>
+    <message>
+        <source>it names no file on the server</source>
+        <translation>它没有指明服务器上的文件</translation>
+    </message>
+    <message>
+        <source>it holds a password; leave it out, it is asked for when needed</source>
+        <translation>它包含密码；请去掉密码，需要时会询问</translation>
+    </message>
+    <message>
+        <source>its user name is not valid</source>
+        <translation>其用户名无效</translation>
+    </message>
+    <message>
+        <source>its host is not valid</source>
+        <translation>其主机无效</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>其端口不是 1 到 65535 之间的数字</translation>
+    </message>
+    <message>
+        <source>its path is not valid</source>
+        <translation>其路径无效</translation>
+    </message>
+    <message>
+        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
+        <translation>警告：服务器的主机密钥已更改！可能有人正在拦截连接（中间人攻击），或者服务器的密钥已被替换。连接已被拒绝；如果新密钥正确，请从已知主机中删除旧密钥。</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>服务器拒绝了登录。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
+        <translation>无法验证服务器的证书，因此连接已被拒绝。</translation>
+    </message>
+    <message>
+        <source>The file is not on the server.</source>
+        <translation>服务器上没有该文件。</translation>
+    </message>
+    <message>
+        <source>The file on the server was changed by someone else.</source>
+        <translation>服务器上的文件已被他人修改。</translation>
+    </message>
+    <message>
+        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
+        <translation>与服务器的操作已停止；服务器上的文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The work with the server failed; the server&apos;s file is as it was.</source>
+        <translation>与服务器的操作失败；服务器上的文件保持原样。</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TArticleModel</name>
     <message>
         <source>Datetime</source>
@@ -743,6 +802,22 @@ For example: %1</source>
         <source>Saving… the window closes once the file is saved.</source>
         <translation>正在保存… 文件保存后窗口将关闭。</translation>
     </message>
+    <message>
+        <source>&amp;Open from Server…</source>
+        <translation>从服务器打开(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>Open from Server</source>
+        <translation>从服务器打开</translation>
+    </message>
+    <message>
+        <source>Address of the news file, as sftp://user@server/folder/news.txt or ftps://user@server/folder/news.txt:</source>
+        <translation>新闻文件的地址，例如 sftp://user@server/folder/news.txt 或 ftps://user@server/folder/news.txt：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address of a file on a server.</source>
+        <translation>“%1”不是服务器上文件的地址。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -839,6 +914,78 @@ For example: %1</source>
     <message>
         <source>Decide &amp;Later</source>
         <translation>稍后决定(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The authenticity of the server %1 cannot be established: its key is not among the known hosts.</source>
+        <translation>无法确认服务器 %1 的真实性：其密钥不在已知主机中。</translation>
+    </message>
+    <message>
+        <source>Its %1 key fingerprint is:
+%2
+
+Connect only if this is the fingerprint your server&apos;s administrator or hosting company gives for it.</source>
+        <translation>其 %1 密钥指纹为：
+%2
+
+仅当此指纹与您服务器的管理员或托管公司提供的指纹一致时才连接。</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Once</source>
+        <translation>仅连接这一次(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Connect and &amp;Remember</source>
+        <translation>连接并记住(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>正在连接 %1</translation>
+    </message>
+    <message>
+        <source>That was refused; try again.</source>
+        <translation>已被拒绝；请重试。</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be verified: %2</source>
+        <translation>无法验证 %1 的证书：%2</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
+        <translation>其 SHA-256 指纹为：
+%1
+
+仅当这是您服务器自身证书的指纹时，才从现在起为此服务器信任此证书。</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>信任此证书(&amp;T)</translation>
+    </message>
+    <message>
+        <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
+        <translation>%1 使用的是普通 FTP：您的密码和文件将以未加密的方式传输，途经的任何人都能读取它们或修改文件。</translation>
+    </message>
+    <message>
+        <source>Use an sftp:// or ftps:// address if the server offers one.</source>
+        <translation>如果服务器提供 sftp:// 或 ftps:// 地址，请改用该地址。</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Unencrypted</source>
+        <translation>不加密连接(&amp;U)</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot put the new file in the old one&apos;s place in one step: for a moment, the site may find no news file.</source>
+        <translation>%1 的服务器无法一步将新文件替换到旧文件的位置：在短时间内，网站可能找不到新闻文件。</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>仍要保存吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>仍然保存(&amp;S)</translation>
     </message>
 </context>
 <context>
