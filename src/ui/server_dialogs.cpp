@@ -13,7 +13,6 @@
 namespace stampwright {
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("stampwright::TQtDialogs", text); }
 
 QMessageBox& Prepare(QMessageBox& box, QWidget* parent, const QString& informative) {
     box.setInformativeText(informative);
@@ -39,17 +38,17 @@ bool Confirm(QWidget* parent, const QString& text, const QString& informative, c
 THostKeyAnswer TQtDialogs::AskHostKey(QWidget* parent, const QString& host, const QString& keyType,
                                       const QString& fingerprint) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    Tr("The authenticity of the server %1 cannot be established: its key is not among the known "
+                    QCoreApplication::translate("stampwright::TQtDialogs", "The authenticity of the server %1 cannot be established: its key is not among the known "
                        "hosts.")
                         .arg(Isolated(host)),
                     QMessageBox::NoButton, parent);
     // The fingerprint stays left to right in every language: it is compared character by character.
     Prepare(box, parent,
-            Tr("Its %1 key fingerprint is:\n%2\n\nConnect only if this is the fingerprint your server's "
+            QCoreApplication::translate("stampwright::TQtDialogs", "Its %1 key fingerprint is:\n%2\n\nConnect only if this is the fingerprint your server's "
                "administrator or hosting company gives for it.")
                 .arg(keyType, Isolated(fingerprint)));
-    QPushButton* once = box.addButton(Tr("Connect &Once"), QMessageBox::AcceptRole);
-    QPushButton* remember = box.addButton(Tr("Connect and &Remember"), QMessageBox::AcceptRole);
+    QPushButton* once = box.addButton(QCoreApplication::translate("stampwright::TQtDialogs", "Connect &Once"), QMessageBox::AcceptRole);
+    QPushButton* remember = box.addButton(QCoreApplication::translate("stampwright::TQtDialogs", "Connect and &Remember"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -63,8 +62,8 @@ std::optional<QString> TQtDialogs::AskSecret(QWidget* parent, const QString& add
                                              bool again) {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
-    QString label = Tr("Connecting to %1").arg(Isolated(address)) + QStringLiteral("\n") + prompt.trimmed();
-    if (again) label = Tr("That was refused; try again.") + QStringLiteral("\n") + label;
+    QString label = QCoreApplication::translate("stampwright::TQtDialogs", "Connecting to %1").arg(Isolated(address)) + QStringLiteral("\n") + prompt.trimmed();
+    if (again) label = QCoreApplication::translate("stampwright::TQtDialogs", "That was refused; try again.") + QStringLiteral("\n") + label;
     dialog.setLabelText(label);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextEchoMode(QLineEdit::Password);
@@ -77,27 +76,27 @@ std::optional<QString> TQtDialogs::AskSecret(QWidget* parent, const QString& add
 
 bool TQtDialogs::AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
                                      const QString& reason) {
-    return Confirm(parent, Tr("The certificate of %1 could not be verified: %2").arg(Isolated(host), reason),
-                   Tr("Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate for this server from now on only if "
+    return Confirm(parent, QCoreApplication::translate("stampwright::TQtDialogs", "The certificate of %1 could not be verified: %2").arg(Isolated(host), reason),
+                   QCoreApplication::translate("stampwright::TQtDialogs", "Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate for this server from now on only if "
                       "this is the fingerprint of your server's own certificate.")
                        .arg(Isolated(fingerprint)),
-                   Tr("&Trust This Certificate"));
+                   QCoreApplication::translate("stampwright::TQtDialogs", "&Trust This Certificate"));
 }
 
 bool TQtDialogs::AskPlainFtp(QWidget* parent, const QString& address) {
     return Confirm(parent,
-                   Tr("%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way "
+                   QCoreApplication::translate("stampwright::TQtDialogs", "%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way "
                       "can read them or change the file.")
                        .arg(Isolated(address)),
-                   Tr("Use an sftp:// or ftps:// address if the server offers one."), Tr("Connect &Unencrypted"));
+                   QCoreApplication::translate("stampwright::TQtDialogs", "Use an sftp:// or ftps:// address if the server offers one."), QCoreApplication::translate("stampwright::TQtDialogs", "Connect &Unencrypted"));
 }
 
 bool TQtDialogs::AskReplaceInTwoSteps(QWidget* parent, const QString& address) {
     return Confirm(parent,
-                   Tr("The server of %1 cannot put the new file in the old one's place in one step: for a "
+                   QCoreApplication::translate("stampwright::TQtDialogs", "The server of %1 cannot put the new file in the old one's place in one step: for a "
                       "moment, the site may find no news file.")
                        .arg(Isolated(address)),
-                   Tr("Save anyway?"), Tr("&Save Anyway"));
+                   QCoreApplication::translate("stampwright::TQtDialogs", "Save anyway?"), QCoreApplication::translate("stampwright::TQtDialogs", "&Save Anyway"));
 }
 
 }  // namespace stampwright

@@ -16,7 +16,6 @@ const char* const kContext = "stampwright::ServerErrors";
     QT_TRANSLATE_NOOP("stampwright::ServerErrors", "its port is not a number from 1 to 65535"),
     QT_TRANSLATE_NOOP("stampwright::ServerErrors", "its path is not valid"),
 };
-QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
 }  // namespace
 
 QString ServerReasonText(const std::string& why) {
@@ -28,23 +27,23 @@ QString ServerErrorText(const remote::RemoteError& e) {
     using Kind = remote::RemoteError::Kind;
     switch (e.kind()) {
     case Kind::HostKeyChanged:
-        return Tr("Warning: the server's host key has changed! Someone could be intercepting the connection (a "
+        return QCoreApplication::translate("stampwright::ServerErrors", "Warning: the server's host key has changed! Someone could be intercepting the connection (a "
                   "man-in-the-middle attack), or the server's key was replaced. The connection was refused; if "
                   "the new key is right, remove the old one from your known hosts.");
     case Kind::LoginRefused:
-        return Tr("The server refused the login.");
+        return QCoreApplication::translate("stampwright::ServerErrors", "The server refused the login.");
     case Kind::CertificateRefused:
-        return Tr("The server's certificate could not be verified, so the connection was refused.");
+        return QCoreApplication::translate("stampwright::ServerErrors", "The server's certificate could not be verified, so the connection was refused.");
     case Kind::NotFound:
-        return Tr("The file is not on the server.");
+        return QCoreApplication::translate("stampwright::ServerErrors", "The file is not on the server.");
     case Kind::ChangedOnServer:
-        return Tr("The file on the server was changed by someone else.");
+        return QCoreApplication::translate("stampwright::ServerErrors", "The file on the server was changed by someone else.");
     case Kind::Stopped:
-        return Tr("The work with the server was stopped; the server's file is as it was.");
+        return QCoreApplication::translate("stampwright::ServerErrors", "The work with the server was stopped; the server's file is as it was.");
     case Kind::Failed:
         break;
     }
-    return Tr("The work with the server failed; the server's file is as it was.");
+    return QCoreApplication::translate("stampwright::ServerErrors", "The work with the server failed; the server's file is as it was.");
 }
 
 }  // namespace stampwright
