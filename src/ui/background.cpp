@@ -22,10 +22,12 @@ TBackground::TBackground(QObject* parent) : QObject(parent), gate_(std::make_sha
 TBackground::~TBackground() { Close(); }
 
 void TBackground::Close() {
+    std::deque<std::function<void()>> dropped;
     {
         // Only as long as a worker takes to post an event: never a file's wait.
         const std::lock_guard<std::mutex> lock(gate_->mutex);
         gate_->owner = nullptr;
+        dropped.swap(gate_->calls);
     }
     QCoreApplication::removePostedEvents(this);
 }
@@ -39,17 +41,36 @@ bool TBackground::Post(std::function<void()> call) const {
 bool TBackground::PostThrough(const std::shared_ptr<Gate>& gate, std::function<void()> call) {
     const std::lock_guard<std::mutex> lock(gate->mutex);
     if (!gate->owner) return false;
-    // Events still queued for an object that goes are dropped with it. The
-    // receiving end takes the lock too: what the worker wrote before posting
-    // is then seen there, also by a race checker that cannot see into Qt's queue.
-    QMetaObject::invokeMethod(
-        const_cast<TBackground*>(gate->owner),
-        [gate, call = std::move(call)]() mutable {
-            { const std::lock_guard<std::mutex> received(gate->mutex); }
-            call();
-        },
-        Qt::QueuedConnection);
+    // The call waits in a queue of ours, under our lock, which the receiving
+    // end takes too: what the worker wrote before posting is then seen there,
+    // also by a race checker that cannot see into Qt's own queue. Qt carries
+    // only a wake-up, made and read inside Qt. Events still queued for an
+    // object that goes are dropped with it.
+    gate->calls.push_back(std::move(call));
+    if (!gate->drainPosted) {
+        gate->drainPosted = true;
+        QMetaObject::invokeMethod(const_cast<TBackground*>(gate->owner), "Drain", Qt::QueuedConnection);
+    }
     return true;
+}
+
+void TBackground::Drain() {
+    std::function<void()> call;
+    {
+        const std::lock_guard<std::mutex> lock(gate_->mutex);
+        if (!gate_->owner || gate_->calls.empty()) {
+            gate_->drainPosted = false;
+            return;
+        }
+        call = std::move(gate_->calls.front());
+        gate_->calls.pop_front();
+        // The next waits for an event of its own, so that a dialog this call opens still lets it run.
+        if (gate_->calls.empty())
+            gate_->drainPosted = false;
+        else
+            QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+    }
+    call();
 }
 
 void TBackground::Start(std::function<void()> work, std::function<void(std::exception_ptr)> finish) {

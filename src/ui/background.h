@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -67,7 +68,11 @@ private:
     struct Gate {
         std::mutex mutex;
         const TBackground* owner = nullptr;
+        std::deque<std::function<void()>> calls;
+        bool drainPosted = false;
     };
+    // Runs the oldest call waiting, one an event, as a queued call each would.
+    Q_INVOKABLE void Drain();
     // finish runs on this object's thread, given why the thread could not start.
     void Start(std::function<void()> work, std::function<void(std::exception_ptr)> finish);
     static bool PostThrough(const std::shared_ptr<Gate>& gate, std::function<void()> call);

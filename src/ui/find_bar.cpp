@@ -6,7 +6,7 @@
 namespace stampwright {
 
 TFindBar::TFindBar(TNewsSession* session, TListView* list, QWidget* parent)
-    : QWidget(parent), session_(session), list_(list) {
+    : QWidget(parent), session_(session), list_(list), background_(new TBackground(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
     auto* label = new QLabel(tr("F&ind:"), this);
@@ -101,9 +101,10 @@ void TFindBar::StartSearch(bool followTyping) {
     }
     searching_ = true;
     ShowCount();
-    session_->Search().Start(session_->Items(), FindEdit->text(), [this, serial](std::shared_ptr<const SearchHits> hits) {
-        QMetaObject::invokeMethod(this, [this, serial, hits] { ShowHits(serial, hits); }, Qt::QueuedConnection);
-    });
+    session_->Search().Start(session_->Items(), FindEdit->text(),
+                             [this, serial, post = background_->MakePoster()](std::shared_ptr<const SearchHits> hits) {
+                                 post([this, serial, hits] { ShowHits(serial, hits); });
+                             });
 }
 
 void TFindBar::ShowHits(std::uint64_t serial, std::shared_ptr<const SearchHits> hits) {

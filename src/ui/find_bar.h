@@ -58,6 +58,8 @@ private:
 
     TNewsSession* session_;
     TListView* list_;
+    // Brings the search thread's hits here; they are dropped once the bar has gone.
+    TBackground* background_;
     std::shared_ptr<const SearchHits> hits_;
     std::uint64_t serial_ = 0;      // of the latest search started
     bool searching_ = false;

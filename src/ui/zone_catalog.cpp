@@ -20,7 +20,8 @@ TZoneCatalog::TZoneCatalog(const std::string& startSetting, QObject* parent) : Q
             std::lock_guard lock(mutex_);
             handed_ = std::move(found);
         }
-        QMetaObject::invokeMethod(this, &TZoneCatalog::Finish, Qt::QueuedConnection);
+        // By name: the call is then made and read inside Qt alone.
+        QMetaObject::invokeMethod(this, "Finish", Qt::QueuedConnection);
     });
 }
 

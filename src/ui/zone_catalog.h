@@ -39,7 +39,7 @@ signals:
     void ready();
 
 private:
-    void Finish();
+    Q_INVOKABLE void Finish();
 
     std::thread reader_;
     std::shared_ptr<Found> found_;
