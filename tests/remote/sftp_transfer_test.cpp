@@ -158,5 +158,40 @@ TEST_F(SftpTransfer, RemovedOnServerIsSaidSo) {
     EXPECT_FALSE(fs::exists(local / "again"));
 }
 
+// A server without posix-rename, as sftp shows one: the extension is not
+// among those it names. The user is asked before the file is replaced in two steps.
+TEST_F(SftpTransfer, WithoutAnAtomicRenameTheUserIsAskedFirst) {
+    const fs::path wrapper = local / "sftp-without-posix-rename";
+    WriteFile(wrapper, "#!/bin/bash\nsftp \"$@\" 2> >(grep --line-buffered -v 'posix-rename@openssh.com' >&2)\n");
+    fs::permissions(wrapper, fs::perms::owner_all);
+    remote::SftpSetup setup;
+    setup.sftpProgram = wrapper.string();
+    setup.askpassProgram = STAMPWRIGHT_ASKPASS;
+    setup.extraOptions = server.clientOptions();
+    auto plain = remote::MakeSftpClient(setup);
+    const remote::Address address = AddressFor(server, "news.txt");
+    ServerFile("news.txt", "old\n", 0640);
+    const FileState read = plain->Fetch(address, local / "read", work);
+    WriteFile(local / "new", "new\n");
+
+    questions.replaceWithoutAtomic = false;
+    try {
+        plain->Put(address, {local / "new", local / "read", read, true}, work);
+        ADD_FAILURE() << "replaced without asking";
+    } catch (const RemoteError& e) {
+        EXPECT_EQ(e.kind(), RemoteError::Kind::Stopped) << e.what();
+    }
+    EXPECT_EQ(ReadFile(server.files() / "news.txt"), "old\n");
+    EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt", "news.txt.bak"}));
+
+    questions.replaceWithoutAtomic = true;
+    const PutResult put = plain->Put(address, {local / "new", local / "read", read, true}, work);
+    EXPECT_FALSE(put.atomic);
+    EXPECT_EQ(ReadFile(server.files() / "news.txt"), "new\n");
+    EXPECT_EQ(ReadFile(server.files() / "news.txt.bak"), "old\n");
+    EXPECT_EQ(StatOf(server.files() / "news.txt").st_mode & 07777, 0640u);
+    EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt", "news.txt.bak"}));
+}
+
 }  // namespace
 }  // namespace stampwright::testing
