@@ -74,18 +74,17 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
     work_ = Work::Loading;
     const std::uint64_t serial = ++serial_;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    auto report = [this, serial, cancel = cancel_, post = background_.MakePoster()](std::size_t done, std::size_t size) {
-        if (*cancel) throw Stopped{};
+    // Progress told, never thrown: a transfer's passes through a library's code.
+    auto tell = [this, serial, post = background_.MakePoster()](std::uint64_t done, std::uint64_t size) {
         // Runs here only while this session and its load last.
         post([this, serial, done, size] {
             if (Loading() && serial == serial_) emit loadProgress(done, size);
         });
     };
-    // Progress of a transfer: told, never thrown, since it passes through a library's code.
-    auto tell = [this, serial, post = background_.MakePoster()](std::uint64_t done, std::uint64_t size) {
-        post([this, serial, done, size] {
-            if (Loading() && serial == serial_) emit loadProgress(done, size);
-        });
+    // A read's progress also ends the read once it was stopped.
+    auto report = [tell, cancel = cancel_](std::size_t done, std::size_t size) {
+        if (*cancel) throw Stopped{};
+        tell(done, size);
     };
     background_.Run(
         [report, tell, path, settings, currentYear, zoneSetting, read = reader_, server = server_, cancel = cancel_] {
