@@ -51,23 +51,6 @@ bool HasControl(std::string_view text) {
     });
 }
 
-std::string Encode(std::string_view text, std::string_view keep) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || std::string_view("-._~").find(c) != std::string_view::npos ||
-            keep.find(c) != std::string_view::npos) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
-        }
-    }
-    return out;
-}
-
 bool Fail(std::string* why, const char* reason) {
     if (why) *why = reason;
     return false;
@@ -151,13 +134,31 @@ std::string AddressText(const Address& address) {
     std::string text;
     for (const Scheme& s : kSchemes)
         if (s.protocol == address.protocol) text = std::string(s.prefix);
-    if (!address.user.empty()) text += Encode(address.user, "!$&'()*+,;=") + "@";
+    if (!address.user.empty()) text += PercentEncode(address.user, "!$&'()*+,;=") + "@";
     text += address.host.find(':') != std::string::npos ? "[" + address.host + "]" : address.host;
     if (address.port) text += ":" + std::to_string(address.port);
     const bool absolute = !address.path.empty() && address.path.front() == '/';
     text += absolute ? "" : "/~/";
-    text += Encode(address.path, "/!$&'()*+,;=:@");
+    text += PercentEncode(address.path, "/!$&'()*+,;=:@");
     return text;
+}
+
+std::string PercentEncode(std::string_view text, std::string_view keep) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved || keep.find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
 }
 
 std::string Address::FileName() const {

@@ -34,6 +34,10 @@ bool LooksLikeAddress(std::string_view text);
 // short, for a message that quotes the text.
 std::optional<Address> ParseAddress(std::string_view text, std::string* why = nullptr);
 
+// text with every byte but ASCII letters, digits, "-._~" and those in keep
+// written as %XX, whatever the C locale.
+std::string PercentEncode(std::string_view text, std::string_view keep);
+
 // The address written back, percent-encoding what must be: what the title,
 // the recent files and the command line show. ParseAddress(AddressText(a)) == a.
 std::string AddressText(const Address& address);

@@ -3,27 +3,6 @@
 #include <random>
 
 namespace stampwright::remote::ftp {
-namespace {
-
-std::string PercentEncode(std::string_view text, std::string_view keep) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved || keep.find(c) != std::string_view::npos) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::optional<std::string> WhyUnusablePath(std::string_view path) {
     for (const char c : path)
