@@ -9,9 +9,11 @@ PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins lib
           xvfb xauth fonts-dejavu-core gawk strace
           clang libclang-rt-14-dev
           dpkg-dev file lintian appstream desktop-file-utils
-          libcurl4-openssl-dev openssh-client openssh-server python3-pyftpdlib python3-openssl openssl)
+          libcurl4-openssl-dev libssl-dev openssh-client openssh-server python3-pyftpdlib python3-openssl openssl)
 
-# Options given are passed to apt-get install (--no-install-recommends).
+# Options given are passed to apt-get install. Without --no-install-recommends
+# the packages' Recommends come too, whatever the machine's apt is set to do,
+# since the build may find and use them (the install-list check counts them).
 install_missing() {
     local missing=()
     for p in "${PACKAGES[@]}"; do
@@ -22,7 +24,9 @@ install_missing() {
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$@" "${missing[@]}"
+    local recommends=(-o APT::Install-Recommends=true)
+    [[ " $* " == *" --no-install-recommends "* ]] && recommends=()
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${recommends[@]}" "$@" "${missing[@]}"
 }
 
 build() {
