@@ -149,7 +149,9 @@ TEST_F(SaveCopies, ACopyNeverGrantsMoreThanTheFile) {
         Prepare(c, "older\n");
         QStringList arguments{"-f", "-qq", "-o", "/dev/null", "-e", "inject=fdatasync:signal=SIGKILL:when=1"};
         if (c.asNobody) arguments << "-u" << "nobody";
-        traced::RunQuietly("strace", arguments << SAVE_ONCE_PATH << news);
+        const QString saveOnce = c.asNobody ? traced::SaveOnceForAnyone() : QString(SAVE_ONCE_PATH);
+        ASSERT_FALSE(saveOnce.isEmpty());
+        traced::RunQuietly("strace", arguments << saveOnce << news);
         EXPECT_EQ(Get(news + ".bak"), "older\n");
         ExpectCopyOf(c, original, originalAcl, InterruptedSavePath(news));
         const struct stat after = StatOf(news);

@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -72,6 +74,22 @@ inline std::string InChild(const std::function<bool()>& become, const std::funct
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "<child died>";
+}
+
+// save_once where any user may run it: the build folder may lie where only
+// its owner can enter (a clone in root's 0700 home, say).
+inline QString SaveOnceForAnyone() {
+    static QTemporaryDir dir;
+    static const QString copy = [] {
+        const QString path = dir.filePath("save_once");
+        if (!QFile::copy(SAVE_ONCE_PATH, path)) return QString();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                                        QFile::ReadGroup | QFile::ExeGroup);
+        return path;
+    }();
+    return copy;
 }
 
 // Runs fn in a child that has become "nobody", with nobody's groups alone.
