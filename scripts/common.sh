@@ -29,8 +29,12 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${recommends[@]}" "$@" "${missing[@]}"
 }
 
-build() {
+configure() {
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+build() {
+    configure "$@"
     cmake --build "$BUILD" -j"$(nproc)"
 }
 

@@ -2,8 +2,9 @@
 # Installs what is missing, builds and runs every test, and ends with a table
 # of the steps, each with its time and result. A failed step does not stop the
 # next; the command exits non-zero when any step failed. The steps:
-#  suite       the whole suite in the normal build, with the sweep of every
-#              32-bit stamp and a news file past 4 GiB;
+#  suite       the check that the build finds only what the install list
+#              brings, then the whole suite in the normal build, with the sweep
+#              of every 32-bit stamp and a news file past 4 GiB;
 #  Wayland     the window tests again in real windows under a headless Wayland
 #              compositor;
 #  package     the Debian package, made and checked without installing it;
@@ -35,7 +36,10 @@ PORTABLE_BUILD="$ROOT/build-portable"
 LEAN=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPWRIGHT_BENCH=OFF -DSTAMPWRIGHT_PACKAGING=OFF -DSTAMPWRIGHT_LINE_TABLES=ON)
 
 suite() {
-    build
+    configure
+    # Whatever the build found must be what a fresh machine gets from the list.
+    bash "$ROOT/scripts/check_install_list.sh" "$BUILD"
+    cmake --build "$BUILD" -j"$(nproc)"
     ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
 }
 
