@@ -1,12 +1,16 @@
 # SFTP: OpenSSH's own sftp client, driven in batch mode, with ssh's questions
-# passed back to us by stampwright-askpass.
+# passed back to us by stampwright-askpass; and the protocol itself
+# (sftp_packets, sftp_channel, sftp_transfers) over any pair of descriptors.
 target_sources(stampwright_remote PRIVATE
   sftp_askpass.cpp
+  sftp_channel.cpp
   sftp_client.cpp
   sftp_commands.cpp
+  sftp_packets.cpp
   sftp_process.cpp
   sftp_progress.cpp
-  sftp_session.cpp)
+  sftp_session.cpp
+  sftp_transfers.cpp)
 
 add_executable(stampwright-askpass askpass_main.cpp)
 set_target_properties(stampwright-askpass PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/src/ui)

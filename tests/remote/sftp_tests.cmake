@@ -12,3 +12,8 @@ target_link_libraries(sftp_tests PRIVATE stampwright_remote sshd_test_server GTe
 target_compile_definitions(sftp_tests PRIVATE STAMPWRIGHT_ASKPASS="$<TARGET_FILE:stampwright-askpass>")
 add_dependencies(sftp_tests stampwright-askpass)
 gtest_discover_tests(sftp_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+
+# The SFTP protocol layer against OpenSSH's sftp-server run as a child over pipes.
+add_executable(sftp_channel_tests sftp_channel_test.cpp sftp_packets_test.cpp sftp_pipeline_test.cpp)
+target_link_libraries(sftp_channel_tests PRIVATE stampwright_remote GTest::gtest_main)
+gtest_discover_tests(sftp_channel_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
