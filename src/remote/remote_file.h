@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "remote/address.h"
 
@@ -18,6 +19,9 @@ struct FileState {
     std::uint64_t size = 0;
     std::int64_t mtime = 0;        // seconds since 1970, as the server gives it
     std::optional<unsigned> mode;  // permission bits (07777), where the server gives them
+    // Written within a second or two of being read: a change in that same
+    // second would keep size and time, so only the bytes can tell.
+    bool recent = false;
 };
 // Whether the file is still the one read: same size and modification time.
 inline bool SameFile(const FileState& a, const FileState& b) { return a.size == b.size && a.mtime == b.mtime; }
@@ -37,6 +41,9 @@ public:
     // gives. again: an answer given in this connection was refused. nullopt:
     // the user cancelled. The answer is never written anywhere.
     virtual std::optional<std::string> Secret(const Address& address, const std::string& prompt, bool again) = 0;
+    // The answer already given to prompt for this address, without asking:
+    // for the quiet connections that clean up after a failed save.
+    virtual std::optional<std::string> KnownSecret(const Address&, const std::string&) { return std::nullopt; }
     // FTPS: the server's certificate failed verification for reason; trust
     // this certificate, known by its SHA-256 fingerprint ("AB:CD:…"), from now on?
     virtual bool TrustCertificate(const Address& address, const std::string& fingerprint,
@@ -68,12 +75,23 @@ public:
     };
     RemoteError(Kind kind, const std::string& what, bool removed = false)
         : std::runtime_error(what), kind_(kind), removed_(removed) {}
+    // A save whose request to replace the file went unanswered, and whose
+    // outcome a new connection could not tell either.
+    static RemoteError Unknown(const std::string& what) {
+        RemoteError error(Kind::Failed, what);
+        error.unknown_ = true;
+        return error;
+    }
     Kind kind() const { return kind_; }
     bool removed() const { return removed_; }
+    // Whether the server's file may have been replaced: every other error
+    // of a Put leaves it as it was.
+    bool outcomeUnknown() const { return unknown_; }
 
 private:
     Kind kind_;
     bool removed_;
+    bool unknown_ = false;
 };
 
 struct PutRequest {
@@ -91,12 +109,19 @@ struct PutResult {
     FileState state;  // the new file's, as a later Put expects it
     enum class Backup { NotAsked, Made, Existed } backup = Backup::NotAsked;
     bool atomic = true;  // the new file took the old one's place in one step
+    // The file is saved, but something after that went wrong or is worth
+    // knowing (another program wrote into the old file during the save, a
+    // clean-up failed): one sentence each.
+    std::vector<std::string> warnings;
 };
 
 // A server's files. Every call makes its own connection and ends it, and
 // throws RemoteError. The server's file is changed only by Put's final
-// rename: a Put that fails or is stopped before it leaves the file as it was,
-// and removes its temporary file where it still can.
+// rename, its point of no return: a Put that fails or is stopped before it
+// leaves the file as it was, and removes its temporary file where it still
+// can; from the rename on a stop is not heeded and a later failure is a
+// warning of a saved file, but for a rename whose answer never came and whose
+// outcome a new connection could not tell (RemoteError::outcomeUnknown).
 class Client {
 public:
     virtual ~Client() = default;

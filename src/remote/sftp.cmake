@@ -1,15 +1,16 @@
-# SFTP: OpenSSH's own sftp client, driven in batch mode, with ssh's questions
-# passed back to us by stampwright-askpass; and the protocol itself
-# (sftp_packets, sftp_channel, sftp_transfers) over any pair of descriptors.
+# SFTP: the protocol itself (sftp_packets, sftp_channel, sftp_transfers), spoken
+# over `ssh -s sftp` (sftp_ssh, sftp_session), with ssh's questions passed back
+# to us by stampwright-askpass.
 target_sources(stampwright_remote PRIVATE
   sftp_askpass.cpp
   sftp_channel.cpp
   sftp_client.cpp
   sftp_commands.cpp
+  sftp_names.cpp
   sftp_packets.cpp
   sftp_process.cpp
-  sftp_progress.cpp
   sftp_session.cpp
+  sftp_ssh.cpp
   sftp_transfers.cpp)
 
 add_executable(stampwright-askpass askpass_main.cpp)

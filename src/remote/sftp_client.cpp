@@ -1,68 +1,109 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
-#include <random>
 
 #include "remote/clients.h"
-#include "remote/sftp_commands.h"
-#include "remote/sftp_progress.h"
+#include "remote/sftp_names.h"
 #include "remote/sftp_session.h"
 
 namespace stampwright::remote {
 
 namespace fs = std::filesystem;
 using Kind = RemoteError::Kind;
-using sftp::Quote;
+using sftp::Attrs;
+using sftp::Channel;
+using sftp::ConnectionLost;
 using sftp::Session;
+using sftp::StatusError;
+namespace OpenFlag = sftp::OpenFlag;
 
 namespace {
 
-std::string Octal(unsigned mode) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04o", mode & 07777);
-    return text;
+constexpr std::uint32_t kTypeMask = 0170000, kRegular = 0100000, kLink = 0120000;
+
+bool IsRegular(const Attrs& a) { return a.permissions && (*a.permissions & kTypeMask) == kRegular; }
+bool IsLink(const Attrs& a) { return a.permissions && (*a.permissions & kTypeMask) == kLink; }
+bool SameAttrs(const Attrs& a, const Attrs& b) { return a.size == b.size && a.mtime == b.mtime; }
+
+// The attributes of path, or none where there is no such file.
+std::optional<Attrs> Look(Channel& channel, const std::string& path, bool follow = true) {
+    try {
+        return follow ? channel.Stat(path) : channel.LStat(path);
+    } catch (const StatusError& e) {
+        if (e.code() == sftp::Status::NoSuchFile) return std::nullopt;
+        throw;
+    }
 }
 
-std::string TemporaryName(const Address& address, const char* what) {
-    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string name = "." + address.FileName() + ".stampwright-" + what;
-    for (int i = 0; i < 6; ++i) name += letters[random() % (sizeof letters - 1)];
-    return address.Sibling(name);
+// The attributes as a later save compares them; seen: when they were taken,
+// by our clock, which may be a little off the server's.
+FileState StateOf(const Attrs& a, std::int64_t seen) {
+    FileState state{a.size.value_or(0), a.mtime.value_or(0), std::nullopt, false};
+    if (a.permissions) state.mode = *a.permissions & 07777;
+    state.recent = state.mtime + 2 >= seen;
+    return state;
 }
 
-// The one regular file `ls -ln` listed, if that is what it printed.
-std::optional<sftp::LsEntry> SingleFile(const std::vector<std::string>& lines) {
-    if (lines.size() != 1) return std::nullopt;
-    auto entry = sftp::ParseLsLine(lines.front());
-    if (!entry || !entry->regular) return std::nullopt;
-    return entry;
+std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+void Report(Work& work, std::uint64_t done, std::uint64_t total) {
+    if (work.progress) work.progress(done, total);
 }
 
-struct stat StatOrThrow(const fs::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
-        throw RemoteError(Kind::Failed, "Cannot read " + file.string() + ": " + std::strerror(errno));
-    return st;
+class LocalFile {
+public:
+    LocalFile(const fs::path& path, int flags, mode_t mode = 0600) : fd_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {
+        if (fd_ < 0) throw RemoteError(Kind::Failed, "Cannot open " + path.string() + ": " + std::strerror(errno));
+    }
+    ~LocalFile() { ::close(fd_); }
+    LocalFile(const LocalFile&) = delete;
+    LocalFile& operator=(const LocalFile&) = delete;
+    int fd() const { return fd_; }
+    std::uint64_t Size() const {
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    }
+    void Write(const char* data, std::size_t size, const fs::path& path) {
+        while (size > 0) {
+            const ssize_t n = ::write(fd_, data, size);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw RemoteError(Kind::Failed, "Cannot write " + path.string() + ": " + std::strerror(errno));
+            data += n;
+            size -= static_cast<std::size_t>(n);
+        }
+    }
+
+private:
+    int fd_;
+};
+
+// The server's file, read whole into local (0600), at most bound bytes.
+std::uint64_t DownloadTo(Channel& channel, const std::string& path, const fs::path& local, std::uint64_t bound,
+                         Work& work) {
+    LocalFile out(local, O_WRONLY | O_CREAT | O_TRUNC);
+    const std::string handle = channel.Open(path, OpenFlag::Read);
+    const std::uint64_t size = channel.Download(
+        handle, [&](const char* data, std::size_t n) { out.Write(data, n, local); },
+        [&](std::uint64_t done) { Report(work, done, bound); }, bound);
+    channel.Close(handle);
+    return size;
 }
 
 bool SameBytes(const fs::path& a, const fs::path& b) {
     std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
     if (!x || !y) return false;
-    char bx[65536], by[65536];
+    static thread_local char bx[65536], by[65536];
     for (;;) {
         x.read(bx, sizeof bx);
         y.read(by, sizeof by);
         if (x.gcount() != y.gcount() || std::memcmp(bx, by, static_cast<std::size_t>(x.gcount())) != 0) return false;
         if (!x || !y) return !x && !y;
     }
-}
-
-void Report(Work& work, std::uint64_t done, std::uint64_t total) {
-    if (work.progress) work.progress(done, total);
 }
 
 // Moves a downloaded file to where the caller wants it, as 0600.
@@ -76,165 +117,379 @@ void Deliver(const fs::path& from, const fs::path& to) {
     if (error) throw RemoteError(Kind::Failed, "Cannot write " + to.string() + ": " + error.message());
 }
 
+std::string Describe(const std::exception& e) { return e.what(); }
+
+// What a Put did on the server so far, for the clean-up and the outcome.
+struct PutState {
+    std::vector<std::string> leftovers;  // our temporary files there
+    bool pastNoReturn = false;
+};
+
 class SftpClient : public Client {
 public:
     explicit SftpClient(SftpSetup setup) : setup_(std::move(setup)) {}
 
     FileState Fetch(const Address& address, const fs::path& local, Work& work) override {
         Session session(setup_, address, work);
-        std::string path = Quote(address.path);
-        auto entry = SingleFile(session.Run("ls -ln " + path));
-        if (!entry) throw RemoteError(Kind::Failed, address.path + " is not a file.");
-        fs::path target = session.folder() / "fetched";
-        session.onTick = [&] {
-            struct stat st {};
-            if (::stat(target.c_str(), &st) == 0) Report(work, static_cast<std::uint64_t>(st.st_size), entry->size);
-        };
-        // -p: the local file gets the server's modification time to the second.
-        session.Run("get -p " + path + " " + Quote(target.string()));
-        session.onTick = nullptr;
+        Channel& channel = session.channel();
+        const std::int64_t seen = Now();
+        const std::optional<Attrs> before = Look(channel, address.path);
+        if (!before) throw RemoteError(Kind::NotFound, address.path + " is not on the server.");
+        if (!IsRegular(*before)) throw RemoteError(Kind::Failed, address.path + " is not a file.");
+        const fs::path target = session.folder() / "fetched";
+        // A file that grows while it is read is not the one whose attributes
+        // were taken: the bound keeps a runaway server out too.
+        DownloadTo(channel, address.path, target, before->size.value_or(0), work);
         session.Finish();
-        struct stat st = StatOrThrow(target);
-        FileState state{static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, entry->mode};
         Deliver(target, local);
+        FileState state = StateOf(*before, seen);
         Report(work, state.size, state.size);
         return state;
     }
 
     PutResult Put(const Address& address, const PutRequest& request, Work& work) override {
-        std::vector<std::string> leftovers;  // temporary files on the server to remove if we fail
+        PutState put;
         std::optional<Session> session;
         try {
             session.emplace(setup_, address, work);
-            return PutOn(*session, address, request, work, leftovers);
+            return PutOn(*session, address, request, work, put);
+        } catch (const RemoteError& e) {
+            // A refusal leaves the connection as good as it was; after a stop,
+            // a timeout or a lost connection a new one does the clean-up.
+            const bool healthy = dynamic_cast<const StatusError*>(&e) || e.kind() == Kind::ChangedOnServer;
+            if (!put.pastNoReturn) RemoveLeftovers(session, address, work, put.leftovers, healthy);
+            throw;
         } catch (...) {
-            RemoveLeftovers(session, address, leftovers);
+            if (!put.pastNoReturn) RemoveLeftovers(session, address, work, put.leftovers, false);
             throw;
         }
     }
 
 private:
-    PutResult PutOn(Session& session, const Address& address, const PutRequest& request, Work& work,
-                    std::vector<std::string>& leftovers) {
+    PutResult PutOn(Session& session, const Address& address, const PutRequest& request, Work& work, PutState& put) {
+        Channel& channel = session.channel();
         PutResult result;
-        std::string path = Quote(address.path);
-        auto entry = SingleFile(session.TryRun("ls -ln " + path));
-        if (request.expected) CheckUnchanged(session, address, request, entry.has_value());
-        unsigned mode = entry ? entry->mode : request.expected && request.expected->mode ? *request.expected->mode : 0644;
+        // A link is written through, as a local save does: the file it names
+        // is replaced, and the link stays.
+        std::string target = address.path;
+        std::optional<Attrs> old = Look(channel, target, false);
+        if (old && IsLink(*old)) {
+            target = channel.RealPath(target);
+            old = Look(channel, target);
+        }
+        if (old && !IsRegular(*old)) throw RemoteError(Kind::Failed, address.path + " is not a file.");
+        if (request.expected) CheckUnchanged(session, address, target, old, request);
+        const std::string folder = sftp::FolderOf(target), name = sftp::NameOf(target);
+        RemoveOldLeftovers(channel, folder, name);
 
-        if (request.keepBackup) result.backup = KeepBackup(session, address, request.asRead, mode, leftovers);
+        const std::string backup = sftp::Join(folder, name + ".bak");
+        bool makeBackup = false;
+        if (request.keepBackup && old) {
+            const std::optional<Attrs> existing = Look(channel, backup, false);
+            if (existing && !IsRegular(*existing))
+                throw RemoteError(Kind::Failed, "A folder or link has the backup's name, " + name +
+                                                    ".bak: nothing was changed. Rename or remove it and save again.");
+            if (name.size() + 4 > sftp::kNameMax)
+                throw RemoteError(Kind::Failed, "The backup's name, " + name + ".bak, would be too long for the "
+                                                "server: nothing was changed.");
+            if (existing) result.backup = PutResult::Backup::Existed;
+            else makeBackup = true;
+        }
+        const unsigned mode = old && old->permissions ? *old->permissions & 07777
+                              : request.expected && request.expected->mode ? *request.expected->mode
+                                                                            : 0644;
 
-        struct stat local = StatOrThrow(request.newText);
-        std::uint64_t size = static_cast<std::uint64_t>(local.st_size);
-        std::string temporary = TemporaryName(address, "");
-        leftovers.push_back(temporary);
-        sftp::ReadPosition position(session.pid(), request.newText);
-        session.onTick = [&] {
-            if (auto done = position.Get()) Report(work, std::min(*done, size), size);
-        };
-        // -p: the server's file gets newText's modification time, which is
-        // then known here to the second without asking.
-        session.Run("put -p " + Quote(request.newText.string()) + " " + Quote(temporary));
-        session.onTick = nullptr;
-        auto arrived = SingleFile(session.Run("ls -ln " + Quote(temporary)));
-        if (!arrived || arrived->size != size)
-            throw RemoteError(Kind::Failed, "The file did not arrive whole on the server.");
-        session.Run("chmod " + Octal(mode) + " " + Quote(temporary));
+        // The new text, complete and on the server's disk under a name of our
+        // own, open to the login alone until it takes the file's place.
+        const std::string temporary = sftp::Join(folder, sftp::TemporaryName(name, ""));
+        Attrs privateMode;
+        privateMode.permissions = 0600;
+        const std::string handle = channel.Open(temporary, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
+        put.leftovers.push_back(temporary);
+        LocalFile text(request.newText, O_RDONLY);
+        const std::uint64_t size = text.Size();
+        channel.Upload(handle, text.fd(), [&](std::uint64_t done) { Report(work, done, size); });
+        if (session.Supports("fsync@openssh.com")) channel.FSync(handle);
+        if (old) KeepOwner(channel, handle, *old, address, result);
+        Attrs widened;
+        widened.permissions = mode;
+        // A second before its last write: whoever writes the file after us,
+        // even in that same second, then leaves another time, which the next
+        // save sees without reading the file again.
+        const Attrs written = channel.FStat(handle);
+        if (written.mtime && *written.mtime > 0) {
+            widened.atime = written.atime.value_or(*written.mtime);
+            widened.mtime = *written.mtime - 1;
+        }
+        channel.FSetStat(handle, widened);
+        channel.Close(handle);
+        const Attrs sent = channel.Stat(temporary);
+        if (sent.size != size) throw RemoteError(Kind::Failed, "The file did not arrive whole on the server.");
+
+        // The last look before the rename: a change made during the upload is
+        // someone else's, and asked about.
+        if (request.expected && old) {
+            const std::optional<Attrs> now = Look(channel, target);
+            if (!now) throw RemoteError(Kind::ChangedOnServer, address.path + " was removed from the server.", true);
+            if (!SameAttrs(*now, *old))
+                throw RemoteError(Kind::ChangedOnServer, address.path + " was changed on the server during the save.");
+        }
+        if (makeBackup) result.backup = MakeBackup(session, target, backup, request.asRead, mode, put);
 
         if (session.Supports("posix-rename@openssh.com")) {
-            // sftp's rename uses posix-rename: the file is replaced in one step.
-            session.Run("rename " + Quote(temporary) + " " + path);
-            leftovers.clear();
+            Replace(session, address, temporary, target, sent, work, put, result);
         } else {
             if (!work.questions || !work.questions->ReplaceWithoutAtomicRename(address))
                 throw RemoteError(Kind::Stopped, "Cancelled.");
             result.atomic = false;
-            std::string aside = TemporaryName(address, "old-");
-            if (entry) session.Run("rename " + path + " " + Quote(aside));
+            ReplaceInTwoSteps(session, address, temporary, target, old.has_value(), work, put);
+        }
+
+        // A news script that still had the old file open and wrote into it
+        // during the save wrote into what is now the backup.
+        if (result.backup == PutResult::Backup::Made && old) {
             try {
-                session.Run("rename " + Quote(temporary) + " " + path);
-            } catch (...) {
-                if (entry) RestoreAside(session, address, aside);
-                throw;
+                const std::optional<Attrs> kept = Look(channel, backup);
+                if (kept && !SameAttrs(*kept, *old))
+                    result.warnings.push_back("Another program wrote into " + name +
+                                              " during the save; its change is in " + name + ".bak.");
+            } catch (const std::exception& e) {
+                result.warnings.push_back("Could not compare " + name + ".bak with the file read: " + Describe(e));
             }
-            leftovers.clear();
-            if (entry) session.TryRun("rm " + Quote(aside));
         }
         session.Finish();
         Report(work, size, size);
-        result.state = FileState{size, local.st_mtim.tv_sec, mode};
+        result.state = StateOf(sent, sent.mtime.value_or(0) + 3);
+        result.state.mode = mode;
         return result;
     }
 
     // Throws ChangedOnServer unless the server's file is still the one read.
-    void CheckUnchanged(Session& session, const Address& address, const PutRequest& request, bool listed) {
+    void CheckUnchanged(Session& session, const Address& address, const std::string& target,
+                        const std::optional<Attrs>& now, const PutRequest& request) {
         const FileState& expected = *request.expected;
-        if (!listed) throw RemoteError(Kind::ChangedOnServer, address.path + " was removed from the server.", true);
-        fs::path current = session.folder() / "current";
-        try {
-            session.Run("get -p " + Quote(address.path) + " " + Quote(current.string()));
-        } catch (const RemoteError& error) {
-            if (error.kind() == Kind::NotFound)
-                throw RemoteError(Kind::ChangedOnServer, address.path + " was removed from the server.", true);
-            throw;
-        }
-        struct stat st = StatOrThrow(current);
-        FileState now{static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, std::nullopt};
-        if (!SameFile(now, expected) || !SameBytes(current, request.asRead))
+        if (!now) throw RemoteError(Kind::ChangedOnServer, address.path + " was removed from the server.", true);
+        const FileState state = StateOf(*now, 0);
+        if (state.size != expected.size || state.mtime != expected.mtime)
             throw RemoteError(Kind::ChangedOnServer, address.path + " was changed on the server since it was read.");
+        if (!expected.recent) return;
+        // Written in the second it was read: only the bytes tell.
+        const fs::path current = session.folder() / "current";
+        Work quiet;
+        DownloadTo(session.channel(), target, current, expected.size, quiet);
+        const bool same = SameBytes(current, request.asRead);
         std::error_code ignored;
         fs::remove(current, ignored);
+        if (!same)
+            throw RemoteError(Kind::ChangedOnServer, address.path + " was changed on the server since it was read.");
     }
 
-    PutResult::Backup KeepBackup(Session& session, const Address& address, const fs::path& asRead, unsigned mode,
-                                 std::vector<std::string>& leftovers) {
-        std::string backup = Quote(address.Sibling(address.FileName() + ".bak"));
-        if (!session.TryRun("ls -ln " + backup).empty()) return PutResult::Backup::Existed;
-        std::string temporary = TemporaryName(address, "bak-");
-        leftovers.push_back(temporary);
-        session.Run("put " + Quote(asRead.string()) + " " + Quote(temporary));
-        session.Run("chmod " + Octal(mode) + " " + Quote(temporary));
-        // A hard link fails where the name is taken: an existing backup is
-        // never replaced. Without it, a plain (non-POSIX) rename is as safe.
-        if (session.Supports("hardlink@openssh.com")) {
-            session.TryRun("ln " + Quote(temporary) + " " + backup);
-            session.TryRun("rm " + Quote(temporary));
-        } else {
-            session.TryRun("rename " + Quote(temporary) + " " + backup);
+    // The new file gets the old one's owner and group where the login may
+    // give them (root may; an owner may give a group of theirs); else the
+    // save says that the file changes hands.
+    static void KeepOwner(Channel& channel, const std::string& handle, const Attrs& old, const Address& address,
+                          PutResult& result) {
+        const Attrs mine = channel.FStat(handle);
+        if (!old.uid || !old.gid || (mine.uid == old.uid && mine.gid == old.gid)) return;
+        Attrs owner;
+        owner.uid = old.uid;
+        owner.gid = old.gid;
+        try {
+            channel.FSetStat(handle, owner);
+        } catch (const StatusError&) {
+            result.warnings.push_back("The login may not give the new " + address.FileName() + " its owner " +
+                                      std::to_string(*old.uid) + ":" + std::to_string(*old.gid) + "; it now belongs to " +
+                                      std::to_string(mine.uid.value_or(0)) + ":" + std::to_string(mine.gid.value_or(0)) +
+                                      ".");
         }
-        if (session.TryRun("ls -ln " + backup).empty())
-            throw RemoteError(Kind::Failed, "The backup " + address.FileName() + ".bak could not be made.");
-        if (session.TryRun("ls -ln " + Quote(temporary)).empty()) leftovers.pop_back();
+    }
+
+    // The old file under the backup's name: a second name for the checked
+    // file itself where the server can link, since the new text then takes
+    // the file's place by rename and the link keeps the old text. Never
+    // replaces an existing backup.
+    PutResult::Backup MakeBackup(Session& session, const std::string& target, const std::string& backup,
+                                 const fs::path& asRead, unsigned mode, PutState& put) {
+        Channel& channel = session.channel();
+        if (session.Supports("hardlink@openssh.com")) {
+            try {
+                channel.Hardlink(target, backup);
+                return PutResult::Backup::Made;
+            } catch (const StatusError& e) {
+                if (Look(channel, backup, false)) return PutResult::Backup::Existed;
+                throw RemoteError(Kind::Failed, "The backup " + sftp::NameOf(backup) + " could not be made: " +
+                                                    e.serverMessage());
+            }
+        }
+        // No links: the bytes read go up once more, under a name of their own
+        // until complete.
+        const std::string temporary = sftp::Join(sftp::FolderOf(target), sftp::TemporaryName(sftp::NameOf(target), "bak-"));
+        Attrs privateMode;
+        privateMode.permissions = 0600;
+        const std::string handle = channel.Open(temporary, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
+        put.leftovers.push_back(temporary);
+        LocalFile bytes(asRead, O_RDONLY);
+        channel.Upload(handle, bytes.fd());
+        if (session.Supports("fsync@openssh.com")) channel.FSync(handle);
+        Attrs widened;
+        widened.permissions = mode;
+        channel.FSetStat(handle, widened);
+        channel.Close(handle);
+        // A plain rename refuses an existing name on the servers that lack links.
+        try {
+            channel.Rename(temporary, backup);
+        } catch (const StatusError& e) {
+            if (Look(channel, backup, false)) return PutResult::Backup::Existed;
+            throw RemoteError(Kind::Failed, "The backup " + sftp::NameOf(backup) + " could not be made: " +
+                                                e.serverMessage());
+        }
+        put.leftovers.pop_back();
         return PutResult::Backup::Made;
     }
 
-    void RestoreAside(Session& session, const Address& address, const std::string& aside) {
+    // The point of no return: the rename that puts the new text in place.
+    void Replace(Session& session, const Address& address, const std::string& temporary, const std::string& target,
+                 const Attrs& sent, Work& work, PutState& put, PutResult& result) {
+        // From here on the save is not stopped: a stop would only leave the
+        // outcome unknown.
+        session.onTick = nullptr;
+        Channel& channel = session.channel();
+        channel.SetTick(nullptr);
         try {
-            if (session.usable()) {
-                session.TryRun("rename " + Quote(aside) + " " + Quote(address.path));
+            channel.PosixRename(temporary, target);
+        } catch (const ConnectionLost& lost) {
+            if (!lost.sent()) throw RemoteError(Kind::Failed, "The connection was lost before the file was replaced.");
+            put.pastNoReturn = true;
+            LookAfterLostRename(address, temporary, target, sent, work, result);
+            return;
+        } catch (const StatusError& e) {
+            throw RemoteError(Kind::Failed, "The server refused to put the new file in place: " + e.serverMessage());
+        } catch (const RemoteError&) {
+            // No answer in time: the request went out, so it may have happened.
+            put.pastNoReturn = true;
+            LookAfterLostRename(address, temporary, target, sent, work, result);
+            return;
+        }
+        put.pastNoReturn = true;
+        put.leftovers.clear();
+    }
+
+    // The rename went out and its answer never came: a new connection looks.
+    void LookAfterLostRename(const Address& address, const std::string& temporary, const std::string& target,
+                             const Attrs& sent, Work& work, PutResult& result) {
+        try {
+            Session again(setup_, address, work, Session::Mode::Quiet);
+            Channel& channel = again.channel();
+            if (Look(channel, temporary, false)) {
+                try {
+                    channel.Remove(temporary);
+                } catch (const RemoteError&) {
+                }
+                again.Finish();
+                throw RemoteError(Kind::Failed, "The connection was lost before the file was replaced.");
+            }
+            const std::optional<Attrs> now = Look(channel, target);
+            again.Finish();
+            if (now && SameAttrs(*now, sent)) {
+                result.warnings.push_back("The connection was lost as the file was replaced; a new connection "
+                                          "found it saved.");
                 return;
             }
-            Work quiet;
-            Session again(setup_, address, quiet, Session::Mode::Cleanup);
-            again.TryRun("rename " + Quote(aside) + " " + Quote(address.path));
-            again.Finish();
+        } catch (const RemoteError& e) {
+            if (e.what() == std::string("The connection was lost before the file was replaced.")) throw;
+        }
+        throw RemoteError::Unknown("The connection was lost as the file was being replaced, and it could not be "
+                                   "told whether it was: check " + address.FileName() + " on the server.");
+    }
+
+    // For servers without posix-rename: the old file aside, the new one in
+    // its name, the old one removed; the old one put back if the second step fails.
+    void ReplaceInTwoSteps(Session& session, const Address& address, const std::string& temporary,
+                           const std::string& target, bool exists, Work& work, PutState& put) {
+        Channel& channel = session.channel();
+        const std::string aside = sftp::Join(sftp::FolderOf(target), sftp::TemporaryName(sftp::NameOf(target), "old-"));
+        session.onTick = nullptr;
+        channel.SetTick(nullptr);
+        if (exists) {
+            put.pastNoReturn = true;
+            channel.Rename(target, aside);
+        }
+        try {
+            channel.Rename(temporary, target);
+        } catch (const RemoteError& e) {
+            if (exists && !PutBack(session, address, aside, target, work))
+                throw RemoteError(Kind::Failed, "The new file could not take " + address.FileName() +
+                                                    "'s place, and the old one could not be put back: " +
+                                                    address.FileName() + " is missing on the server; its old text is " +
+                                                    aside + ". (" + e.what() + ")");
+            put.pastNoReturn = false;
+            throw;
+        }
+        put.pastNoReturn = true;
+        put.leftovers.clear();
+        if (exists) {
+            try {
+                channel.Remove(aside);
+            } catch (const RemoteError&) {
+            }
+        }
+    }
+
+    bool PutBack(Session& session, const Address& address, const std::string& aside, const std::string& target,
+                 Work& work) {
+        try {
+            if (session.usable()) {
+                session.channel().Rename(aside, target);
+                return true;
+            }
         } catch (const RemoteError&) {
+        }
+        try {
+            Session again(setup_, address, work, Session::Mode::Quiet);
+            again.channel().Rename(aside, target);
+            again.Finish();
+            return true;
+        } catch (const RemoteError&) {
+            return false;
+        }
+    }
+
+    // Earlier saves' temporary files that a cut-off connection left: only
+    // our own names, and only those untouched for minutes, so that an upload
+    // under way elsewhere is never disturbed.
+    static void RemoveOldLeftovers(Channel& channel, const std::string& folder, const std::string& name) {
+        try {
+            const std::string prefix = sftp::TemporaryPrefix(name);
+            const auto now = static_cast<std::int64_t>(std::time(nullptr));
+            for (const sftp::DirEntry& entry : channel.ReadDir(folder.empty() ? "." : folder)) {
+                if (entry.name.rfind(prefix, 0) != 0 || !IsRegular(entry.attrs)) continue;
+                if (!entry.attrs.mtime || *entry.attrs.mtime + sftp::kLeftoverAge > now) continue;
+                channel.Remove(sftp::Join(folder, entry.name));
+            }
+        } catch (const StatusError&) {
+            // A folder we may not list: the save itself still goes on.
         }
     }
 
     // Best effort: on the same connection while it works, else on a new one
-    // that asks nothing.
-    void RemoveLeftovers(std::optional<Session>& session, const Address& address,
-                         const std::vector<std::string>& leftovers) {
+    // that uses only the answers already given.
+    void RemoveLeftovers(std::optional<Session>& session, const Address& address, Work& work,
+                         const std::vector<std::string>& leftovers, bool reuse) {
         if (leftovers.empty()) return;
         try {
-            if (!session || !session->usable()) {
+            if (!reuse || !session || !session->usable()) {
                 session.reset();
-                Work quiet;
-                session.emplace(setup_, address, quiet, Session::Mode::Cleanup);
+                session.emplace(setup_, address, work, Session::Mode::Quiet);
             }
             session->onTick = nullptr;
-            for (const auto& name : leftovers) session->TryRun("rm " + Quote(name));
+            session->channel().SetTick(nullptr);
+            session->channel().SetReplyTimeout(std::chrono::seconds(10));
+            for (const auto& name : leftovers) {
+                try {
+                    session->channel().Remove(name);
+                } catch (const StatusError&) {
+                }
+            }
             session->Finish();
         } catch (const RemoteError&) {
         }

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "remote/sftp_askpass.h"
 #include "remote/sftp_commands.h"
 #include "remote/sftp_process.h"
+#include "remote/sftp_ssh.h"
 
 extern char** environ;
 
@@ -25,17 +25,9 @@ using Kind = RemoteError::Kind;
 
 namespace {
 
-std::string RandomToken(std::size_t length) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string token;
-    for (std::size_t i = 0; i < length; ++i) token += letters[random() % (sizeof letters - 1)];
-    return token;
-}
-
-fs::path MakePrivateFolder() {
+fs::path MakePrivateFolder(const char* name = "stampwright-sftp-XXXXXX") {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/stampwright-sftp-XXXXXX";
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + name;
     if (!::mkdtemp(pattern.data()))
         throw RemoteError(Kind::Failed, "Cannot make a temporary folder: " + std::string(std::strerror(errno)));
     return pattern;
@@ -66,7 +58,7 @@ std::string ConfigQuote(const std::string& text) {
 bool IsNoise(const std::string& line) {
     static const char* const prefixes[] = {"debug", "OpenSSH_", "Authenticated to", "Transferred:",
                                            "Bytes per second", "Warning: Permanently added",
-                                           "Pseudo-terminal", "Connected to"};
+                                           "Pseudo-terminal", "Connected to", "Transferred"};
     for (const char* prefix : prefixes)
         if (line.rfind(prefix, 0) == 0) return true;
     return line.empty();
@@ -90,12 +82,31 @@ fs::path HomeFolder() {
     return home ? home : "/";
 }
 
+// The folder of Connect Once's known hosts: made on first use, removed at exit.
+struct OnceFolder {
+    fs::path path = MakePrivateFolder("stampwright-hosts-XXXXXX");
+    ~OnceFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+std::uintmax_t SizeOf(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return error ? 0 : size;
+}
+
 }  // namespace
+
+fs::path OnceKnownHosts() {
+    static OnceFolder folder;
+    return folder.path / "known_hosts";
+}
 
 Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mode mode)
     : setup_(setup), address_(address), work_(work), mode_(mode), folder_(MakePrivateFolder()) {
     deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    syncToken_ = RandomToken(12);
     try {
         if (address_.host.empty() || address_.host.front() == '-' ||
             address_.host.find_first_of(" \t\r\n") != std::string::npos ||
@@ -103,19 +114,31 @@ Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mod
             throw RemoteError(Kind::Failed, "The address's host or user name cannot be given to ssh.");
         ReadSshConfig();
         askpass_ = std::make_unique<AskpassChannel>((folder_ / "askpass").string());
-        process_ = std::make_unique<Process>(SftpArguments(), Environment());
-        process_->onStderrLine = [this](const std::string& line) {
-            if (auto extension = ParseExtensionLine(line)) extensions_.insert(*extension);
-            else if (!IsNoise(line) && messages_.size() < 200) messages_.push_back(line);
-        };
-        bool ended = false;
-        Exchange("", ended);
+        onceSizeBefore_ = SizeOf(OnceFile());
+        ssh_ = std::make_unique<SshChild>(SshArguments(), Environment(), folder_ / "ssh.log");
+        Channel::Options options;
+        options.tick = [this] { Tick(); };
+        options.watch = Channel::Watch{askpass_->fd(), [this] {
+                                           askpass_->Serve([this](const std::string& p) { return Answer(p); });
+                                       }};
+        // Logging in waits for the user's answers, which take what they take;
+        // ssh's own ConnectTimeout bounds the network part.
+        options.replyTimeout = std::chrono::hours(1);
+        channel_ = std::make_unique<Channel>(ssh_->toServer(), ssh_->fromServer(), options);
+        try {
+            channel_->Init();
+        } catch (const RemoteError& e) {
+            if (e.kind() == Kind::Stopped || !channel_->Lost()) throw;
+            // ssh ended: it says why on its stderr. Give it a moment to finish saying so.
+            ssh_->End(std::chrono::seconds(2), nullptr);
+            RememberHostKey();
+            ThrowConnectError();
+        }
         RememberHostKey();
-        if (ended) ThrowConnectError();
-        usable_ = true;
+        channel_->SetReplyTimeout(setup_.replyTimeout);
     } catch (...) {
-        process_.reset();
-        RememberHostKey();
+        channel_.reset();
+        ssh_.reset();
         askpass_.reset();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
@@ -124,13 +147,27 @@ Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mod
 }
 
 Session::~Session() {
-    process_.reset();
+    channel_.reset();
+    ssh_.reset();
     askpass_.reset();
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
 }
 
-pid_t Session::pid() const { return process_ ? process_->pid() : -1; }
+fs::path Session::OnceFile() const {
+    return setup_.onceKnownHosts.empty() ? OnceKnownHosts() : setup_.onceKnownHosts;
+}
+
+bool Session::Supports(const std::string& extension) const {
+    return !setup_.withoutExtensions.count(extension) && channel_->Supports(extension);
+}
+
+bool Session::usable() { return channel_ && !channel_->Lost() && ssh_ && ssh_->Running(); }
+
+void Session::Finish() {
+    if (!ssh_) return;
+    if (!ssh_->End(std::chrono::seconds(5), nullptr)) ssh_->Kill();
+}
 
 std::vector<std::string> Session::SshCommandLineOptions() const {
     // extraOptions are sftp's: keep those ssh shares, for ssh -G.
@@ -182,12 +219,16 @@ void Session::ReadSshConfig() {
     serverAliveSet_ = config.serverAliveSet;
 }
 
-std::vector<std::string> Session::SftpArguments() const {
-    std::vector<std::string> argv{setup_.sftpProgram};
-    for (auto& option : setup_.extraOptions) argv.push_back(option);
-    // ssh takes the first value it is given for an option, so these come
-    // before -b, which adds BatchMode yes.
-    std::string knownHosts = ConfigQuote((folder_ / "known_hosts.new").string());
+std::vector<std::string> Session::SshArguments() const {
+    std::vector<std::string> argv{setup_.sshProgram};
+    for (auto& option : SshCommandLineOptions()) argv.push_back(option);
+    // What sftp itself passes: a file connection forwards nothing. ssh takes
+    // the first value it is given for an option, so ours come first.
+    for (const char* option : {"ForwardX11=no", "ForwardAgent=no", "PermitLocalCommand=no", "ClearAllForwardings=yes"}) {
+        argv.push_back("-o");
+        argv.push_back(option);
+    }
+    std::string knownHosts = ConfigQuote(OnceFile().string());
     for (auto& file : knownHostsFiles_) knownHosts += " " + ConfigQuote(file);
     for (std::string option : {std::string("BatchMode=no"), "StrictHostKeyChecking=" + strictHostKeyChecking_,
                                "UserKnownHostsFile=" + knownHosts, std::string("NumberOfPasswordPrompts=3")}) {
@@ -196,10 +237,9 @@ std::vector<std::string> Session::SftpArguments() const {
     }
     if (!connectTimeoutSet_) argv.insert(argv.end(), {"-o", "ConnectTimeout=30"});
     if (!serverAliveSet_) argv.insert(argv.end(), {"-o", "ServerAliveInterval=15"});
-    if (!address_.user.empty()) argv.insert(argv.end(), {"-o", "User=" + ConfigQuote(address_.user)});
-    // -vv: sftp names the server's extensions only in its debug output.
-    argv.insert(argv.end(), {"-vv", "-b", "-", "-P", std::to_string(address_.PortOrDefault())});
-    argv.push_back(address_.host.find(':') != std::string::npos ? "[" + address_.host + "]" : address_.host);
+    // -l takes any name as it is; -o User= parses it as configuration.
+    if (!address_.user.empty()) argv.insert(argv.end(), {"-l", address_.user});
+    argv.insert(argv.end(), {"-p", std::to_string(address_.PortOrDefault()), "-s", "--", address_.host, "sftp"});
     return argv;
 }
 
@@ -219,7 +259,19 @@ std::vector<std::string> Session::Environment() const {
 }
 
 std::optional<std::string> Session::Answer(const std::string& prompt) {
-    Questions* questions = mode_ == Mode::Normal ? work_.questions : nullptr;
+    Questions* questions = work_.questions;
+    if (mode_ == Mode::Quiet) {
+        // Only what was answered before: a key accepted once is in
+        // OnceKnownHosts already, so ssh asks no host question.
+        std::optional<std::string> known;
+        if (questions && !ParseHostKeyPrompt(prompt) && promptsAsked_.insert(prompt).second)
+            known = questions->KnownSecret(address_, prompt);
+        if (!known) {
+            cancelled_ = true;
+            throw RemoteError(Kind::Stopped, "Cancelled.");
+        }
+        return known;
+    }
     if (auto hostKey = ParseHostKeyPrompt(prompt)) {
         HostKeyAnswer answer = questions ? questions->UnknownHostKey(address_, hostKey->keyType, hostKey->fingerprint)
                                          : HostKeyAnswer::Cancel;
@@ -242,7 +294,7 @@ std::optional<std::string> Session::Answer(const std::string& prompt) {
 }
 
 void Session::Tick() {
-    if (mode_ == Mode::Cleanup) {
+    if (mode_ == Mode::Quiet) {
         if (std::chrono::steady_clock::now() > deadline_)
             throw RemoteError(Kind::Failed, "The server took too long to answer.");
     } else if (work_.stop && work_.stop->load()) {
@@ -251,46 +303,15 @@ void Session::Tick() {
     if (onTick) onTick();
 }
 
-std::vector<std::string> Session::Exchange(const std::string& command, bool& ended) {
-    std::string sync = "#stampwright-sync " + syncToken_ + " " + std::to_string(++syncs_);
-    std::vector<std::string> lines;
-    if (!command.empty()) process_->Send(command);
-    process_->Send(sync);
-    Process::Watch watch{askpass_->fd(), [this] { askpass_->Serve([this](const std::string& p) { return Answer(p); }); }};
-    ended = !process_->WaitForLine("sftp> " + sync, lines, [this] { Tick(); }, watch);
-    // The first line is sftp's echo of the command.
-    if (!command.empty() && !lines.empty() && lines.front().rfind("sftp> ", 0) == 0) lines.erase(lines.begin());
-    return lines;
-}
-
-std::vector<std::string> Session::Run(const std::string& command) {
-    if (!usable_) throw RemoteError(Kind::Failed, "The connection is closed.");
-    std::size_t first = messages_.size();
-    usable_ = false;
-    bool ended = false;
-    auto lines = Exchange(command, ended);
-    if (ended) ThrowCommandError(first);
-    usable_ = true;
-    return lines;
-}
-
-std::vector<std::string> Session::TryRun(const std::string& command) { return Run("-" + command); }
-
-void Session::Finish() {
-    if (!usable_) return;
-    usable_ = false;
-    process_->CloseInput();
-    process_->WaitForEnd([this] { Tick(); }, {});
-}
-
 std::string Session::HostText() const {
     std::string host = address_.host.find(':') != std::string::npos ? "[" + address_.host + "]" : address_.host;
     return address_.port ? host + ":" + std::to_string(address_.port) : host;
 }
 
 void Session::RememberHostKey() {
-    fs::path added = folder_ / "known_hosts.new";
-    std::ifstream in(added, std::ios::binary);
+    // What ssh added to the Connect Once file during this connection.
+    std::ifstream in(OnceFile(), std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(onceSizeBefore_));
     std::string lines((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!remember_ || lines.empty()) return;
     if (lines.back() != '\n') lines += '\n';
@@ -312,18 +333,31 @@ void Session::RememberHostKey() {
     ::close(fd);
 }
 
+std::vector<std::string> Session::Messages() const {
+    std::vector<std::string> lines;
+    std::ifstream in(folder_ / "ssh.log", std::ios::binary);
+    for (std::string line; std::getline(in, line) && lines.size() < 200;) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!IsNoise(line)) lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Session::SshMessages() const { return Join(Messages(), 0); }
+
 void Session::ThrowConnectError() {
     if (cancelled_) throw RemoteError(Kind::Stopped, "Cancelled.");
-    for (std::size_t i = 0; i < messages_.size(); ++i) {
-        if (messages_[i].find("REMOTE HOST IDENTIFICATION HAS CHANGED") == std::string::npos) continue;
+    const std::vector<std::string> messages = Messages();
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (messages[i].find("REMOTE HOST IDENTIFICATION HAS CHANGED") == std::string::npos) continue;
         std::string keyType = "host", fingerprint, where;
-        for (std::size_t j = i; j < messages_.size(); ++j) {
-            const std::string& line = messages_[j];
+        for (std::size_t j = i; j < messages.size(); ++j) {
+            const std::string& line = messages[j];
             static constexpr std::string_view sentBy = "The fingerprint for the ";
-            if (line.rfind(sentBy, 0) == 0 && j + 1 < messages_.size()) {
+            if (line.rfind(sentBy, 0) == 0 && j + 1 < messages.size()) {
                 std::istringstream words(line.substr(sentBy.size()));
                 words >> keyType;
-                fingerprint = messages_[j + 1];
+                fingerprint = messages[j + 1];
                 if (!fingerprint.empty() && fingerprint.back() == '.') fingerprint.pop_back();
             }
             static constexpr std::string_view offending = "Offending ";
@@ -344,20 +378,10 @@ void Session::ThrowConnectError() {
                               ". Someone may be intercepting the connection. If the server's key was really "
                               "replaced, remove the old key from that file and connect again.");
     }
-    for (const auto& line : messages_)
+    for (const auto& line : messages)
         if (line.find("Permission denied (") != std::string::npos) throw RemoteError(Kind::LoginRefused, line);
-    std::string text = Join(messages_, 0);
-    throw RemoteError(Kind::Failed, text.empty() ? "sftp could not connect to " + HostText() + "." : text);
-}
-
-void Session::ThrowCommandError(std::size_t firstLine) {
-    std::string text = Join(messages_, firstLine);
-    if (text.empty()) text = "The connection to " + HostText() + " was lost.";
-    bool notFound = false;
-    for (std::size_t i = firstLine; i < messages_.size(); ++i)
-        notFound = notFound || messages_[i].find("not found") != std::string::npos ||
-                   messages_[i].find("No such file") != std::string::npos;
-    throw RemoteError(notFound ? Kind::NotFound : Kind::Failed, text);
+    std::string text = Join(messages, 0);
+    throw RemoteError(Kind::Failed, text.empty() ? "ssh could not connect to " + HostText() + "." : text);
 }
 
 }  // namespace stampwright::remote::sftp

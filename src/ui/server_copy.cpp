@@ -126,6 +126,8 @@ std::optional<SaveReport> PutServerCopy(const QString& path, const TServerCopy& 
         report.backup.kind = BackupResult::NothingToKeep;
         break;
     }
+    for (const std::string& warning : put.warnings)
+        report.syncWarning += (report.syncWarning.empty() ? "" : " ") + warning;
     if (const std::optional<FileIdentity> written = FileIdentity::Of(QString::fromStdString(copy.local)))
         report.written = *written;
     return report;

@@ -87,6 +87,13 @@ std::optional<std::string> TServerQuestions::Secret(const remote::Address& addre
     return secret;
 }
 
+std::optional<std::string> TServerQuestions::KnownSecret(const remote::Address& address, const std::string& prompt) {
+    std::lock_guard lock(mutex_);
+    const auto known = secrets_.find(remote::AddressText(address) + '\n' + prompt);
+    if (known == secrets_.end()) return std::nullopt;
+    return known->second;
+}
+
 bool TServerQuestions::TrustCertificate(const remote::Address& address, const std::string& fingerprint,
                                         const std::string& reason) {
     return Ask<bool>(

@@ -53,14 +53,14 @@ protected:
 TEST_F(SftpInterrupt, DroppedUploadLeavesTheFileAndNoTemporaryFile) {
     EXPECT_EQ(PutBig([this] { server.KillSessions(); }), RemoteError::Kind::Failed);
     EXPECT_EQ(ReadFile(server.files() / "news.txt"), "old text\n");
-    // The backup came before the upload and is fine to keep.
-    EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt", "news.txt.bak"}));
+    // The backup is made only once the new text is complete, right before the rename.
+    EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt"}));
 }
 
 TEST_F(SftpInterrupt, StoppedUploadLeavesTheFileAndNoTemporaryFile) {
     EXPECT_EQ(PutBig([this] { stop = true; }), RemoteError::Kind::Stopped);
     EXPECT_EQ(ReadFile(server.files() / "news.txt"), "old text\n");
-    EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt", "news.txt.bak"}));
+    EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt"}));
 }
 
 TEST_F(SftpInterrupt, StoppedDownloadWritesNothing) {

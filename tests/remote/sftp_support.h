@@ -40,11 +40,18 @@ public:
     bool ReplaceWithoutAtomicRename(const remote::Address&) override { return replaceWithoutAtomic; }
 };
 
-inline std::unique_ptr<remote::Client> ClientFor(const SshdServer& server) {
+// Each test server's Connect Once keys apart: a later server of the same
+// process may get the same port with another key.
+inline remote::SftpSetup SetupFor(const SshdServer& server) {
     remote::SftpSetup setup;
     setup.askpassProgram = STAMPWRIGHT_ASKPASS;
     setup.extraOptions = server.clientOptions();
-    return remote::MakeSftpClient(setup);
+    setup.onceKnownHosts = server.folder() / "once_known_hosts";
+    return setup;
+}
+
+inline std::unique_ptr<remote::Client> ClientFor(const SshdServer& server) {
+    return remote::MakeSftpClient(SetupFor(server));
 }
 
 inline remote::Address AddressFor(const SshdServer& server, const std::string& name) {

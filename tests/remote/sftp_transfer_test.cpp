@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -105,18 +107,21 @@ TEST_F(SftpTransfer, BackupIsMadeFromWhatWasReadAndNeverReplaced) {
 // The server's file differs from what was read: Put refuses and leaves it,
 // unless told to replace whatever is there.
 TEST_F(SftpTransfer, ChangedOnServerIsRefusedUntilReplacingIsAsked) {
+    const std::int64_t now = std::time(nullptr);
     struct Case {
         const char* what;
         std::string text;
-        std::int64_t mtime;
+        std::int64_t readTime, mtime;
     } cases[] = {
-        {"other bytes and time", "edited elsewhere, longer\n", 1600000500},
-        {"same size, other time", "OLD\n", 1600000500},
-        {"same size and time, other bytes", "NEW\n", 1600000000},
+        {"other bytes and time", "edited elsewhere, longer\n", 1600000000, 1600000500},
+        {"same size, other time", "OLD\n", 1600000000, 1600000500},
+        // Size and time cannot tell a change in the second the file was read
+        // (here by a server clock a little ahead of ours): the bytes do.
+        {"same size and second as read, other bytes", "NEW\n", now + 30, now + 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ServerFile("news.txt", "old\n");
+        ServerFile("news.txt", "old\n", 0640, c.readTime);
         FileState read = client->Fetch(AddressFor(server, "news.txt"), local / "read", work);
         ServerFile("news.txt", c.text, 0640, c.mtime);
         WriteFile(local / "new", "mine\n");
@@ -158,16 +163,11 @@ TEST_F(SftpTransfer, RemovedOnServerIsSaidSo) {
     EXPECT_FALSE(fs::exists(local / "again"));
 }
 
-// A server without posix-rename, as sftp shows one: the extension is not
-// among those it names. The user is asked before the file is replaced in two steps.
+// A server without posix-rename: the client acts as if it had not offered
+// it. The user is asked before the file is replaced in two steps.
 TEST_F(SftpTransfer, WithoutAnAtomicRenameTheUserIsAskedFirst) {
-    const fs::path wrapper = local / "sftp-without-posix-rename";
-    WriteFile(wrapper, "#!/bin/bash\nsftp \"$@\" 2> >(grep --line-buffered -v 'posix-rename@openssh.com' >&2)\n");
-    fs::permissions(wrapper, fs::perms::owner_all);
-    remote::SftpSetup setup;
-    setup.sftpProgram = wrapper.string();
-    setup.askpassProgram = STAMPWRIGHT_ASKPASS;
-    setup.extraOptions = server.clientOptions();
+    remote::SftpSetup setup = SetupFor(server);
+    setup.withoutExtensions = {"posix-rename@openssh.com"};
     auto plain = remote::MakeSftpClient(setup);
     const remote::Address address = AddressFor(server, "news.txt");
     ServerFile("news.txt", "old\n", 0640);

@@ -129,12 +129,18 @@ SshdServer::SshdServer(Options options) {
     std::ostringstream server;
     server << "ListenAddress 127.0.0.1\nPort " << port_ << "\nHostKey " << dir << "/host_key\n"
            << "AuthorizedKeysFile " << dir << "/authorized_keys\n"
-           << "UsePAM no\nStrictModes no\nPidFile none\nSubsystem sftp internal-sftp\n"
+           << "UsePAM no\nStrictModes no\nPidFile none\nSubsystem sftp "
+           << (options.separateSftpServer ? dir + "/sftp-server" : std::string("internal-sftp")) << "\n"
            << "KbdInteractiveAuthentication no\n"
            << "PasswordAuthentication " << (options.passwords ? "yes" : "no") << "\n"
            << "PubkeyAuthentication " << (options.passwords ? "no" : "yes") << "\n"
            << "PermitRootLogin yes\nAllowUsers " << user_ << "\nLogLevel ERROR\n";
     Write(folder_ / "sshd_config", server.str());
+    if (options.separateSftpServer) {
+        Write(folder_ / "sftp-server",
+              "#!/bin/sh\nexec /usr/lib/openssh/sftp-server -e -l DEBUG3 2>>" + dir + "/sftp.log\n");
+        fs::permissions(folder_ / "sftp-server", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    }
 
     std::ostringstream client;
     client << "Host *\n  User " << user_ << "\n  UserKnownHostsFile " << dir << "/known_hosts\n"
@@ -201,6 +207,18 @@ void SshdServer::KillSessions() {
     if (pid_ <= 0) return;
     for (pid_t pid : Descendants(pid_)) ::kill(pid, SIGKILL);
 }
+
+std::vector<pid_t> SshdServer::SftpServers() const {
+    std::vector<pid_t> found;
+    if (pid_ <= 0) return found;
+    for (pid_t pid : Descendants(pid_)) {
+        std::string name = Read("/proc/" + std::to_string(pid) + "/comm");
+        if (name.rfind("sftp-server", 0) == 0) found.push_back(pid);
+    }
+    return found;
+}
+
+std::string SshdServer::sftpLog() const { return Read(folder_ / "sftp.log"); }
 
 void SshdServer::Stop() {
     if (pid_ <= 0) return;

@@ -18,6 +18,10 @@ public:
         bool passwords = false;
         // Protect the client's key with this passphrase.
         std::string keyPassphrase;
+        // OpenSSH's sftp-server as a program of its own, logging every
+        // request to sftpLog(), instead of sshd's internal one: it can then
+        // be stopped alone, as a stuck server would be.
+        bool separateSftpServer = false;
     };
     explicit SshdServer(Options options);
     SshdServer() : SshdServer(Options{}) {}
@@ -44,6 +48,10 @@ public:
 
     // Ends the connections being served, as a lost network would.
     void KillSessions();
+    // The running sftp-server programs (separateSftpServer).
+    std::vector<pid_t> SftpServers() const;
+    // What they logged: one line per request.
+    std::string sftpLog() const;
     void Stop();
 
 private:

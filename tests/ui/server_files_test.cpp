@@ -66,7 +66,7 @@ public:
         server_->bytes = ReadAll(request.newText);
         server_->state.size = server_->bytes.size();
         server_->state.mtime += 10;
-        return {server_->state, remote::PutResult::Backup::Made, true};
+        return {server_->state, remote::PutResult::Backup::Made, true, {}};
     }
 
 private:

@@ -46,6 +46,7 @@ protected:
         remote::SftpSetup setup;
         setup.askpassProgram = STAMPWRIGHT_ASKPASS;
         setup.extraOptions = server->clientOptions();
+        setup.onceKnownHosts = server->folder() / "once_known_hosts";
         form->Session1->SetClientMaker([setup](remote::Protocol) { return remote::MakeSftpClient(setup); });
         address = QString::fromStdString(server->AddressOf("news.txt"));
     }

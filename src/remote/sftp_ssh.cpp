@@ -1,0 +1,112 @@
+#include "remote/sftp_ssh.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "remote/remote_file.h"
+
+namespace stampwright::remote::sftp {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, int error) {
+    throw RemoteError(RemoteError::Kind::Failed, what + ": " + std::strerror(error));
+}
+
+void CloseFd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+}  // namespace
+
+SshChild::SshChild(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                   const std::filesystem::path& stderrFile) {
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0) Fail("Cannot make a pipe", errno);
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        const int error = errno;
+        ::close(in[0]), ::close(in[1]);
+        Fail("Cannot make a pipe", error);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, stderrFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // Its own group, so that a stop ends ssh's helpers too; default signals,
+    // since the caller may ignore or block SIGPIPE.
+    sigset_t none, pipeSignal;
+    sigemptyset(&none);
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &pipeSignal);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    std::vector<char*> args, envs;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const auto& e : env) envs.push_back(const_cast<char*>(e.c_str()));
+    envs.push_back(nullptr);
+    const int rc = ::posix_spawnp(&pid_, args[0], &actions, &attr, args.data(), envs.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    ::close(in[0]), ::close(out[1]);
+    in_ = in[1], out_ = out[0];
+    if (rc != 0) {
+        pid_ = -1;
+        CloseFd(in_), CloseFd(out_);
+        Fail("Cannot start " + argv[0], rc);
+    }
+    ::fcntl(in_, F_SETFL, ::fcntl(in_, F_GETFL) | O_NONBLOCK);
+    ::fcntl(out_, F_SETFL, ::fcntl(out_, F_GETFL) | O_NONBLOCK);
+}
+
+SshChild::~SshChild() {
+    Kill();
+    CloseFd(in_), CloseFd(out_);
+}
+
+bool SshChild::Running() {
+    if (pid_ <= 0 || reaped_) return false;
+    int status = 0;
+    const pid_t got = ::waitpid(pid_, &status, WNOHANG);
+    if (got == pid_ || (got < 0 && errno == ECHILD)) reaped_ = true;
+    return !reaped_;
+}
+
+void SshChild::CloseInput() { CloseFd(in_); }
+
+bool SshChild::End(std::chrono::milliseconds limit, const std::function<void()>& tick) {
+    CloseInput();
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (Running()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        if (tick) tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+void SshChild::Kill() {
+    if (pid_ <= 0 || reaped_) return;
+    ::kill(-pid_, SIGKILL);
+    CloseInput();
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    reaped_ = true;
+}
+
+}  // namespace stampwright::remote::sftp
