@@ -253,6 +253,10 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
         <source>The work with the server failed; the server&apos;s file is as it was.</source>
         <translation>فشل العمل مع الخادم؛ ملف الخادم كما كان.</translation>
     </message>
+    <message>
+        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
+        <translation>انقطع الاتصال أثناء استبدال الملف على الخادم، وتعذّر معرفة ما إذا كان قد استُبدل: تحقّق من الملف على الخادم.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>

@@ -253,6 +253,10 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
         <source>The work with the server failed; the server&apos;s file is as it was.</source>
         <translation>Die Arbeit mit dem Server ist fehlgeschlagen; die Datei auf dem Server ist unverändert.</translation>
     </message>
+    <message>
+        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
+        <translation>Die Verbindung brach ab, während die Datei auf dem Server ersetzt wurde, und es ließ sich nicht feststellen, ob das geschehen ist: Prüfen Sie die Datei auf dem Server.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>

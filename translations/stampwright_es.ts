@@ -253,6 +253,10 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
         <source>The work with the server failed; the server&apos;s file is as it was.</source>
         <translation>El trabajo con el servidor falló; el archivo del servidor sigue como estaba.</translation>
     </message>
+    <message>
+        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
+        <translation>Se perdió la conexión mientras se reemplazaba el archivo en el servidor, y no se pudo saber si se reemplazó: compruebe el archivo en el servidor.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>

@@ -253,6 +253,10 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
         <source>The work with the server failed; the server&apos;s file is as it was.</source>
         <translation>L&apos;opération sur le serveur a échoué&#xa0;; le fichier du serveur est resté tel qu&apos;il était.</translation>
     </message>
+    <message>
+        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
+        <translation>La connexion a été perdue pendant le remplacement du fichier sur le serveur, et il n’a pas été possible de savoir s’il a eu lieu : vérifiez le fichier sur le serveur.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>

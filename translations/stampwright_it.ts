@@ -253,6 +253,10 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
         <source>The work with the server failed; the server&apos;s file is as it was.</source>
         <translation>Il lavoro con il server non è riuscito; il file sul server è rimasto com&apos;era.</translation>
     </message>
+    <message>
+        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
+        <translation>La connessione si è interrotta mentre il file sul server veniva sostituito, e non è stato possibile capire se la sostituzione è avvenuta: controllate il file sul server.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>

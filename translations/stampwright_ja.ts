@@ -253,6 +253,10 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
         <source>The work with the server failed; the server&apos;s file is as it was.</source>
         <translation>サーバーとの処理に失敗しました。サーバー上のファイルは元のままです。</translation>
     </message>
+    <message>
+        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
+        <translation>サーバー上のファイルを置き換えている間に接続が切れ、置き換えられたかどうか確認できませんでした。サーバー上のファイルを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>

@@ -253,6 +253,10 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
         <source>The work with the server failed; the server&apos;s file is as it was.</source>
         <translation>O trabalho com o servidor falhou; o arquivo do servidor está como estava.</translation>
     </message>
+    <message>
+        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
+        <translation>A conexão caiu enquanto o arquivo no servidor era substituído, e não foi possível saber se ele foi substituído: verifique o arquivo no servidor.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>

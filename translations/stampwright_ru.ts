@@ -253,6 +253,10 @@ Quorvel Stampwright написан автором для собственных 
         <source>The work with the server failed; the server&apos;s file is as it was.</source>
         <translation>Работа с сервером не удалась; файл на сервере остался без изменений.</translation>
     </message>
+    <message>
+        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
+        <translation>Соединение прервалось во время замены файла на сервере, и не удалось узнать, был ли он заменён: проверьте файл на сервере.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>

@@ -253,6 +253,10 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
         <source>The work with the server failed; the server&apos;s file is as it was.</source>
         <translation>与服务器的操作失败；服务器上的文件保持原样。</translation>
     </message>
+    <message>
+        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
+        <translation>替换服务器上的文件时连接中断，无法确定是否已替换：请检查服务器上的文件。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>

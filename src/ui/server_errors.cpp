@@ -41,6 +41,8 @@ QString ServerErrorText(const remote::RemoteError& e) {
     case Kind::Stopped:
         return QCoreApplication::translate("stampwright::ServerErrors", "The work with the server was stopped; the server's file is as it was.");
     case Kind::Failed:
+        if (e.outcomeUnknown())
+            return QCoreApplication::translate("stampwright::ServerErrors", "The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.");
         break;
     }
     return QCoreApplication::translate("stampwright::ServerErrors", "The work with the server failed; the server's file is as it was.");

@@ -33,6 +33,10 @@ struct MemoryServer {
     std::vector<remote::PutRequest> puts;
     bool askSecret = false;  // each connection asks for a password, as a server without a key would
     std::vector<std::string> secretsGiven;
+    // How the next save ends once the file is replaced: a warning, or an
+    // answer that never came.
+    std::vector<std::string> warnings;
+    bool outcomeUnknown = false;
 
     void Set(const std::string& text, std::int64_t mtime) {
         std::lock_guard lock(mutex);
@@ -66,7 +70,8 @@ public:
         server_->bytes = ReadAll(request.newText);
         server_->state.size = server_->bytes.size();
         server_->state.mtime += 10;
-        return {server_->state, remote::PutResult::Backup::Made, true, {}};
+        if (server_->outcomeUnknown) throw RemoteError::Unknown("the connection was lost at the rename");
+        return {server_->state, remote::PutResult::Backup::Made, true, server_->warnings};
     }
 
 private:
@@ -246,6 +251,29 @@ TEST_F(ServerFiles, EscapeStopsAServerThatDoesNotAnswerAtOnce) {
     EXPECT_EQ(Column(1), QStringList{"300"});
     EXPECT_EQ(form->FNameLabel->text(), Path("news.txt"));
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// Past the rename a save is a save: a later failure is a warning beside
+// "Saved", and a rename whose answer never came is said to be unknown,
+// never that the file is as it was.
+TEST_F(ServerFiles, WhatHappenedAfterTheRenameIsSaidAsItHappened) {
+    OpenFromServer(kAddress);
+    ClickRow(1);
+    form->actSetNow->trigger();
+    server->warnings = {"Another program wrote into news.txt during the save; its change is in news.txt.bak."};
+    ClickSave();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_FALSE(form->isWindowModified());
+    EXPECT_TRUE(form->StatusBar1->currentMessage().contains("its change is in news.txt.bak"))
+        << form->StatusBar1->currentMessage().toStdString();
+
+    ClickRow(2);
+    form->actSetNow->trigger();
+    server->outcomeUnknown = true;
+    ClickSave();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("could not be told")) << errors[0].toStdString();
+    EXPECT_FALSE(errors[0].contains("as it was")) << errors[0].toStdString();
 }
 
 TEST_F(ServerFiles, WhatWentWrongIsSaidWithTheServersOwnWords) {
