@@ -109,6 +109,9 @@ struct PutResult {
     FileState state;  // the new file's, as a later Put expects it
     enum class Backup { NotAsked, Made, Existed } backup = Backup::NotAsked;
     bool atomic = true;  // the new file took the old one's place in one step
+    // The new text was copied into the file itself, which so keeps its owner
+    // and group where a new file could not have had them.
+    bool inPlace = false;
     // The file is saved, but something after that went wrong or is worth
     // knowing (another program wrote into the old file during the save, a
     // clean-up failed): one sentence each.

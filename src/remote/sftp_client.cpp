@@ -210,7 +210,13 @@ private:
         const std::uint64_t size = text.Size();
         channel.Upload(handle, text.fd(), [&](std::uint64_t done) { Report(work, done, size); });
         if (session.Supports("fsync@openssh.com")) channel.FSync(handle);
-        if (old) KeepOwner(channel, handle, *old, address, result);
+        const bool ownerKept = !old || KeepOwner(channel, handle, *old);
+        const bool inPlace = !ownerKept && session.Supports("copy-data");
+        if (!ownerKept && !inPlace)
+            result.warnings.push_back("The server cannot copy within itself, so " + name +
+                                      " was replaced by a file of the login's own: it now belongs to the login, "
+                                      "no longer to " + std::to_string(old->uid.value_or(0)) + ":" +
+                                      std::to_string(old->gid.value_or(0)) + ".");
         Attrs widened;
         widened.permissions = mode;
         // A second before its last write: whoever writes the file after us,
@@ -233,6 +239,19 @@ private:
             if (!now) throw RemoteError(Kind::ChangedOnServer, address.path + " was removed from the server.", true);
             if (!SameAttrs(*now, *old))
                 throw RemoteError(Kind::ChangedOnServer, address.path + " was changed on the server during the save.");
+        }
+        if (inPlace) {
+            WriteInPlace(session, address, temporary, target, *old, size, makeBackup ? &backup : nullptr, put, result);
+            try {
+                const Attrs now = channel.Stat(target);
+                result.state = StateOf(now, now.mtime.value_or(0) + 3);
+            } catch (const RemoteError& e) {
+                result.warnings.push_back("Could not read " + name + "'s attributes after the save: " + e.what());
+            }
+            result.state.mode = mode;
+            session.Finish();
+            Report(work, size, size);
+            return result;
         }
         if (makeBackup) result.backup = MakeBackup(session, target, backup, request.asRead, mode, put);
 
@@ -285,22 +304,109 @@ private:
     }
 
     // The new file gets the old one's owner and group where the login may
-    // give them (root may; an owner may give a group of theirs); else the
-    // save says that the file changes hands.
-    static void KeepOwner(Channel& channel, const std::string& handle, const Attrs& old, const Address& address,
-                          PutResult& result) {
+    // give them (root may; an owner may give a group of theirs). False where
+    // it may not: the file would change hands by the rename.
+    static bool KeepOwner(Channel& channel, const std::string& handle, const Attrs& old) {
         const Attrs mine = channel.FStat(handle);
-        if (!old.uid || !old.gid || (mine.uid == old.uid && mine.gid == old.gid)) return;
+        if (!old.uid || !old.gid || (mine.uid == old.uid && mine.gid == old.gid)) return true;
         Attrs owner;
         owner.uid = old.uid;
         owner.gid = old.gid;
         try {
             channel.FSetStat(handle, owner);
+            return true;
         } catch (const StatusError&) {
-            result.warnings.push_back("The login may not give the new " + address.FileName() + " its owner " +
-                                      std::to_string(*old.uid) + ":" + std::to_string(*old.gid) + "; it now belongs to " +
-                                      std::to_string(mine.uid.value_or(0)) + ":" + std::to_string(mine.gid.value_or(0)) +
-                                      ".");
+            return false;
+        }
+    }
+
+    // For a file the login may write but not give away: a complete, synced
+    // copy of the old text first (news.txt.before-save, which is also the
+    // backup when one is asked for), then the new text, already complete on
+    // the server, copied into the file itself, which so stays the same file
+    // with its owner, group and mode.
+    void WriteInPlace(Session& session, const Address& address, const std::string& temporary,
+                      const std::string& target, const Attrs& old, std::uint64_t size, const std::string* backup,
+                      PutState& put, PutResult& result) {
+        Channel& channel = session.channel();
+        const std::string name = sftp::NameOf(target);
+        const std::string copy = sftp::Join(sftp::FolderOf(target), name + ".before-save");
+        if (name.size() + 12 > sftp::kNameMax)
+            throw RemoteError(Kind::Failed, "The login may not give a new " + name + " its owner, and the name is too "
+                                            "long for a copy of the old text beside it: nothing was changed.");
+        if (Look(channel, copy, false))
+            throw RemoteError(Kind::Failed, name + ".before-save, the old text kept by a save that was cut off, is "
+                                            "still on the server: look at it, then remove it or put it back as " +
+                                            name + ". Nothing was changed.");
+        Attrs privateMode;
+        privateMode.permissions = 0600;
+        {
+            const std::string from = channel.Open(target, OpenFlag::Read);
+            const std::string to = channel.Open(copy, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
+            put.leftovers.push_back(copy);
+            channel.CopyData(from, 0, 0, to, 0);
+            if (session.Supports("fsync@openssh.com")) channel.FSync(to);
+            channel.Close(to);
+            channel.Close(from);
+        }
+        const Attrs kept = channel.Stat(copy);
+        if (kept.size != old.size) throw RemoteError(Kind::Failed, "The copy of the old text did not come out whole.");
+        const std::optional<Attrs> now = Look(channel, target);
+        if (!now || !SameAttrs(*now, old))
+            throw RemoteError(Kind::ChangedOnServer, address.path + " was changed on the server during the save.");
+        if (backup) {
+            try {
+                channel.Hardlink(copy, *backup);
+                result.backup = PutResult::Backup::Made;
+            } catch (const StatusError& e) {
+                if (!Look(channel, *backup, false))
+                    throw RemoteError(Kind::Failed, "The backup " + sftp::NameOf(*backup) + " could not be made: " +
+                                                        e.serverMessage());
+                result.backup = PutResult::Backup::Existed;
+            }
+        }
+
+        // The point of no return: the first write into the file.
+        session.onTick = nullptr;
+        channel.SetTick(nullptr);
+        put.pastNoReturn = true;
+        try {
+            const std::string from = channel.Open(temporary, OpenFlag::Read);
+            const std::string to = channel.Open(target, OpenFlag::Write);
+            channel.CopyData(from, 0, 0, to, 0);
+            if (size < old.size.value_or(0)) {
+                Attrs shorter;
+                shorter.size = size;
+                channel.FSetStat(to, shorter);
+            }
+            if (session.Supports("fsync@openssh.com")) channel.FSync(to);
+            try {
+                // As for a replaced file: a second before our write, so that
+                // any later write shows.
+                const Attrs written = channel.FStat(to);
+                if (written.mtime && *written.mtime > 0) {
+                    Attrs earlier;
+                    earlier.atime = written.atime.value_or(*written.mtime);
+                    earlier.mtime = *written.mtime - 1;
+                    channel.FSetStat(to, earlier);
+                }
+            } catch (const StatusError&) {
+            }
+            channel.Close(to);
+            channel.Close(from);
+        } catch (const RemoteError& e) {
+            throw RemoteError::Unknown("Writing the new text into " + name + " on the server failed (" + e.what() +
+                                       "), so it may be incomplete: its old text is in " + name +
+                                       ".before-save beside it.");
+        }
+        result.inPlace = true;
+        put.leftovers.clear();
+        for (const std::string& file : {temporary, copy}) {
+            try {
+                channel.Remove(file);
+            } catch (const RemoteError& e) {
+                result.warnings.push_back("Could not remove " + sftp::NameOf(file) + " from the server: " + e.what());
+            }
         }
     }
 

@@ -9,6 +9,18 @@ namespace fs = std::filesystem;
 using remote::HostKeyAnswer;
 using remote::RemoteError;
 
+SshdServer::Options PasswordLogin() {
+    SshdServer::Options options;
+    options.passwords = true;
+    return options;
+}
+
+SshdServer::Options KeyWithPassphrase(const std::string& passphrase) {
+    SshdServer::Options options;
+    options.keyPassphrase = passphrase;
+    return options;
+}
+
 struct Session {
     explicit Session(SshdServer::Options options = {}) : server(options) {
         WriteFile(server.files() / "news.txt", "text\n");
@@ -78,7 +90,7 @@ TEST(SftpHostKey, ChangedKeyIsRefusedWithoutAsking) {
 }
 
 TEST(SftpLogin, WrongPasswordIsAskedAgainThenRefusedWithTheServersReason) {
-    Session s({.passwords = true, .keyPassphrase = ""});
+    Session s(PasswordLogin());
     s.server.TrustHostKey();
     s.questions.secret = "not the password";
     std::string message;
@@ -91,14 +103,14 @@ TEST(SftpLogin, WrongPasswordIsAskedAgainThenRefusedWithTheServersReason) {
 }
 
 TEST(SftpLogin, CancelledPasswordStops) {
-    Session s({.passwords = true, .keyPassphrase = ""});
+    Session s(PasswordLogin());
     s.server.TrustHostKey();
     EXPECT_EQ(s.Fetch(), RemoteError::Kind::Stopped);
     EXPECT_EQ(s.questions.secretCalls.size(), 1u);
 }
 
 TEST(SftpLogin, KeyPassphraseIsAskedFor) {
-    Session s({.passwords = false, .keyPassphrase = "correct horse"});
+    Session s(KeyWithPassphrase("correct horse"));
     s.server.TrustHostKey();
     s.questions.secret = "correct horse";
     EXPECT_EQ(s.Fetch(), std::nullopt);

@@ -203,6 +203,48 @@ TEST_F(SftpSave, BracedAndLongNamesOpenAndSave) {
     }
 }
 
+// A login that may write news.txt but not give a new file its owner (neither
+// root nor the owner): the new text goes into the file itself, behind a
+// complete copy of the old text, so that it stays the same file, its owner's.
+TEST(SftpSaveAsAnotherLogin, WritesIntoTheFileWhichStaysItsOwners) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make the files of another login";
+    SshdServer::Options options;
+    options.login = "nobody";
+    SshdServer server(options);
+    server.TrustHostKey();
+    fs::permissions(server.files(), fs::perms(0777));
+    const fs::path news = server.files() / "news.txt";
+    WriteFile(news, "old text, long\n");
+    ASSERT_EQ(::chown(news.c_str(), 1234, 4321), 0);
+    ASSERT_EQ(::chmod(news.c_str(), 0666), 0);
+    const ino_t inode = LStatOf(news).st_ino;
+    LocalFolder local;
+    ScriptedQuestions questions;
+    remote::Work work{nullptr, nullptr, &questions};
+    auto client = ClientFor(server);
+    const auto address = AddressFor(server, "news.txt");
+    FileState state = client->Fetch(address, local / "read", work);
+    for (const std::string text : {"the new text, longer\n", "short\n"}) {
+        SCOPED_TRACE(text);
+        WriteFile(local / "new", text);
+        const PutResult put = client->Put(address, {local / "new", local / "read", state, true}, work);
+        state = put.state;
+        fs::copy_file(local / "new", local / "read", fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(put.inPlace);
+        EXPECT_TRUE(put.warnings.empty()) << put.warnings.front();
+        EXPECT_EQ(ReadFile(news), text);
+        const struct stat st = LStatOf(news);
+        EXPECT_EQ(st.st_ino, inode);
+        EXPECT_EQ(st.st_uid, 1234u);
+        EXPECT_EQ(st.st_gid, 4321u);
+        EXPECT_EQ(st.st_mode & 07777, 0666u);
+        // The backup is the copy made before writing: the login's, open to it alone.
+        EXPECT_EQ(ReadFile(server.files() / "news.txt.bak"), "old text, long\n");
+        EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt", "news.txt.bak"}));
+    }
+    EXPECT_EQ(LStatOf(server.files() / "news.txt.bak").st_uid, 65534u);
+}
+
 // The host key accepted once holds for the program's run: open and two saves
 // ask once, and the user's known hosts stay as they were.
 TEST(SftpConnectOnce, HoldsForTheProgramsRun) {
@@ -255,7 +297,12 @@ TEST(SftpSshSetup, AConnectionSharedForMinutesHoldsNothingUp) {
 // renames in one step.
 class SftpSaveSeenByTheServer : public SftpSave {
 protected:
-    SftpSaveSeenByTheServer() : SftpSave(SshdServer::Options{false, "", true}) {}
+    SftpSaveSeenByTheServer() : SftpSave(Logging()) {}
+    static SshdServer::Options Logging() {
+        SshdServer::Options options;
+        options.separateSftpServer = true;
+        return options;
+    }
 };
 
 TEST_F(SftpSaveSeenByTheServer, OneUploadSyncedBeforeTheRenameAndALinkForTheBackup) {

@@ -113,14 +113,19 @@ SshdServer::SshdServer(Options options) {
     if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
     folder_ = pattern;
     fs::create_directory(files());
-    const passwd* entry = ::getpwuid(::getuid());
-    if (!entry) throw std::runtime_error("no user name");
+    const passwd* entry = options.login.empty() ? ::getpwuid(::getuid()) : ::getpwnam(options.login.c_str());
+    if (!entry) throw std::runtime_error("no user " + options.login);
     user_ = entry->pw_name;
     const std::string dir = folder_.string();
 
     Shell("ssh-keygen -q -t ed25519 -N '' -C test-host -f " + dir + "/host_key");
     Shell("ssh-keygen -q -t ed25519 -N '" + options.keyPassphrase + "' -C test-client -f " + dir + "/client_key");
     fs::copy_file(folder_ / "client_key.pub", folder_ / "authorized_keys");
+    if (!options.login.empty()) {
+        // sshd reads the keys with the login's rights.
+        fs::permissions(folder_, fs::perms(0755));
+        fs::permissions(folder_ / "authorized_keys", fs::perms(0644));
+    }
     std::istringstream listing(ShellOutput("ssh-keygen -l -f " + dir + "/host_key.pub"));
     std::string bits;
     listing >> bits >> fingerprint_;
@@ -130,7 +135,10 @@ SshdServer::SshdServer(Options options) {
     server << "ListenAddress 127.0.0.1\nPort " << port_ << "\nHostKey " << dir << "/host_key\n"
            << "AuthorizedKeysFile " << dir << "/authorized_keys\n"
            << "UsePAM no\nStrictModes no\nPidFile none\nSubsystem sftp "
-           << (options.separateSftpServer ? dir + "/sftp-server" : std::string("internal-sftp")) << "\n"
+           << (!options.sftpProgram.empty()       ? options.sftpProgram + " " + dir
+               : options.separateSftpServer ? dir + "/sftp-server"
+                                            : std::string("internal-sftp"))
+           << "\n"
            << "KbdInteractiveAuthentication no\n"
            << "PasswordAuthentication " << (options.passwords ? "yes" : "no") << "\n"
            << "PubkeyAuthentication " << (options.passwords ? "no" : "yes") << "\n"

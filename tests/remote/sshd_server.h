@@ -22,6 +22,12 @@ public:
         // request to sftpLog(), instead of sshd's internal one: it can then
         // be stopped alone, as a stuck server would be.
         bool separateSftpServer = false;
+        // A program of the test's own as the sftp subsystem, given folder()
+        // as its one argument, e.g. one that relays to sftp-server.
+        std::string sftpProgram{};
+        // The one user let in, with the client's key; empty: the user running
+        // the test. "nobody" gives a login that owns nothing.
+        std::string login;
     };
     explicit SshdServer(Options options);
     SshdServer() : SshdServer(Options{}) {}

@@ -71,7 +71,11 @@ public:
         server_->state.size = server_->bytes.size();
         server_->state.mtime += 10;
         if (server_->outcomeUnknown) throw RemoteError::Unknown("the connection was lost at the rename");
-        return {server_->state, remote::PutResult::Backup::Made, true, server_->warnings};
+        remote::PutResult put;
+        put.state = server_->state;
+        put.backup = remote::PutResult::Backup::Made;
+        put.warnings = server_->warnings;
+        return put;
     }
 
 private:
