@@ -5,31 +5,53 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "remote/ftp_paths.h"
 #include "remote/ftp_state.h"
 
 namespace stampwright::remote::ftp {
-namespace {
-
-// local, emptied, readable by its owner alone from its first byte on.
-std::FILE* OpenPrivately(const std::filesystem::path& local) {
-    const int fd = ::open(local.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return nullptr;
-    if (::fchmod(fd, 0600) != 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (!file) ::close(fd);
-    return file;
-}
-
-}  // namespace
 
 void CheckPath(const Address& address) {
     if (const auto why = WhyUnusablePath(address.path))
         throw RemoteError(RemoteError::Kind::Failed, "Cannot use " + AddressText(address) + ": " + *why);
+}
+
+void DownloadTo(Session& session, const std::string& path, const std::filesystem::path& local, std::uint64_t size) {
+    using Kind = RemoteError::Kind;
+    // Beside local, private (mkstemp's 0600), and in local's place only when whole.
+    std::string pattern = (local.parent_path() / ("." + local.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+    if (!file) {
+        if (fd >= 0) ::close(fd);
+        throw RemoteError(Kind::Failed, "Could not write " + local.string());
+    }
+    const std::filesystem::path part = pattern;
+    std::error_code ignored;
+    std::uint64_t got = 0;
+    try {
+        got = session.Download(path, file, size);
+    } catch (...) {
+        std::fclose(file);
+        std::filesystem::remove(part, ignored);
+        throw;
+    }
+    const bool written = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    if (std::fclose(file) != 0 || !written) {
+        std::filesystem::remove(part, ignored);
+        throw RemoteError(Kind::Failed, "Could not write " + local.string());
+    }
+    if (got != size) {
+        std::filesystem::remove(part, ignored);
+        throw RemoteError(Kind::Failed, "The file changed on the server while it was read: read again");
+    }
+    std::error_code error;
+    std::filesystem::rename(part, local, error);
+    if (error) {
+        std::filesystem::remove(part, ignored);
+        throw RemoteError(Kind::Failed, "Could not write " + local.string() + ": " + error.message());
+    }
 }
 
 FileState FtpClient::Fetch(const Address& address, const std::filesystem::path& local, Work& work) {
@@ -39,23 +61,7 @@ FileState FtpClient::Fetch(const Address& address, const std::filesystem::path& 
     const auto state = StateOf(session, address.path, true);
     if (!state) throw RemoteError(RemoteError::Kind::NotFound, "There is no file " + address.path + " on the server");
     session.StopPoint();
-    std::FILE* file = OpenPrivately(local);
-    if (!file) throw RemoteError(RemoteError::Kind::Failed, "Could not write " + local.string());
-    try {
-        session.Download(address.path, file, state->size);
-    } catch (...) {
-        std::fclose(file);
-        std::error_code ignored;
-        std::filesystem::remove(local, ignored);
-        throw;
-    }
-    const bool written = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    const long long got = std::ftell(file);
-    if (std::fclose(file) != 0 || !written)
-        throw RemoteError(RemoteError::Kind::Failed, "Could not write " + local.string());
-    if (got < 0 || static_cast<std::uint64_t>(got) != state->size)
-        throw RemoteError(RemoteError::Kind::Failed,
-                          "The file changed on the server while it was read: read again");
+    DownloadTo(session, address.path, local, state->size);
     return *state;
 }
 

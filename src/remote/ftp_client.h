@@ -1,5 +1,6 @@
 #pragma once
 #include "remote/clients.h"
+#include "remote/ftp_session.h"
 
 namespace stampwright::remote::ftp {
 
@@ -17,5 +18,8 @@ private:
 
 // Throws Failed if address's path cannot go into an FTP command.
 void CheckPath(const Address& address);
+// Copies the server's path, of size bytes, into local (0600), which it
+// replaces only once the bytes are all there: more or fewer is an error.
+void DownloadTo(Session& session, const std::string& path, const std::filesystem::path& local, std::uint64_t size);
 
 }  // namespace stampwright::remote::ftp

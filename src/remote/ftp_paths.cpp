@@ -1,7 +1,5 @@
 #include "remote/ftp_paths.h"
 
-#include <random>
-
 namespace stampwright::remote::ftp {
 
 std::optional<std::string> WhyUnusablePath(std::string_view path) {
@@ -24,15 +22,6 @@ std::string FileUrl(const Address& address, std::string_view path) {
     // as part of the path and not as the URL's separator.
     if (!path.empty() && path.front() == '/') return ServerUrl(address) + "%2F" + PercentEncode(path.substr(1), "/");
     return ServerUrl(address) + PercentEncode(path, "/");
-}
-
-std::string TemporarySibling(const Address& address, std::string_view kind) {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    std::string tag;
-    for (int i = 0; i < 8; ++i) tag += kLetters[pick(random)];
-    return address.Sibling("." + address.FileName() + ".stampwright-" + std::string(kind) + "-" + tag);
 }
 
 }  // namespace stampwright::remote::ftp

@@ -18,8 +18,4 @@ std::string ServerUrl(const Address& address);
 // its path is the command's argument, relative to the login folder or absolute.
 std::string FileUrl(const Address& address, std::string_view path);
 
-// A hidden name beside address's file that no other file is likely to have:
-// ".<name>.stampwright-<kind>-<random>".
-std::string TemporarySibling(const Address& address, std::string_view kind);
-
 }  // namespace stampwright::remote::ftp

@@ -1,7 +1,6 @@
 #include "remote/ftp_replies.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace stampwright::remote::ftp {
@@ -9,7 +8,7 @@ namespace {
 
 bool IsCode(std::string_view line) {
     return line.size() >= 3 && std::all_of(line.begin(), line.begin() + 3, [](char c) {
-               return std::isdigit(static_cast<unsigned char>(c));
+               return c >= '0' && c <= '9';
            });
 }
 
@@ -18,7 +17,7 @@ std::string_view Argument(const Reply& reply) {
     std::string_view rest(reply.text);
     rest.remove_prefix(4);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r' || rest.back() == '\n')) rest.remove_suffix(1);
     return rest;
 }
 
@@ -42,6 +41,14 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
 }
 
 }  // namespace
+
+std::string AsciiLower(std::string_view text) {
+    // Never the C library's tolower: under a Turkish locale 'I' is not 'i'.
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
 
 Reply LastReply(const std::vector<std::string>& lines) {
     // A reply ends at "NNN text"; a longer one starts at "NNN-text".
@@ -79,21 +86,45 @@ std::optional<std::int64_t> TimeOf(const Reply& reply) {
            *mi * 60 + *s;
 }
 
-std::optional<unsigned> ModeOfFacts(const Reply& reply) {
+std::optional<std::string> FactOf(const Reply& reply, std::string_view name) {
     if (!reply.Ok()) return std::nullopt;
-    std::string lower = reply.text;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const std::string fact = "unix.mode=";
-    for (std::size_t at = lower.find(fact); at != std::string::npos; at = lower.find(fact, at + 1)) {
-        if (at > 0 && lower[at - 1] != ';' && lower[at - 1] != ' ') continue;
-        std::string_view value(lower);
-        value = value.substr(at + fact.size());
-        value = value.substr(0, value.find_first_of("; \n"));
-        if (value.substr(0, 2) == "0o") value.remove_prefix(2);
-        if (const auto mode = Number<unsigned>(value, 8); mode && *mode <= 07777) return mode;
+    // The facts are the first word of the line that starts with a space;
+    // the path after them may hold anything.
+    std::string_view text(reply.text);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.empty() || line.front() != ' ') continue;
+        line.remove_prefix(1);
+        line = line.substr(0, line.find(' '));
+        while (!line.empty()) {
+            const std::string_view fact = line.substr(0, line.find(';'));
+            line.remove_prefix(std::min(line.size(), fact.size() + 1));
+            const std::size_t equals = fact.find('=');
+            if (equals != std::string_view::npos && AsciiLower(fact.substr(0, equals)) == name)
+                return std::string(fact.substr(equals + 1));
+        }
     }
     return std::nullopt;
+}
+
+std::optional<unsigned> ModeOfFacts(const Reply& reply) {
+    const auto fact = FactOf(reply, "unix.mode");
+    if (!fact) return std::nullopt;
+    std::string_view value(*fact);
+    if (value.size() > 2 && value[0] == '0' && (value[1] == 'o' || value[1] == 'O')) value.remove_prefix(2);
+    if (const auto mode = Number<unsigned>(value, 8); mode && *mode <= 07777) return mode;
+    return std::nullopt;
+}
+
+std::optional<std::string> OwnerOfFacts(const Reply& reply) {
+    // pyftpdlib's names, else ProFTPD's.
+    auto uid = FactOf(reply, "unix.uid"), gid = FactOf(reply, "unix.gid");
+    if (!uid || !gid) uid = FactOf(reply, "unix.owner"), gid = FactOf(reply, "unix.group");
+    if (!uid || !gid || uid->empty() || gid->empty()) return std::nullopt;
+    return *uid + ":" + *gid;
 }
 
 std::optional<unsigned> ModeOfListLine(std::string_view line) {
@@ -112,6 +143,24 @@ std::optional<unsigned> ModeOfListLine(std::string_view line) {
         if (exec && (c == 's' || c == 'S' || c == 't' || c == 'T')) mode |= i == 2 ? 04000u : i == 5 ? 02000u : 01000u;
     }
     return mode;
+}
+
+}  // namespace stampwright::remote::ftp
+
+namespace stampwright::remote::ftp {
+
+std::optional<std::string> OwnerOfListLine(std::string_view line) {
+    // "-rw-r----- 1 owner group size ...": the third and fourth words.
+    std::string_view words[4];
+    for (auto& word : words) {
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        const std::size_t end = std::min(line.size(), line.find(' '));
+        if (end == 0) return std::nullopt;
+        word = line.substr(0, end);
+        line.remove_prefix(end);
+    }
+    if (line.empty()) return std::nullopt;
+    return std::string(words[2]) + ":" + std::string(words[3]);
 }
 
 }  // namespace stampwright::remote::ftp

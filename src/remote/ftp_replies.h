@@ -21,9 +21,18 @@ Reply LastReply(const std::vector<std::string>& lines);
 std::optional<std::uint64_t> SizeOf(const Reply& reply);
 // "213 YYYYMMDDHHMMSS[.fraction]", in UTC: seconds since 1970.
 std::optional<std::int64_t> TimeOf(const Reply& reply);
+// text with ASCII letters lowered, whatever the locale.
+std::string AsciiLower(std::string_view text);
+// The value of an MLST reply's fact, by its name in lower case (servers
+// write "UNIX.mode" or "unix.mode").
+std::optional<std::string> FactOf(const Reply& reply, std::string_view name);
+// "uid:gid" of an MLST reply's unix.uid and unix.gid facts.
+std::optional<std::string> OwnerOfFacts(const Reply& reply);
 // The unix.mode fact of an MLST reply ("0640"; some servers write "0o640").
 std::optional<unsigned> ModeOfFacts(const Reply& reply);
 // The permission bits of a Unix-style LIST line ("-rw-r----- 1 ...").
 std::optional<unsigned> ModeOfListLine(std::string_view line);
+// "owner:group" of a Unix-style LIST line.
+std::optional<std::string> OwnerOfListLine(std::string_view line);
 
 }  // namespace stampwright::remote::ftp

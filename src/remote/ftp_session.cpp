@@ -31,6 +31,18 @@ struct SessionCallbacks {
         return 0;
     }
 
+    static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* arg) {
+        auto* session = static_cast<Session*>(arg);
+        const std::size_t n = size * count;
+        // The size announced bounds the read: more is another file.
+        if (session->received_ + n > session->total_) {
+            session->grew_ = true;
+            return 0;
+        }
+        session->received_ += n;
+        return std::fwrite(data, 1, n, session->sink_);
+    }
+
     static std::size_t OnListing(char* data, std::size_t size, std::size_t count, void* arg) {
         static_cast<std::string*>(arg)->append(data, size * count);
         return size * count;
@@ -48,8 +60,14 @@ bool Anonymous(const std::string& user) { return user.empty() || user == "anonym
 
 }  // namespace
 
-Session::Session(Protocol protocol, const FtpSetup& setup, const Address& address, Work& work)
-    : protocol_(protocol), address_(address), work_(work), caFile_(setup.caFile) {
+Session::Session(Protocol protocol, const FtpSetup& setup, const Address& address, Work& work, Mode mode,
+                 std::optional<std::string> pinned)
+    : protocol_(protocol), mode_(mode), address_(address), work_(work), caFile_(setup.caFile) {
+    if (mode == Mode::Quiet) {
+        heedStop_ = false;
+        hurry_ = true;
+    }
+    check_.pinned = std::move(pinned);
     InitCurlOnce();
     handle_ = curl_easy_init();
     if (!handle_) throw RemoteError(RemoteError::Kind::Failed, "Could not start an FTP connection");
@@ -69,6 +87,7 @@ void Session::Reset() {
     partial_.clear();
     error_[0] = '\0';
     total_ = 0;
+    grew_ = false;
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_);
     curl_easy_setopt(h, CURLOPT_URL, ServerUrl(address_).c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -112,7 +131,9 @@ void Session::StopPoint() const {
 void Session::Fail(int code, const std::string& doing) {
     using Kind = RemoteError::Kind;
     const auto result = static_cast<CURLcode>(code);
+    broken_ = true;
     if (result == CURLE_ABORTED_BY_CALLBACK) throw RemoteError(Kind::Stopped, "Stopped");
+    if (grew_) throw RemoteError(Kind::Failed, doing + ": the file grew while it was read");
     std::string why = doing + ": " + (error_[0] ? error_ : curl_easy_strerror(result));
     const Reply reply = LastReply(lines_);
     if (reply.code >= 400) why += " (the server said: " + reply.text + ")";
@@ -127,9 +148,10 @@ void Session::Fail(int code, const std::string& doing) {
 void Session::Connect() {
     using Kind = RemoteError::Kind;
     const auto ask = [&](bool again) {
+        const std::string prompt = "Password for " + address_.user + " on " + address_.host;
         std::optional<std::string> answer;
-        if (work_.questions)
-            answer = work_.questions->Secret(address_, "Password for " + address_.user + " on " + address_.host, again);
+        if (work_.questions && mode_ == Mode::Quiet && !again) answer = work_.questions->KnownSecret(address_, prompt);
+        else if (work_.questions && mode_ == Mode::Normal) answer = work_.questions->Secret(address_, prompt, again);
         if (!answer) throw RemoteError(Kind::Stopped, "No password was given");
         if (!password_.empty()) OPENSSL_cleanse(password_.data(), password_.size());
         password_ = std::move(*answer);
@@ -149,12 +171,13 @@ void Session::Connect() {
         if (code == CURLE_OK) break;
         if (code == CURLE_LOGIN_DENIED) {
             const std::string reason = LastReply(lines_).text;
-            if (Anonymous(address_.user) || ++refused >= 3)
+            if (Anonymous(address_.user) || ++refused >= 3 || mode_ == Mode::Quiet)
                 throw RemoteError(Kind::LoginRefused, "The server refused the login: " + reason);
             ask(true);
             continue;
         }
-        if (code == CURLE_PEER_FAILED_VERIFICATION && !check_.pinned && !check_.fingerprint.empty()) {
+        if (code == CURLE_PEER_FAILED_VERIFICATION && !check_.pinned && !check_.fingerprint.empty() &&
+            mode_ == Mode::Normal) {
             const std::string reason = check_.failure.empty() ? std::string(error_) : check_.failure;
             const std::string fingerprint = check_.fingerprint;
             if (!work_.questions || !work_.questions->TrustCertificate(address_, fingerprint, reason))
@@ -183,24 +206,71 @@ Reply Session::Command(const std::string& command) {
     return LastReply(lines_);
 }
 
-std::string Session::Listing(const std::string& path) {
+std::optional<std::string> Session::Listing(const std::string& path) {
     Reset();
     std::string text;
-    const std::string request = "LIST " + path;
+    const std::string request = path.empty() ? std::string("LIST") : "LIST " + path;
     curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, request.c_str());
     curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, SessionCallbacks::OnListing);
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, &text);
     typeSet_ = false;
-    if (const int code = Perform(); code != CURLE_OK) Fail(code, "Could not list " + path);
+    if (const int code = Perform(); code != CURLE_OK) {
+        // A refusal on a working connection: nothing there to list.
+        const Reply reply = LastReply(lines_);
+        if (reply.code >= 450 && reply.code < 600 && reply.code != 500 && reply.code != 502 && reply.code != 530)
+            return std::nullopt;
+        Fail(code, "Could not list " + path);
+    }
     return text;
 }
 
-void Session::Download(const std::string& path, std::FILE* file, std::uint64_t total) {
+std::optional<std::vector<std::string>> Session::Names(const std::string& folder) {
+    const std::string request = folder.empty() ? std::string("NLST") : "NLST " + folder;
+    Reset();
+    std::string text;
+    curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, request.c_str());
+    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, SessionCallbacks::OnListing);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, &text);
+    typeSet_ = false;
+    if (const int code = Perform(); code != CURLE_OK) {
+        if (LastReply(lines_).code >= 400) return std::nullopt;
+        Fail(code, "Could not list " + folder);
+    }
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Some servers give paths, some bare names.
+        if (const std::size_t slash = line.rfind('/'); slash != std::string::npos) line.erase(0, slash + 1);
+        if (!line.empty()) names.push_back(std::move(line));
+    }
+    return names;
+}
+
+std::uint64_t Session::Download(const std::string& path, std::FILE* file, std::uint64_t total) {
     Reset();
     total_ = total;
+    sink_ = file;
+    received_ = 0;
+    grew_ = false;
     curl_easy_setopt(handle_, CURLOPT_URL, FileUrl(address_, path).c_str());
-    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, SessionCallbacks::OnData);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
     if (const int code = Perform(); code != CURLE_OK) Fail(code, "Could not read " + path);
+    return received_;
+}
+
+void Session::Create(const std::string& path) {
+    Reset();
+    curl_easy_setopt(handle_, CURLOPT_URL, FileUrl(address_, path).c_str());
+    curl_easy_setopt(handle_, CURLOPT_UPLOAD, 1L);
+    curl_read_callback nothing = [](char*, std::size_t, std::size_t, void*) -> std::size_t { return 0; };
+    curl_easy_setopt(handle_, CURLOPT_READFUNCTION, nothing);
+    curl_easy_setopt(handle_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(0));
+    if (const int code = Perform(); code != CURLE_OK) Fail(code, "Could not write " + path);
 }
 
 void Session::Upload(const std::filesystem::path& local, const std::string& path) {

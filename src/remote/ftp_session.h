@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,16 @@ namespace stampwright::remote::ftp {
 
 class Session {
 public:
-    Session(Protocol protocol, const FtpSetup& setup, const Address& address, Work& work);
+    enum class Mode {
+        Normal,
+        // Tidying after a failed save, or looking whether its last request
+        // took effect: asks nothing new (only Questions::KnownSecret and a
+        // certificate already trusted), ignores work.stop and gives up quickly.
+        Quiet,
+    };
+    // pinned: the certificate the user trusted on an earlier connection.
+    Session(Protocol protocol, const FtpSetup& setup, const Address& address, Work& work, Mode mode = Mode::Normal,
+            std::optional<std::string> pinned = std::nullopt);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -27,10 +37,15 @@ public:
     // Sends one command and gives its reply, whatever it is. Throws
     // RemoteError when the connection fails.
     Reply Command(const std::string& command);
-    // The server's LIST of path.
-    std::string Listing(const std::string& path);
-    // Copies the server's path into file, reporting progress of total bytes.
-    void Download(const std::string& path, std::FILE* file, std::uint64_t total);
+    // The server's LIST of path; nullopt: the server refused it (no such path).
+    std::optional<std::string> Listing(const std::string& path);
+    // The names in folder ("": the login folder), by NLST; nullopt: refused.
+    std::optional<std::vector<std::string>> Names(const std::string& folder);
+    // Copies the server's path into file, reporting progress of total bytes;
+    // more than total is an error. Gives the bytes copied.
+    std::uint64_t Download(const std::string& path, std::FILE* file, std::uint64_t total);
+    // Makes path an empty file on the server.
+    void Create(const std::string& path);
     // Copies local into the server's path.
     void Upload(const std::filesystem::path& local, const std::string& path);
 
@@ -39,6 +54,12 @@ public:
     // From now on the work's stop is not heeded: for what must be finished
     // (the steps after the point of no return, removing temporary files).
     void IgnoreStop() { heedStop_ = false; }
+    void HeedStop() { heedStop_ = mode_ == Mode::Normal; }
+    // The certificate trusted on this connection, for a quiet one later.
+    const std::optional<std::string>& Pinned() const { return check_.pinned; }
+    // Whether a transfer or command failed here, so that the connection may
+    // be gone (curl would log in again by itself, asking nothing).
+    bool broken() const { return broken_; }
     // Gives up quickly: for tidying after a failure on a connection that may be gone.
     void Hurry() { hurry_ = true; }
 
@@ -49,6 +70,7 @@ private:
     [[noreturn]] void Fail(int code, const std::string& doing);
 
     Protocol protocol_;
+    Mode mode_;
     const Address& address_;
     Work& work_;
     CURL* handle_ = nullptr;
@@ -58,7 +80,11 @@ private:
     bool typeSet_ = false;
     bool heedStop_ = true;
     bool hurry_ = false;
+    bool broken_ = false;
     std::uint64_t total_ = 0;
+    std::FILE* sink_ = nullptr;  // a download's file
+    std::uint64_t received_ = 0;
+    bool grew_ = false;
     std::vector<std::string> lines_;  // the server's replies in the last Perform
     std::string partial_;
     char error_[256] = {};

@@ -71,10 +71,19 @@ protected:
 
 TEST_F(FtpInterrupt, StoppedUploadLeavesTheFileAndNoTemporaryFile) {
     const FileState read = client->Fetch(server.AddressOf("/news.txt"), local.path / "read", work);
-    EXPECT_EQ(Interrupted([&] { SaveBig(read); }, [&] { stop = true; }), RemoteError::Kind::Stopped);
+    std::vector<unsigned> modes;
+    EXPECT_EQ(Interrupted([&] { SaveBig(read); },
+                          [&] {
+                              // Half way up, the new text is the login's alone.
+                              for (const std::string& name : server.Names())
+                                  if (name != "news.txt") modes.push_back(server.ModeOf(name));
+                              stop = true;
+                          }),
+              RemoteError::Kind::Stopped);
+    EXPECT_EQ(modes, std::vector<unsigned>{0600u});
     EXPECT_EQ(server.Read("news.txt"), kOld);
-    // The backup was whole before the upload began.
-    EXPECT_EQ(server.Names(), (std::vector<std::string>{"news.txt", "news.txt.bak"}));
+    // The backup comes only after the last look, just before the rename.
+    EXPECT_EQ(server.Names(), std::vector<std::string>{"news.txt"});
 }
 
 TEST_F(FtpInterrupt, StoppedDownloadLeavesNoLocalFile) {
@@ -93,6 +102,46 @@ TEST_F(FtpInterrupt, ALostConnectionMidUploadLeavesTheFile) {
     const FileState read = client->Fetch(server.AddressOf("/news.txt"), local.path / "read", work);
     EXPECT_EQ(Interrupted([&] { SaveBig(read); }, [&] { server.Kill(); }), RemoteError::Kind::Failed);
     EXPECT_EQ(server.Read("news.txt"), kOld);
+}
+
+}  // namespace
+
+namespace {
+
+// A connection that drops once the new text is up: the save fails, and a
+// new connection, asking nothing, removes what it left.
+TEST(FtpCutOff, ADroppedConnectionsTemporaryIsRemovedOnANewOne) {
+    struct Case {
+        std::string fault;
+    };
+    const Case cases[] = {{"SIZE=.news.txt.stampwright-*:drop"}, {"MFMT:drop"}, {"SITE CHMOD=.news.txt.stampwright-*:drop"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        FtpsTestServer server(FtpsTestServer::Options{.faults = {c.fault}});
+        server.Write("news.txt", kOld, 0640);
+        ScriptedQuestions questions;
+        questions.password = FtpsTestServer::kPassword;
+        Work work;
+        work.questions = &questions;
+        LocalFolder local;
+        const auto client = MakeFtpClient(Protocol::Ftps, {server.certificate().string()});
+        const FileState read = client->Fetch(server.AddressOf("news.txt"), local.path / "read", work);
+        PutRequest request;
+        request.newText = local.Write("new", "1700000001|New|x\n");
+        request.asRead = local.path / "read";
+        request.expected = read;
+        try {
+            client->Put(server.AddressOf("news.txt"), request, work);
+            ADD_FAILURE() << "saved";
+        } catch (const RemoteError& e) {
+            EXPECT_EQ(e.kind(), RemoteError::Kind::Failed) << e.what();
+            EXPECT_FALSE(e.outcomeUnknown());
+        }
+        EXPECT_EQ(server.Read("news.txt"), kOld);
+        EXPECT_EQ(server.Names(), std::vector<std::string>{"news.txt"});
+        EXPECT_EQ(questions.secretsAgain, std::vector<bool>(2, false));
+        EXPECT_EQ(questions.knownAsked, 1);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,16 @@
 // curl: the parts a real server shows only one way of.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <locale>
+
+#include "ftp_test_questions.h"
+
 #include "remote/ftp_paths.h"
 #include "remote/ftp_replies.h"
+#include "remote/temporary_names.h"
 
 using namespace stampwright::remote;
 using namespace stampwright::remote::ftp;
@@ -42,11 +50,59 @@ TEST(FtpReplies, SizeAndTime) {
     }
 }
 
-TEST(FtpReplies, ModeFromFactsAndListLines) {
-    EXPECT_EQ(ModeOfFacts(LastReply({"250-x", " modify=1;UNIX.mode=0640;size=3; /n", "250 End"})), 0640u);
-    EXPECT_EQ(ModeOfFacts(LastReply({"250-x", " type=file;unix.mode=0o604; /n", "250 End"})), 0604u);
-    EXPECT_EQ(ModeOfFacts(LastReply({"250-x", " type=file;size=3; /unix.mode=0777", "250 End"})), std::nullopt);
+// Facts as servers write them, read under the locale given.
+void CheckFacts() {
+    struct Case {
+        std::string facts;
+        std::optional<unsigned> mode;
+        std::optional<std::string> owner;
+    };
+    const Case cases[] = {
+        {" modify=1;UNIX.mode=0640;size=3; /n", 0640u, std::nullopt},
+        {" type=file;unix.mode=0o604;unix.uid=1000;unix.gid=33; /n", 0604u, "1000:33"},
+        {" Type=file;UNIX.MODE=0755;UNIX.owner=0;UNIX.group=0; /news.txt", 0755u, "0:0"},
+        {" type=file;UNIX.uid=7; /n", std::nullopt, std::nullopt},
+        {" type=file;size=3; /unix.mode=0777;unix.uid=1;unix.gid=1", std::nullopt, std::nullopt},
+        {" type=file;unix.mode=9; /n", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.facts);
+        const Reply reply = LastReply({"250-Listing /n", c.facts, "250 End"});
+        EXPECT_EQ(ModeOfFacts(reply), c.mode);
+        EXPECT_EQ(OwnerOfFacts(reply), c.owner);
+    }
+    EXPECT_EQ(FactOf(LastReply({"250-x", " TYPE=file; /n", "250 End"}), "type"), "file");
     EXPECT_EQ(ModeOfFacts(LastReply({"500 Unknown command"})), std::nullopt);
+    EXPECT_EQ(AsciiLower("UNIX.Mode ÄI"), "unix.mode Äi");
+}
+
+// Makes tr_TR.UTF-8 the global locale, generating it into a folder of the
+// test's own where the system lacks it.
+bool UseTurkishLocale(const std::filesystem::path& folder) {
+    if (std::setlocale(LC_ALL, "tr_TR.UTF-8")) return true;
+    const std::string command = "localedef -i tr_TR -f UTF-8 '" + (folder / "tr_TR.UTF-8").string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return false;
+    ::setenv("LOCPATH", folder.c_str(), 1);
+    return std::setlocale(LC_ALL, "tr_TR.UTF-8") != nullptr;
+}
+
+TEST(FtpReplies, FactsWhateverTheLocale) {
+    std::setlocale(LC_ALL, "C");
+    CheckFacts();
+    stampwright::testing::LocalFolder folder;
+    if (!UseTurkishLocale(folder.path)) GTEST_SKIP() << "tr_TR.UTF-8 is not installed and localedef cannot make it";
+    std::locale::global(std::locale("tr_TR.UTF-8"));
+    // The locale under which 'I' lowers to no 'i'.
+    EXPECT_NE(std::tolower('I'), 'i');
+    CheckFacts();
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+    ::unsetenv("LOCPATH");
+}
+
+TEST(FtpReplies, ModeAndOwnerFromListLines) {
+    EXPECT_EQ(OwnerOfListLine("-rw-r-----    1 www-data  staff  3 Dec 16 07:58 news.txt"), "www-data:staff");
+    EXPECT_EQ(OwnerOfListLine("-rw-r----- 1 u"), std::nullopt);
 
     struct Case {
         const char* line;
@@ -75,8 +131,35 @@ TEST(FtpPaths, UrlsKeepThePathWholeAndControlCharactersOut) {
         EXPECT_TRUE(WhyUnusablePath(bad)) << bad;
     EXPECT_FALSE(WhyUnusablePath("/my site/ünïcode news.txt"));
 
-    const Address file{Protocol::Ftps, "u", "h", 0, "/a/news.txt"};
-    const std::string temporary = TemporarySibling(file, "new");
-    EXPECT_EQ(temporary.rfind("/a/.news.txt.stampwright-new-", 0), 0u) << temporary;
-    EXPECT_NE(temporary, TemporarySibling(file, "new"));
+}
+
+TEST(TemporaryNames, StayWithinANameAndAreOurOwn) {
+    const std::string e = "\xC3\xA9";  // é: two bytes
+    struct Case {
+        std::string name;
+    };
+    const Case cases[] = {{"news.txt"}, {std::string(250, 'n')}, {std::string(255, 'n')}, {[&] {
+                              std::string name;
+                              while (name.size() < 300) name += e;
+                              return name;
+                          }()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const std::string prefix = TemporaryPrefix(c.name);
+        for (const std::string what : {"", "bak-", "old-"}) {
+            const std::string name = TemporaryName(c.name, what);
+            EXPECT_LE(name.size(), kNameMax);
+            EXPECT_EQ(name.rfind(prefix + what, 0), 0u) << name;
+            EXPECT_EQ(name.size(), prefix.size() + what.size() + 6);
+            EXPECT_NE(name, TemporaryName(c.name, what));
+        }
+        EXPECT_EQ(prefix.front(), '.');
+        const std::string kept = prefix.substr(1, prefix.size() - 1 - std::string(".stampwright-").size());
+        EXPECT_EQ(c.name.rfind(kept, 0), 0u);
+        // Cut at a character's start: never a lone continuation byte left.
+        if (c.name.size() > kept.size()) {
+            EXPECT_NE(static_cast<unsigned char>(c.name[kept.size()]) & 0xC0, 0x80u);
+        }
+    }
+    EXPECT_EQ(TemporaryPrefix("news.txt"), ".news.txt.stampwright-");
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@ struct ScriptedQuestions : remote::Questions {
     bool trust = false;
     bool replace = false;
 
+    std::function<void()> onKnownSecret;  // e.g. to press Stop just then
+
     std::vector<bool> secretsAgain;  // one per password asked
+    int knownAsked = 0;
     std::vector<std::string> fingerprints, reasons;
     int replaceAsked = 0;
 
@@ -29,6 +33,11 @@ struct ScriptedQuestions : remote::Questions {
         const std::size_t turn = secretsAgain.size();
         secretsAgain.push_back(again);
         return turn < passwords.size() ? passwords[turn] : password;
+    }
+    std::optional<std::string> KnownSecret(const remote::Address&, const std::string&) override {
+        ++knownAsked;
+        if (onKnownSecret) onKnownSecret();
+        return password;
     }
     bool TrustCertificate(const remote::Address&, const std::string& fingerprint,
                           const std::string& reason) override {

@@ -10,6 +10,8 @@ add_executable(ftp_tests
   ftp_replies_test.cpp
   ftp_open_save_test.cpp
   ftp_login_test.cpp
-  ftp_interrupt_test.cpp)
+  ftp_interrupt_test.cpp
+  ftp_no_return_test.cpp
+  ftp_save_rules_test.cpp)
 target_link_libraries(ftp_tests PRIVATE ftps_test_server stampwright_remote GTest::gtest_main)
 gtest_discover_tests(ftp_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

@@ -61,6 +61,7 @@ FtpsTestServer::FtpsTestServer(Options options) : options_(options) {
     }
     if (!options.mlst) args.push_back("--no-mlst");
     if (!options.replace) args.push_back("--no-replace");
+    for (const std::string& fault : options.faults) args.insert(args.end(), {"--fault", fault});
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

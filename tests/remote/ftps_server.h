@@ -19,6 +19,8 @@ public:
         bool tls = true;    // explicit TLS required on both channels; false: plain FTP
         bool mlst = true;   // false: no MLST, as vsftpd
         bool replace = true;  // false: RNTO refuses an existing target, as some servers on Windows
+        // Faults the server makes, in turn: "CMD[=NAME]:ACTION" (see ftps_server.py).
+        std::vector<std::string> faults = {};
     };
     static constexpr const char* kUser = "tester";
     static constexpr const char* kPassword = "correct horse";

@@ -65,7 +65,17 @@ def main():
     parser.add_argument("--no-mlst", action="store_true", help="act like a server without MLST")
     parser.add_argument("--no-replace", action="store_true",
                         help="act like a server that will not rename onto an existing file")
+    parser.add_argument("--fault", action="append", default=[],
+                        help="CMD[=NAME]:ACTION, taken in turn, each by the first command that matches: NAME is "
+                             "the last part of the command's path, a trailing * a prefix; ACTION one of pass, "
+                             "refuse, drop (hang up without doing it), done-drop (do it, hang up without a reply), "
+                             "die, done-die (the same, ending the server), understate (SIZE: half the size)")
     args = parser.parse_args()
+    faults = []
+    for text in args.fault:
+        what, action = text.rsplit(":", 1)
+        cmd, _, name = what.partition("=")
+        faults.append((cmd.upper(), name, action))
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
@@ -98,6 +108,32 @@ def main():
                 return self.respond("553 Cannot rename: the target exists.")
             return base(self, path)
         Handler.ftp_RNTO = ftp_RNTO
+
+    def matches(fault, cmd, cmd_args):
+        if fault[0] != cmd:
+            return False
+        if not fault[1]:
+            return True
+        last = os.path.basename(cmd_args[0]) if cmd_args and isinstance(cmd_args[0], str) else ""
+        return last.startswith(fault[1][:-1]) if fault[1].endswith("*") else last == fault[1]
+
+    def process_command(self, cmd, *cmd_args, base=Handler.process_command, **kwargs):
+        if not faults or not matches(faults[0], cmd, cmd_args):
+            return base(self, cmd, *cmd_args, **kwargs)
+        action = faults.pop(0)[2]
+        if action == "pass":
+            return base(self, cmd, *cmd_args, **kwargs)
+        if action == "refuse":
+            return self.respond("550 Refused for the test.")
+        if action == "understate":
+            return self.respond("213 %d" % (os.path.getsize(cmd_args[0]) // 2))
+        if action.startswith("done-"):
+            self.respond = lambda *a, **k: None
+            base(self, cmd, *cmd_args, **kwargs)
+        if action.endswith("die"):
+            os._exit(0)
+        self.close()
+    Handler.process_command = process_command
 
     server = FTPServer(("127.0.0.1", 0), Handler)
     print("PORT %d" % server.address[1])
