@@ -7,6 +7,7 @@ target_sources(stampwright_remote PRIVATE
   sftp_client.cpp
   sftp_commands.cpp
   sftp_names.cpp
+  sftp_pool.cpp
   sftp_packets.cpp
   sftp_process.cpp
   sftp_session.cpp

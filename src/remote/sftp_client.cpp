@@ -9,6 +9,8 @@
 
 #include "remote/clients.h"
 #include "remote/sftp_names.h"
+#include "remote/sftp_pool.h"
+#include "remote/temporary_names.h"
 #include "remote/sftp_session.h"
 
 namespace stampwright::remote {
@@ -130,18 +132,17 @@ public:
     explicit SftpClient(SftpSetup setup) : setup_(std::move(setup)) {}
 
     FileState Fetch(const Address& address, const fs::path& local, Work& work) override {
-        Session session(setup_, address, work);
-        Channel& channel = session.channel();
+        std::unique_ptr<Session> session;
         const std::int64_t seen = Now();
-        const std::optional<Attrs> before = Look(channel, address.path);
+        const std::optional<Attrs> before = FirstLook(session, address, work, address.path, true);
         if (!before) throw RemoteError(Kind::NotFound, address.path + " is not on the server.");
         if (!IsRegular(*before)) throw RemoteError(Kind::Failed, address.path + " is not a file.");
-        const fs::path target = session.folder() / "fetched";
+        const fs::path target = session->folder() / "fetched";
         // A file that grows while it is read is not the one whose attributes
         // were taken: the bound keeps a runaway server out too.
-        DownloadTo(channel, address.path, target, before->size.value_or(0), work);
-        session.Finish();
+        DownloadTo(session->channel(), address.path, target, before->size.value_or(0), work);
         Deliver(target, local);
+        sftp::SessionPool::Shared().Keep(setup_, address, std::move(session));
         FileState state = StateOf(*before, seen);
         Report(work, state.size, state.size);
         return state;
@@ -149,15 +150,17 @@ public:
 
     PutResult Put(const Address& address, const PutRequest& request, Work& work) override {
         PutState put;
-        std::optional<Session> session;
+        std::unique_ptr<Session> session;
         try {
-            session.emplace(setup_, address, work);
-            return PutOn(*session, address, request, work, put);
+            PutResult result = PutOn(session, address, request, work, put);
+            sftp::SessionPool::Shared().Keep(setup_, address, std::move(session));
+            return result;
         } catch (const RemoteError& e) {
             // A refusal leaves the connection as good as it was; after a stop,
             // a timeout or a lost connection a new one does the clean-up.
             const bool healthy = dynamic_cast<const StatusError*>(&e) || e.kind() == Kind::ChangedOnServer;
             if (!put.pastNoReturn) RemoveLeftovers(session, address, work, put.leftovers, healthy);
+            if (healthy) sftp::SessionPool::Shared().Keep(setup_, address, std::move(session));
             throw;
         } catch (...) {
             if (!put.pastNoReturn) RemoveLeftovers(session, address, work, put.leftovers, false);
@@ -166,13 +169,34 @@ public:
     }
 
 private:
-    PutResult PutOn(Session& session, const Address& address, const PutRequest& request, Work& work, PutState& put) {
-        Channel& channel = session.channel();
-        PutResult result;
+    // A kept connection, or a new one, and the first look at path on it: a
+    // kept connection the server has dropped meanwhile is replaced, since
+    // nothing was asked of it yet.
+    std::optional<Attrs> FirstLook(std::unique_ptr<Session>& session, const Address& address, Work& work,
+                                   const std::string& path, bool follow) {
+        bool reused = false;
+        session = sftp::SessionPool::Shared().Open(setup_, address, work, reused);
+        try {
+            return Look(session->channel(), path, follow);
+        } catch (const ConnectionLost&) {
+            if (!reused) throw;
+        } catch (const RemoteError& e) {
+            if (!reused || e.kind() == Kind::Stopped || dynamic_cast<const StatusError*>(&e)) throw;
+        }
+        session.reset();
+        session = std::make_unique<Session>(setup_, address, work);
+        return Look(session->channel(), path, follow);
+    }
+
+    PutResult PutOn(std::unique_ptr<Session>& connection, const Address& address, const PutRequest& request,
+                    Work& work, PutState& put) {
+        std::string target = address.path;
         // A link is written through, as a local save does: the file it names
         // is replaced, and the link stays.
-        std::string target = address.path;
-        std::optional<Attrs> old = Look(channel, target, false);
+        std::optional<Attrs> old = FirstLook(connection, address, work, target, false);
+        Session& session = *connection;
+        Channel& channel = session.channel();
+        PutResult result;
         if (old && IsLink(*old)) {
             target = channel.RealPath(target);
             old = Look(channel, target);
@@ -189,7 +213,7 @@ private:
             if (existing && !IsRegular(*existing))
                 throw RemoteError(Kind::Failed, "A folder or link has the backup's name, " + name +
                                                     ".bak: nothing was changed. Rename or remove it and save again.");
-            if (name.size() + 4 > sftp::kNameMax)
+            if (name.size() + 4 > kNameMax)
                 throw RemoteError(Kind::Failed, "The backup's name, " + name + ".bak, would be too long for the "
                                                 "server: nothing was changed.");
             if (existing) result.backup = PutResult::Backup::Existed;
@@ -201,7 +225,7 @@ private:
 
         // The new text, complete and on the server's disk under a name of our
         // own, open to the login alone until it takes the file's place.
-        const std::string temporary = sftp::Join(folder, sftp::TemporaryName(name, ""));
+        const std::string temporary = sftp::Join(folder, TemporaryName(name, ""));
         Attrs privateMode;
         privateMode.permissions = 0600;
         const std::string handle = channel.Open(temporary, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
@@ -249,7 +273,6 @@ private:
                 result.warnings.push_back("Could not read " + name + "'s attributes after the save: " + e.what());
             }
             result.state.mode = mode;
-            session.Finish();
             Report(work, size, size);
             return result;
         }
@@ -276,7 +299,6 @@ private:
                 result.warnings.push_back("Could not compare " + name + ".bak with the file read: " + Describe(e));
             }
         }
-        session.Finish();
         Report(work, size, size);
         result.state = StateOf(sent, sent.mtime.value_or(0) + 3);
         result.state.mode = mode;
@@ -331,7 +353,7 @@ private:
         Channel& channel = session.channel();
         const std::string name = sftp::NameOf(target);
         const std::string copy = sftp::Join(sftp::FolderOf(target), name + ".before-save");
-        if (name.size() + 12 > sftp::kNameMax)
+        if (name.size() + 12 > kNameMax)
             throw RemoteError(Kind::Failed, "The login may not give a new " + name + " its owner, and the name is too "
                                             "long for a copy of the old text beside it: nothing was changed.");
         if (Look(channel, copy, false))
@@ -429,7 +451,7 @@ private:
         }
         // No links: the bytes read go up once more, under a name of their own
         // until complete.
-        const std::string temporary = sftp::Join(sftp::FolderOf(target), sftp::TemporaryName(sftp::NameOf(target), "bak-"));
+        const std::string temporary = sftp::Join(sftp::FolderOf(target), TemporaryName(sftp::NameOf(target), "bak-"));
         Attrs privateMode;
         privateMode.permissions = 0600;
         const std::string handle = channel.Open(temporary, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
@@ -513,7 +535,7 @@ private:
     void ReplaceInTwoSteps(Session& session, const Address& address, const std::string& temporary,
                            const std::string& target, bool exists, Work& work, PutState& put) {
         Channel& channel = session.channel();
-        const std::string aside = sftp::Join(sftp::FolderOf(target), sftp::TemporaryName(sftp::NameOf(target), "old-"));
+        const std::string aside = sftp::Join(sftp::FolderOf(target), TemporaryName(sftp::NameOf(target), "old-"));
         session.onTick = nullptr;
         channel.SetTick(nullptr);
         if (exists) {
@@ -565,11 +587,11 @@ private:
     // under way elsewhere is never disturbed.
     static void RemoveOldLeftovers(Channel& channel, const std::string& folder, const std::string& name) {
         try {
-            const std::string prefix = sftp::TemporaryPrefix(name);
+            const std::string prefix = TemporaryPrefix(name);
             const auto now = static_cast<std::int64_t>(std::time(nullptr));
             for (const sftp::DirEntry& entry : channel.ReadDir(folder.empty() ? "." : folder)) {
                 if (entry.name.rfind(prefix, 0) != 0 || !IsRegular(entry.attrs)) continue;
-                if (!entry.attrs.mtime || *entry.attrs.mtime + sftp::kLeftoverAge > now) continue;
+                if (!entry.attrs.mtime || *entry.attrs.mtime + kLeftoverAge > now) continue;
                 channel.Remove(sftp::Join(folder, entry.name));
             }
         } catch (const StatusError&) {
@@ -579,25 +601,29 @@ private:
 
     // Best effort: on the same connection while it works, else on a new one
     // that uses only the answers already given.
-    void RemoveLeftovers(std::optional<Session>& session, const Address& address, Work& work,
+    void RemoveLeftovers(std::unique_ptr<Session>& session, const Address& address, Work& work,
                          const std::vector<std::string>& leftovers, bool reuse) {
         if (leftovers.empty()) return;
-        try {
-            if (!reuse || !session || !session->usable()) {
-                session.reset();
-                session.emplace(setup_, address, work, Session::Mode::Quiet);
-            }
-            session->onTick = nullptr;
-            session->channel().SetTick(nullptr);
-            session->channel().SetReplyTimeout(std::chrono::seconds(10));
+        const auto removeAll = [&](Session& on) {
             for (const auto& name : leftovers) {
                 try {
-                    session->channel().Remove(name);
+                    on.channel().Remove(name);
                 } catch (const StatusError&) {
                 }
             }
-            session->Finish();
+        };
+        try {
+            if (reuse && session && session->usable()) {
+                removeAll(*session);
+                return;
+            }
+            session.reset();
+            Session quiet(setup_, address, work, Session::Mode::Quiet);
+            quiet.channel().SetReplyTimeout(std::chrono::seconds(10));
+            removeAll(quiet);
+            quiet.Finish();
         } catch (const RemoteError&) {
+            session.reset();
         }
     }
 

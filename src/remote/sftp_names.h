@@ -1,27 +1,12 @@
 #pragma once
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
-// Paths on an SFTP server, and the names of our temporary files there.
+// Paths on an SFTP server: names joined with "/", as the server takes them.
 namespace stampwright::remote::sftp {
-
-// The longest file name most servers' file systems take, in bytes.
-inline constexpr std::size_t kNameMax = 255;
-// Seconds after which a temporary file of ours, untouched, is a leftover of
-// a save that was cut off, never one under way.
-inline constexpr std::int64_t kLeftoverAge = 600;
 
 // "dir/news.txt" -> "dir", "/news.txt" -> "/", "news.txt" -> "".
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
 std::string Join(const std::string& folder, const std::string& name);
-
-// What every temporary name of ours for the file name begins with: a hidden
-// name with the file's name in it, shortened (at a character's start) so
-// that the whole name stays within kNameMax bytes for any file name.
-std::string TemporaryPrefix(const std::string& name);
-// The prefix, what ("", "bak-", "old-") and six random letters.
-std::string TemporaryName(const std::string& name, const std::string& what);
 
 }  // namespace stampwright::remote::sftp

@@ -105,7 +105,7 @@ fs::path OnceKnownHosts() {
 }
 
 Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mode mode)
-    : setup_(setup), address_(address), work_(work), mode_(mode), folder_(MakePrivateFolder()) {
+    : setup_(setup), address_(address), work_(&work), mode_(mode), folder_(MakePrivateFolder()) {
     deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     try {
         if (address_.host.empty() || address_.host.front() == '-' ||
@@ -164,9 +164,9 @@ bool Session::Supports(const std::string& extension) const {
 
 bool Session::usable() { return channel_ && !channel_->Lost() && ssh_ && ssh_->Running(); }
 
-void Session::Finish() {
+void Session::Finish(std::chrono::milliseconds limit) {
     if (!ssh_) return;
-    if (!ssh_->End(std::chrono::seconds(5), nullptr)) ssh_->Kill();
+    if (!ssh_->End(limit, nullptr)) ssh_->Kill();
 }
 
 std::vector<std::string> Session::SshCommandLineOptions() const {
@@ -259,7 +259,7 @@ std::vector<std::string> Session::Environment() const {
 }
 
 std::optional<std::string> Session::Answer(const std::string& prompt) {
-    Questions* questions = work_.questions;
+    Questions* questions = work_->questions;
     if (mode_ == Mode::Quiet) {
         // Only what was answered before: a key accepted once is in
         // OnceKnownHosts already, so ssh asks no host question.
@@ -297,7 +297,7 @@ void Session::Tick() {
     if (mode_ == Mode::Quiet) {
         if (std::chrono::steady_clock::now() > deadline_)
             throw RemoteError(Kind::Failed, "The server took too long to answer.");
-    } else if (work_.stop && work_.stop->load()) {
+    } else if (work_->stop && work_->stop->load()) {
         throw RemoteError(Kind::Stopped, "Stopped.");
     }
     if (onTick) onTick();

@@ -36,12 +36,21 @@ public:
     Session& operator=(const Session&) = delete;
 
     Channel& channel() { return *channel_; }
+    // Serves another piece of work: a connection kept for the next one.
+    void Rebind(Work& work, Mode mode) {
+        work_ = &work;
+        mode_ = mode;
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        onTick = nullptr;
+        channel_->SetTick([this] { Tick(); });
+        channel_->SetReplyTimeout(setup_.replyTimeout);
+    }
     bool Supports(const std::string& extension) const;
     // Whether requests can still be sent: ssh runs and the channel is whole.
     bool usable();
     // Ends the connection: closes ssh's input and waits for ssh itself to
-    // end, a few seconds at most, never for whatever else holds its pipes.
-    void Finish();
+    // end, limit at most, never for whatever else holds its pipes.
+    void Finish(std::chrono::milliseconds limit = std::chrono::seconds(5));
     // A private folder (0700) for this connection's local files.
     const std::filesystem::path& folder() const { return folder_; }
     // Called about every 50 ms while a request waits, e.g. to report progress.
@@ -64,7 +73,7 @@ private:
 
     SftpSetup setup_;
     Address address_;
-    Work& work_;
+    Work* work_;
     Mode mode_;
     std::filesystem::path folder_;
     std::vector<std::string> knownHostsFiles_;

@@ -263,6 +263,33 @@ TEST(SftpConnectOnce, HoldsForTheProgramsRun) {
     EXPECT_EQ(ReadFile(server.knownHosts()), "");
 }
 
+// One login serves the open and the saves after it: the key's passphrase is
+// asked once (no answer is kept here), and a connection the server dropped
+// meanwhile is made again for the next save.
+TEST(SftpKeptConnection, OneLoginServesTheOpenAndTheSaves) {
+    SshdServer::Options options;
+    options.keyPassphrase = "correct horse";
+    SshdServer server(options);
+    server.TrustHostKey();
+    LocalFolder local;
+    ScriptedQuestions questions;
+    questions.secret = "correct horse";
+    remote::Work work{nullptr, nullptr, &questions};
+    auto client = ClientFor(server);
+    WriteFile(server.files() / "news.txt", "old\n");
+    WriteFile(local / "new", "new\n");
+    const auto address = AddressFor(server, "news.txt");
+    FileState state = client->Fetch(address, local / "read", work);
+    for (int i = 0; i < 2; ++i) state = client->Put(address, {local / "new", local / "read", state, true}, work).state;
+    EXPECT_EQ(questions.secretCalls.size(), 1u);
+
+    server.KillSessions();
+    WriteFile(local / "newer", "newer\n");
+    client->Put(address, {local / "newer", local / "read", state, true}, work);
+    EXPECT_EQ(ReadFile(server.files() / "news.txt"), "newer\n");
+    EXPECT_EQ(questions.secretCalls.size(), 2u);
+}
+
 // A user's ssh that keeps a shared connection for minutes (ControlMaster
 // auto, ControlPersist): the master ssh forks holds whatever it was given,
 // but an open or save ends when ssh itself has ended.

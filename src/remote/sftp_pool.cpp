@@ -1,0 +1,65 @@
+#include "remote/sftp_pool.h"
+
+namespace stampwright::remote::sftp {
+
+namespace {
+// Servers end idle logins after a while; one kept longer is more likely dead.
+constexpr auto kIdleLimit = std::chrono::minutes(5);
+constexpr std::size_t kMostKept = 4;
+}  // namespace
+
+SessionPool& SessionPool::Shared() {
+    static SessionPool pool;
+    return pool;
+}
+
+SessionPool::~SessionPool() {
+    // The program is ending: a server that does not see the end at once is not waited for.
+    for (auto& [key, entry] : idle_) entry.first->Finish(std::chrono::milliseconds(500));
+}
+
+std::string SessionPool::Key(const SftpSetup& setup, const Address& address) {
+    std::string key = setup.sshProgram + '\n' + address.user + '\n' + address.host + '\n' +
+                      std::to_string(address.PortOrDefault()) + '\n' + setup.onceKnownHosts.string();
+    for (const auto& option : setup.extraOptions) key += '\n' + option;
+    return key;
+}
+
+std::unique_ptr<Session> SessionPool::Open(const SftpSetup& setup, const Address& address, Work& work, bool& reused) {
+    const std::string key = Key(setup, address);
+    for (;;) {
+        std::unique_ptr<Session> kept;
+        {
+            std::lock_guard lock(mutex_);
+            const auto found = idle_.find(key);
+            if (found == idle_.end()) break;
+            const bool fresh = Clock::now() - found->second.second < kIdleLimit;
+            kept = std::move(found->second.first);
+            idle_.erase(found);
+            if (!fresh) kept.reset();
+        }
+        if (kept && kept->usable()) {
+            kept->Rebind(work, Session::Mode::Normal);
+            reused = true;
+            return kept;
+        }
+    }
+    reused = false;
+    return std::make_unique<Session>(setup, address, work);
+}
+
+void SessionPool::Keep(const SftpSetup& setup, const Address& address, std::unique_ptr<Session> session) {
+    if (!session || !session->usable()) return;
+    std::unique_ptr<Session> dropped;
+    std::lock_guard lock(mutex_);
+    if (idle_.size() >= kMostKept) {
+        auto oldest = idle_.begin();
+        for (auto it = idle_.begin(); it != idle_.end(); ++it)
+            if (it->second.second < oldest->second.second) oldest = it;
+        dropped = std::move(oldest->second.first);
+        idle_.erase(oldest);
+    }
+    idle_.emplace(Key(setup, address), std::make_pair(std::move(session), Clock::now()));
+}
+
+}  // namespace stampwright::remote::sftp
