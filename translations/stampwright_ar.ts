@@ -1026,6 +1026,14 @@ Trust this certificate for this server from now on only if this is the fingerpri
         <source>&amp;Save Anyway</source>
         <translation>الحفظ على أي حال (&amp;S)</translation>
     </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>جارٍ الاتصال بـ %1: يطلب ssh موافقتك:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>السماح (&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

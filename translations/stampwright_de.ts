@@ -998,6 +998,14 @@ Diesem Zertifikat für diesen Server künftig nur dann vertrauen, wenn dies der 
         <source>&amp;Save Anyway</source>
         <translation>&amp;Trotzdem speichern</translation>
     </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Verbindung zu %1: ssh bittet um Ihre Zustimmung:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Zulassen</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

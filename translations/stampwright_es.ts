@@ -998,6 +998,14 @@ Confíe a partir de ahora en este certificado para este servidor solo si es la h
         <source>&amp;Save Anyway</source>
         <translation>&amp;Guardar de todos modos</translation>
     </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Conectando con %1: ssh pide su consentimiento:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Permitir</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

@@ -998,6 +998,14 @@ Ne faites désormais confiance à ce certificat pour ce serveur que si c&apos;es
         <source>&amp;Save Anyway</source>
         <translation>&amp;Enregistrer quand même</translation>
     </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Connexion à %1 : ssh demande votre accord :</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Autoriser</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

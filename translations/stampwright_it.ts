@@ -998,6 +998,14 @@ Da ora in poi fidarsi di questo certificato per questo server solo se è l&apos;
         <source>&amp;Save Anyway</source>
         <translation>&amp;Salva comunque</translation>
     </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Connessione a %1: ssh chiede il vostro consenso:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Permetti</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

@@ -991,6 +991,14 @@ Trust this certificate for this server from now on only if this is the fingerpri
         <source>&amp;Save Anyway</source>
         <translation>それでも保存(&amp;S)</translation>
     </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>%1 に接続中: ssh が同意を求めています:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>許可(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

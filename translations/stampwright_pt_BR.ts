@@ -998,6 +998,14 @@ Confie neste certificado para este servidor daqui em diante somente se esta for 
         <source>&amp;Save Anyway</source>
         <translation>&amp;Salvar mesmo assim</translation>
     </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Conectando a %1: o ssh pede o seu consentimento:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Permitir</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

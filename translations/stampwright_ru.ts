@@ -1005,6 +1005,14 @@ Trust this certificate for this server from now on only if this is the fingerpri
         <source>&amp;Save Anyway</source>
         <translation>&amp;Всё равно сохранить</translation>
     </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Подключение к %1: ssh просит вашего согласия:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Разрешить</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

@@ -991,6 +991,14 @@ Trust this certificate for this server from now on only if this is the fingerpri
         <source>&amp;Save Anyway</source>
         <translation>仍然保存(&amp;S)</translation>
     </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>正在连接到 %1：ssh 请求您的同意：</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>允许(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

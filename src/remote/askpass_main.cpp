@@ -1,8 +1,10 @@
 // stampwright-askpass: ssh runs it (SSH_ASKPASS) with a question as its
 // argument. It passes the question to Stampwright over the unix socket named
-// in STAMPWRIGHT_ASKPASS_SOCKET and prints the answer for ssh: exit status 1
-// when the user cancelled. ssh leaves it no other channel than its environment
-// and stdout.
+// in STAMPWRIGHT_ASKPASS_SOCKET, after one letter for its kind as ssh's
+// SSH_ASKPASS_PROMPT gives it (P: an answer to type, C: a yes or no, N: a
+// notice such as "touch your security key"), and prints the answer for ssh:
+// exit status 1 when the user cancelled or said no. ssh leaves it no other
+// channel than its environment and stdout.
 #include <string.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -36,7 +38,9 @@ int main(int argc, char** argv) {
     strcpy(address.sun_path, path);
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return 1;
-    if (!WriteAll(fd, argv[1], strlen(argv[1]))) return 1;
+    const char* kind = std::getenv("SSH_ASKPASS_PROMPT");
+    const char letter = !kind ? 'P' : strcmp(kind, "confirm") == 0 ? 'C' : strcmp(kind, "none") == 0 ? 'N' : 'P';
+    if (!WriteAll(fd, &letter, 1) || !WriteAll(fd, argv[1], strlen(argv[1]))) return 1;
     shutdown(fd, SHUT_WR);
     std::string reply;
     char chunk[1024];

@@ -41,6 +41,11 @@ public:
     // gives. again: an answer given in this connection was refused. nullopt:
     // the user cancelled. The answer is never written anywhere.
     virtual std::optional<std::string> Secret(const Address& address, const std::string& prompt, bool again) = 0;
+    // ssh asks for a yes or no (it was told to confirm, e.g. each use of a
+    // key in the agent): prompt is ssh's text. True: yes.
+    virtual bool Confirm(const Address&, const std::string& /*prompt*/) { return false; }
+    // ssh tells something that needs no answer, e.g. to touch a security key.
+    virtual void Notice(const Address&, const std::string& /*prompt*/) {}
     // The answer already given to prompt for this address, without asking:
     // for the quiet connections that clean up after a failed save.
     virtual std::optional<std::string> KnownSecret(const Address&, const std::string&) { return std::nullopt; }

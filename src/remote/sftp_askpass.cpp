@@ -67,9 +67,12 @@ void AskpassChannel::Serve(const Answer& answer) {
         ::close(peer);
         return;
     }
+    Kind kind = Kind::Secret;
+    if (!prompt.empty() && (prompt[0] == 'C' || prompt[0] == 'N')) kind = prompt[0] == 'C' ? Kind::Confirm : Kind::Notice;
+    if (!prompt.empty()) prompt.erase(0, 1);
     std::optional<std::string> reply;
     try {
-        reply = answer(prompt);
+        reply = answer(kind, prompt);
     } catch (...) {
         ::close(peer);
         throw;

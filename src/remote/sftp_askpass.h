@@ -12,8 +12,11 @@ inline constexpr const char* kAskpassSocketVariable = "STAMPWRIGHT_ASKPASS_SOCKE
 
 class AskpassChannel {
 public:
-    // The answer to a prompt; nullopt: cancel (askpass then exits with 1).
-    using Answer = std::function<std::optional<std::string>(const std::string& prompt)>;
+    // What ssh asks: an answer to type, a yes or no (an empty answer is yes),
+    // or a notice that needs no answer.
+    enum class Kind { Secret, Confirm, Notice };
+    // The answer to a prompt; nullopt: cancel or no (askpass then exits with 1).
+    using Answer = std::function<std::optional<std::string>(Kind kind, const std::string& prompt)>;
 
     // Listens on socketPath, which must be in a folder only we can enter.
     explicit AskpassChannel(const std::string& socketPath);

@@ -119,7 +119,9 @@ Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mod
         Channel::Options options;
         options.tick = [this] { Tick(); };
         options.watch = Channel::Watch{askpass_->fd(), [this] {
-                                           askpass_->Serve([this](const std::string& p) { return Answer(p); });
+                                           askpass_->Serve([this](AskpassChannel::Kind kind, const std::string& p) {
+                                               return Answer(kind, p);
+                                           });
                                        }};
         // Logging in waits for the user's answers, which take what they take;
         // ssh's own ConnectTimeout bounds the network part.
@@ -258,8 +260,16 @@ std::vector<std::string> Session::Environment() const {
     return env;
 }
 
-std::optional<std::string> Session::Answer(const std::string& prompt) {
+std::optional<std::string> Session::Answer(AskpassChannel::Kind kind, const std::string& prompt) {
     Questions* questions = work_->questions;
+    if (kind == AskpassChannel::Kind::Notice) {
+        if (questions && mode_ == Mode::Normal) questions->Notice(address_, prompt);
+        return std::string();
+    }
+    if (kind == AskpassChannel::Kind::Confirm) {
+        const bool yes = questions && mode_ == Mode::Normal && questions->Confirm(address_, prompt);
+        return yes ? std::optional<std::string>(std::string()) : std::nullopt;
+    }
     if (mode_ == Mode::Quiet) {
         // Only what was answered before: a key accepted once is in
         // OnceKnownHosts already, so ssh asks no host question.

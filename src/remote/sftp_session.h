@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "remote/clients.h"
+#include "remote/sftp_askpass.h"
 #include "remote/sftp_channel.h"
 
 // One connection: SFTP spoken over `ssh -s sftp`, with ssh's questions
@@ -17,7 +18,6 @@
 namespace stampwright::remote::sftp {
 
 class SshChild;
-class AskpassChannel;
 
 class Session {
 public:
@@ -64,7 +64,7 @@ private:
     void ReadSshConfig();
     std::vector<std::string> SshArguments() const;
     std::vector<std::string> Environment() const;
-    std::optional<std::string> Answer(const std::string& prompt);
+    std::optional<std::string> Answer(AskpassChannel::Kind kind, const std::string& prompt);
     void Tick();
     void RememberHostKey();
     std::vector<std::string> Messages() const;

@@ -92,6 +92,8 @@ public:
     virtual bool AskPlainFtp(QWidget*, const QString& /*address*/) { return false; }
     // The server cannot replace the file in one step: save anyway?
     virtual bool AskReplaceInTwoSteps(QWidget*, const QString& /*address*/) { return false; }
+    // ssh asks for a yes or no (prompt, its own words): allow?
+    virtual bool AskSshConfirm(QWidget*, const QString& /*address*/, const QString& /*prompt*/) { return false; }
 };
 
 // The real dialogs.
@@ -122,6 +124,7 @@ public:
                              const QString& reason) override;
     bool AskPlainFtp(QWidget* parent, const QString& address) override;
     bool AskReplaceInTwoSteps(QWidget* parent, const QString& address) override;
+    bool AskSshConfirm(QWidget* parent, const QString& address, const QString& prompt) override;
 
 private:
     std::array<int, 4> lastShift_{};  // days, hours, minutes, seconds, as last typed

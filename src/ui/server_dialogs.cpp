@@ -99,4 +99,9 @@ bool TQtDialogs::AskReplaceInTwoSteps(QWidget* parent, const QString& address) {
                    QCoreApplication::translate("stampwright::TQtDialogs", "Save anyway?"), QCoreApplication::translate("stampwright::TQtDialogs", "&Save Anyway"));
 }
 
+bool TQtDialogs::AskSshConfirm(QWidget* parent, const QString& address, const QString& prompt) {
+    return Confirm(parent, QCoreApplication::translate("stampwright::TQtDialogs", "Connecting to %1, ssh asks for your consent:").arg(Isolated(address)),
+                   prompt.trimmed(), QCoreApplication::translate("stampwright::TQtDialogs", "&Allow"));
+}
+
 }  // namespace stampwright

@@ -87,6 +87,10 @@ std::optional<std::string> TServerQuestions::Secret(const remote::Address& addre
     return secret;
 }
 
+bool TServerQuestions::Confirm(const remote::Address& address, const std::string& prompt) {
+    return Ask<bool>([&] { return dialogs_.AskSshConfirm(dialogParent_, AddressOf(address), Text(prompt)); }, false);
+}
+
 std::optional<std::string> TServerQuestions::KnownSecret(const remote::Address& address, const std::string& prompt) {
     std::lock_guard lock(mutex_);
     const auto known = secrets_.find(remote::AddressText(address) + '\n' + prompt);

@@ -33,6 +33,7 @@ public:
                                          const std::string& fingerprint) override;
     std::optional<std::string> Secret(const remote::Address& address, const std::string& prompt, bool again) override;
     std::optional<std::string> KnownSecret(const remote::Address& address, const std::string& prompt) override;
+    bool Confirm(const remote::Address& address, const std::string& prompt) override;
     bool TrustCertificate(const remote::Address& address, const std::string& fingerprint,
                           const std::string& reason) override;
     bool ReplaceWithoutAtomicRename(const remote::Address& address) override;

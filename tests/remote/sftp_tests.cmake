@@ -8,7 +8,8 @@ add_executable(sftp_tests
   sftp_transfer_test.cpp
   sftp_login_test.cpp
   sftp_interrupt_test.cpp
-  sftp_save_test.cpp)
+  sftp_save_test.cpp
+  sftp_askpass_test.cpp)
 target_link_libraries(sftp_tests PRIVATE stampwright_remote sshd_test_server GTest::gtest_main)
 target_compile_definitions(sftp_tests PRIVATE STAMPWRIGHT_ASKPASS="$<TARGET_FILE:stampwright-askpass>")
 add_dependencies(sftp_tests stampwright-askpass)
