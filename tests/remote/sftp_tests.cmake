@@ -9,10 +9,14 @@ add_executable(sftp_tests
   sftp_login_test.cpp
   sftp_interrupt_test.cpp
   sftp_save_test.cpp
-  sftp_askpass_test.cpp)
+  sftp_askpass_test.cpp
+  sftp_sweep_test.cpp)
 target_link_libraries(sftp_tests PRIVATE stampwright_remote sshd_test_server GTest::gtest_main)
-target_compile_definitions(sftp_tests PRIVATE STAMPWRIGHT_ASKPASS="$<TARGET_FILE:stampwright-askpass>")
-add_dependencies(sftp_tests stampwright-askpass)
+# The sweep's stand-in for sftp-server, which can hold or cut any one request.
+add_executable(sftp_hold_proxy sftp_hold_proxy.cpp)
+target_compile_definitions(sftp_tests PRIVATE STAMPWRIGHT_ASKPASS="$<TARGET_FILE:stampwright-askpass>"
+                                              STAMPWRIGHT_HOLD_PROXY="$<TARGET_FILE:sftp_hold_proxy>")
+add_dependencies(sftp_tests stampwright-askpass sftp_hold_proxy)
 gtest_discover_tests(sftp_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 
 # The SFTP protocol layer against OpenSSH's sftp-server run as a child over pipes.
