@@ -51,6 +51,26 @@ using stampwright::testing::SshdServer;
 
 namespace {
 
+// The servers to end with a failed or stuck run: exit skips their destructors.
+std::atomic<SshdServer*> watchedSshd{nullptr};
+std::atomic<FtpsTestServer*> watchedFtps{nullptr};
+
+[[noreturn]] void Fail(int code) {
+    if (FtpsTestServer* ftps = watchedFtps.load()) ftps->Kill();
+    if (SshdServer* sshd = watchedSshd.load()) sshd->Stop();
+    std::_Exit(code);
+}
+
+// Ends a run that takes far longer than it should, since a stuck connection
+// would otherwise hold it for good.
+void Watch(std::chrono::seconds limit) {
+    std::thread([limit] {
+        std::this_thread::sleep_for(limit);
+        std::fprintf(stderr, "bench_server: gave up after %lld s\n", static_cast<long long>(limit.count()));
+        Fail(3);
+    }).detach();
+}
+
 // Answers a connection's questions as the user would for the test's servers.
 class ServerAnswers : public BenchAnswers {
 public:
@@ -58,7 +78,7 @@ public:
         return THostKeyAnswer::ConnectOnce;
     }
     std::optional<QString> AskSecret(QWidget*, const QString&, const QString&, bool again) override {
-        if (again) std::exit(1);
+        if (again) Fail(1);
         return QString::fromUtf8(FtpsTestServer::kPassword);
     }
     bool AskTrustCertificate(QWidget*, const QString&, const QString&, const QString&) override { return true; }
@@ -91,7 +111,7 @@ Figures RoundTrip(const QString& path, const std::function<std::unique_ptr<remot
         const double seconds = clock.Lap();
         if (form.isWindowModified()) {
             std::fprintf(stderr, "%s was not saved\n", qPrintable(path));
-            std::exit(1);
+            Fail(1);
         }
         mark();
         return seconds;
@@ -106,26 +126,11 @@ Figures RoundTrip(const QString& path, const std::function<std::unique_ptr<remot
     const int rows = form.ListView1->Model().rowCount();
     if (rows == 0) {
         std::fprintf(stderr, "nothing was read from %s\n", qPrintable(path));
-        std::exit(1);
+        Fail(1);
     }
     figures.save = setAndSave(rows / 2);
     figures.laterSave = setAndSave(rows / 4);
     return figures;
-}
-
-// Ends a run that takes far longer than it should, servers included, since
-// a stuck connection would otherwise hold it for good.
-std::atomic<SshdServer*> watchedSshd{nullptr};
-std::atomic<FtpsTestServer*> watchedFtps{nullptr};
-
-void Watch(std::chrono::seconds limit) {
-    std::thread([limit] {
-        std::this_thread::sleep_for(limit);
-        std::fprintf(stderr, "bench_server: gave up after %lld s\n", static_cast<long long>(limit.count()));
-        if (FtpsTestServer* ftps = watchedFtps.load()) ftps->Kill();
-        if (SshdServer* sshd = watchedSshd.load()) sshd->Stop();
-        std::_Exit(3);
-    }).detach();
 }
 
 // Runs a program with stdin from input, its output appended to log; the
@@ -149,7 +154,7 @@ double Run(const std::vector<std::string>& args, const fs::path& input, const fs
         std::stringstream text;
         text << said.rdbuf();
         std::fprintf(stderr, "%s failed:\n%s\n", args[0].c_str(), text.str().c_str());
-        std::exit(1);
+        Fail(1);
     }
     return clock.Lap();
 }
@@ -261,7 +266,7 @@ Comparison Compare(SshdServer& sshd, const fs::path& source, int port, DelayProx
     c.getStep = tracker.Last();
     if (fs::file_size(got) != fs::file_size(remote)) {
         std::fprintf(stderr, "sftp got %llu bytes\n", static_cast<unsigned long long>(fs::file_size(got)));
-        std::exit(1);
+        Fail(1);
     }
     c.put = Run({"sftp", "-F", config, "-P", portText, "-b", "-", "127.0.0.1"}, folder / "put.batch", log);
     tracker.Mark();
@@ -334,7 +339,7 @@ int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) return 2;
     SetErrorSink([](const QString& text, const QString& detail) {
         std::fprintf(stderr, "error: %s\n%s\n", qPrintable(text), qPrintable(detail));
-        std::exit(1);
+        Fail(1);
     });
     const fs::path source = argv[1];
     const std::uintmax_t fileBytes = fs::file_size(source);
