@@ -367,6 +367,12 @@ sftp::Limits Channel::Limits() {
     return *limits_;
 }
 
+std::uint64_t Channel::Room(const std::string& path) {
+    Outgoing request = StartExtended("statvfs@openssh.com");
+    request.writer.String(path);
+    return ParseRoom(Expect(Call(std::move(request)), PacketType::ExtendedReply, "Cannot ask the room on the server"));
+}
+
 std::string Channel::RealPath(const std::string& path) {
     Outgoing request = Start(PacketType::RealPath);
     request.writer.String(path);

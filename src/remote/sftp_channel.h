@@ -104,6 +104,8 @@ public:
                   const std::string& writeHandle, std::uint64_t writeOffset);
     // limits@openssh.com, asked once and kept.
     sftp::Limits Limits();
+    // statvfs@openssh.com: the bytes a user may still write where path is.
+    std::uint64_t Room(const std::string& path);
     std::string RealPath(const std::string& path);
     std::string ReadLink(const std::string& path);
     // The whole folder, without "." and "..".

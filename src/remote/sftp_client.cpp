@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -232,7 +233,12 @@ private:
         put.leftovers.push_back(temporary);
         LocalFile text(request.newText, O_RDONLY);
         const std::uint64_t size = text.Size();
-        channel.Upload(handle, text.fd(), [&](std::uint64_t done) { Report(work, done, size); });
+        try {
+            channel.Upload(handle, text.fd(), [&](std::uint64_t done) { Report(work, done, size); });
+        } catch (const StatusError&) {
+            ThrowIfNoRoom(session, folder, name, size);
+            throw;
+        }
         if (session.Supports("fsync@openssh.com")) channel.FSync(handle);
         const bool ownerKept = !old || KeepOwner(channel, handle, *old);
         const bool inPlace = !ownerKept && session.Supports("copy-data");
@@ -305,6 +311,34 @@ private:
         return result;
     }
 
+    // A write refused for want of room (a full disk, a hosting quota the file
+    // system shows) is said so, with the room the save needs.
+    static void ThrowIfNoRoom(Session& session, const std::string& folder, const std::string& name,
+                              std::uint64_t needed) {
+        if (!session.Supports("statvfs@openssh.com")) return;
+        std::uint64_t room = 0;
+        try {
+            room = session.channel().Room(folder.empty() ? "." : folder);
+        } catch (const RemoteError&) {
+            return;
+        }
+        if (room >= needed) return;
+        throw RemoteError(Kind::Failed, "The server has no room for the new text: the save needs " + Bytes(needed) +
+                                            " beside " + name + ", and " + Bytes(room) +
+                                            " are free there. Nothing was changed.");
+    }
+
+    static std::string Bytes(std::uint64_t n) {
+        if (n < 10000) return std::to_string(n) + " bytes";
+        const char* units[] = {"KB", "MB", "GB", "TB"};
+        double value = static_cast<double>(n) / 1000;
+        int unit = 0;
+        while (value >= 1000 && unit < 3) value /= 1000, ++unit;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
+        return text;
+    }
+
     // Throws ChangedOnServer unless the server's file is still the one read.
     void CheckUnchanged(Session& session, const Address& address, const std::string& target,
                         const std::optional<Attrs>& now, const PutRequest& request) {
@@ -366,7 +400,12 @@ private:
             const std::string from = channel.Open(target, OpenFlag::Read);
             const std::string to = channel.Open(copy, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
             put.leftovers.push_back(copy);
-            channel.CopyData(from, 0, 0, to, 0);
+            try {
+                channel.CopyData(from, 0, 0, to, 0);
+            } catch (const StatusError&) {
+                ThrowIfNoRoom(session, sftp::FolderOf(target), name, old.size.value_or(0));
+                throw;
+            }
             if (session.Supports("fsync@openssh.com")) channel.FSync(to);
             channel.Close(to);
             channel.Close(from);

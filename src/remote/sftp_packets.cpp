@@ -203,6 +203,18 @@ Limits ParseLimits(const Packet& packet) {
     return limits;
 }
 
+std::uint64_t ParseRoom(const Packet& packet) {
+    Expect(packet, PacketType::ExtendedReply);
+    Reader reader(packet.body);
+    reader.U64();  // f_bsize
+    const std::uint64_t fragment = reader.U64();
+    reader.U64(), reader.U64();  // f_blocks, f_bfree
+    const std::uint64_t available = reader.U64();
+    for (int i = 0; i < 6; ++i) reader.U64();  // f_files, f_ffree, f_favail, f_fsid, f_flag, f_namemax
+    reader.End();
+    return fragment * available;
+}
+
 void Decoder::Feed(const char* data, std::size_t size) {
     // Drop what was taken once it outweighs what is left, so the buffer
     // stays near one packet's size without moving bytes on every packet.

@@ -162,6 +162,8 @@ std::vector<NameEntry> ParseName(const Packet& packet);
 Attrs ParseAttrs(const Packet& packet);
 VersionReply ParseVersion(const Packet& packet);
 Limits ParseLimits(const Packet& packet);  // the EXTENDED_REPLY to limits@openssh.com
+// The room left on a server's file system (statvfs@openssh.com), in bytes.
+std::uint64_t ParseRoom(const Packet& packet);
 
 // Cuts the server's byte stream into packets, as it arrives in any pieces.
 // Next throws MalformedPacket for a length out of bounds, a type a server

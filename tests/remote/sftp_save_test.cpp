@@ -168,6 +168,32 @@ TEST_F(SftpSave, AChangeMadeDuringTheUploadIsFoundBeforeTheRename) {
     EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt"}));
 }
 
+// A server whose disk is too full for the new text beside the old: the
+// message says how much room the save needs, and nothing is changed.
+TEST_F(SftpSave, AFullDiskIsToldTheRoomTheSaveNeeds) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+    const fs::path small = server.files() / "small";
+    fs::create_directory(small);
+    ASSERT_EQ(std::system(("mount -t tmpfs -o size=1m tmpfs " + small.string()).c_str()), 0);
+    struct Unmount {
+        fs::path path;
+        ~Unmount() { std::system(("umount " + path.string()).c_str()); }
+    } unmount{small};
+    WriteFile(small / "news.txt", "old text\n");
+    WriteFile(local / "big", std::string(3 << 20, 'x'));
+    const auto address = AddressFor(server, "small/news.txt");
+    const FileState read = client->Fetch(address, local / "read", work);
+    try {
+        client->Put(address, PutRequest{local / "big", local / "read", read, true}, work);
+        ADD_FAILURE() << "saved";
+    } catch (const RemoteError& e) {
+        EXPECT_FALSE(e.outcomeUnknown());
+        EXPECT_NE(std::string(e.what()).find("needs 3.1 MB"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFile(small / "news.txt"), "old text\n");
+    EXPECT_EQ(Names(small), (std::vector<std::string>{"news.txt"}));
+}
+
 // Until it takes news.txt's place the new text is the login's alone, even
 // when news.txt may be read by all.
 TEST_F(SftpSave, TheUploadIsPrivateUntilItTakesTheFilesPlace) {
