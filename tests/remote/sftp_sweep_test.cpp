@@ -187,7 +187,11 @@ public:
         before_ = kOld;
         const FileState read = AsReset();
         WriteFile(local_ / "read", kOld);
-        if (row.notRoot) WriteFile(server_.folder() / "proxy.user", "65534 65534\n");
+        if (row.notRoot) {
+            WriteFile(server_.folder() / "proxy.user", "65534 65534\n");
+            // A kept connection's server runs as root still.
+            server_.KillSessions();
+        }
         Control(row.control);
         remote::Client& client = row.withoutHardlink ? *copyingClient_ : *client_;
         auto put = std::async(std::launch::async, [&] { return Save(client, read, kNew); });
@@ -303,6 +307,7 @@ private:
         }
         if (outcome.saved && text != kNew) v.push_back("said saved, but the new text is not there");
         if (!outcome.saved && !outcome.unknown && text != before_) v.push_back("said not saved, but the file changed");
+        if (row.notRoot && outcome.saved) v.push_back("saved by a login that may not create files there");
         if (outcome.unknown && outcome.message.find("check") == std::string::npos)
             v.push_back("an unknown outcome that does not say to check");
 
