@@ -126,6 +126,7 @@ std::string Describe(const std::exception& e) { return e.what(); }
 struct PutState {
     std::vector<std::string> leftovers;  // our temporary files there
     bool pastNoReturn = false;
+    bool backupIsLink = false;  // news.txt.bak is the old file itself, so shows what was written into it
 };
 
 class SftpClient : public Client {
@@ -205,7 +206,8 @@ private:
         if (old && !IsRegular(*old)) throw RemoteError(Kind::Failed, address.path + " is not a file.");
         if (request.expected) CheckUnchanged(session, address, target, old, request);
         const std::string folder = sftp::FolderOf(target), name = sftp::NameOf(target);
-        RemoveOldLeftovers(channel, folder, name);
+        // Once a connection: leftovers come from connections that were cut off.
+        if (session.FirstLookAt(folder)) RemoveOldLeftovers(channel, folder, name);
 
         const std::string backup = sftp::Join(folder, name + ".bak");
         bool makeBackup = false;
@@ -229,8 +231,10 @@ private:
         const std::string temporary = sftp::Join(folder, TemporaryName(name, ""));
         Attrs privateMode;
         privateMode.permissions = 0600;
-        const std::string handle = channel.Open(temporary, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
+        // Named for the clean-up before it is asked for: the open may be
+        // carried out and its answer lost.
         put.leftovers.push_back(temporary);
+        const std::string handle = channel.Open(temporary, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
         LocalFile text(request.newText, O_RDONLY);
         const std::uint64_t size = text.Size();
         try {
@@ -240,7 +244,8 @@ private:
             throw;
         }
         if (session.Supports("fsync@openssh.com")) channel.FSync(handle);
-        const bool ownerKept = !old || KeepOwner(channel, handle, *old);
+        const Attrs written = channel.FStat(handle);
+        const bool ownerKept = !old || KeepOwner(channel, handle, written, *old);
         const bool inPlace = !ownerKept && session.Supports("copy-data");
         if (!ownerKept && !inPlace)
             result.warnings.push_back("The server cannot copy within itself, so " + name +
@@ -252,14 +257,13 @@ private:
         // A second before its last write: whoever writes the file after us,
         // even in that same second, then leaves another time, which the next
         // save sees without reading the file again.
-        const Attrs written = channel.FStat(handle);
+        Attrs sent = written;
         if (written.mtime && *written.mtime > 0) {
             widened.atime = written.atime.value_or(*written.mtime);
-            widened.mtime = *written.mtime - 1;
+            widened.mtime = sent.mtime = *written.mtime - 1;
         }
         channel.FSetStat(handle, widened);
         channel.Close(handle);
-        const Attrs sent = channel.Stat(temporary);
         if (sent.size != size) throw RemoteError(Kind::Failed, "The file did not arrive whole on the server.");
 
         // The last look before the rename: a change made during the upload is
@@ -295,7 +299,7 @@ private:
 
         // A news script that still had the old file open and wrote into it
         // during the save wrote into what is now the backup.
-        if (result.backup == PutResult::Backup::Made && old) {
+        if (put.backupIsLink && old && !channel.Lost()) {
             try {
                 const std::optional<Attrs> kept = Look(channel, backup);
                 if (kept && !SameAttrs(*kept, *old))
@@ -362,8 +366,7 @@ private:
     // The new file gets the old one's owner and group where the login may
     // give them (root may; an owner may give a group of theirs). False where
     // it may not: the file would change hands by the rename.
-    static bool KeepOwner(Channel& channel, const std::string& handle, const Attrs& old) {
-        const Attrs mine = channel.FStat(handle);
+    static bool KeepOwner(Channel& channel, const std::string& handle, const Attrs& mine, const Attrs& old) {
         if (!old.uid || !old.gid || (mine.uid == old.uid && mine.gid == old.gid)) return true;
         Attrs owner;
         owner.uid = old.uid;
@@ -398,8 +401,8 @@ private:
         privateMode.permissions = 0600;
         {
             const std::string from = channel.Open(target, OpenFlag::Read);
-            const std::string to = channel.Open(copy, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
             put.leftovers.push_back(copy);
+            const std::string to = channel.Open(copy, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
             try {
                 channel.CopyData(from, 0, 0, to, 0);
             } catch (const StatusError&) {
@@ -481,6 +484,7 @@ private:
         if (session.Supports("hardlink@openssh.com")) {
             try {
                 channel.Hardlink(target, backup);
+                put.backupIsLink = true;
                 return PutResult::Backup::Made;
             } catch (const StatusError& e) {
                 if (Look(channel, backup, false)) return PutResult::Backup::Existed;
@@ -493,8 +497,8 @@ private:
         const std::string temporary = sftp::Join(sftp::FolderOf(target), TemporaryName(sftp::NameOf(target), "bak-"));
         Attrs privateMode;
         privateMode.permissions = 0600;
-        const std::string handle = channel.Open(temporary, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
         put.leftovers.push_back(temporary);
+        const std::string handle = channel.Open(temporary, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
         LocalFile bytes(asRead, O_RDONLY);
         channel.Upload(handle, bytes.fd());
         if (session.Supports("fsync@openssh.com")) channel.FSync(handle);
@@ -542,28 +546,32 @@ private:
     }
 
     // The rename went out and its answer never came: a new connection looks.
+    // Removing the temporary settles it: once that succeeds a rename still
+    // on its way can no longer happen; if it is gone, the rename did.
     void LookAfterLostRename(const Address& address, const std::string& temporary, const std::string& target,
                              const Attrs& sent, Work& work, PutResult& result) {
+        enum class Found { Replaced, NotReplaced, Unknown } found = Found::Unknown;
         try {
             Session again(setup_, address, work, Session::Mode::Quiet);
             Channel& channel = again.channel();
-            if (Look(channel, temporary, false)) {
-                try {
-                    channel.Remove(temporary);
-                } catch (const RemoteError&) {
+            try {
+                channel.Remove(temporary);
+                found = Found::NotReplaced;
+            } catch (const StatusError& e) {
+                if (e.code() == sftp::Status::NoSuchFile) {
+                    const std::optional<Attrs> now = Look(channel, target);
+                    if (now && SameAttrs(*now, sent)) found = Found::Replaced;
                 }
-                again.Finish();
-                throw RemoteError(Kind::Failed, "The connection was lost before the file was replaced.");
             }
-            const std::optional<Attrs> now = Look(channel, target);
             again.Finish();
-            if (now && SameAttrs(*now, sent)) {
-                result.warnings.push_back("The connection was lost as the file was replaced; a new connection "
-                                          "found it saved.");
-                return;
-            }
-        } catch (const RemoteError& e) {
-            if (e.what() == std::string("The connection was lost before the file was replaced.")) throw;
+        } catch (const RemoteError&) {
+        }
+        if (found == Found::NotReplaced)
+            throw RemoteError(Kind::Failed, "The connection was lost before the file was replaced.");
+        if (found == Found::Replaced) {
+            result.warnings.push_back("The connection was lost as the file was replaced; a new connection found it "
+                                      "saved.");
+            return;
         }
         throw RemoteError::Unknown("The connection was lost as the file was being replaced, and it could not be "
                                    "told whether it was: check " + address.FileName() + " on the server.");

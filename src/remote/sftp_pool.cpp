@@ -21,7 +21,10 @@ SessionPool::~SessionPool() {
 std::string SessionPool::Key(const SftpSetup& setup, const Address& address) {
     std::string key = setup.sshProgram + '\n' + address.user + '\n' + address.host + '\n' +
                       std::to_string(address.PortOrDefault()) + '\n' + setup.onceKnownHosts.string();
+    // A connection serves only work set up as it was.
+    key += '\n' + setup.askpassProgram + '\n' + std::to_string(setup.replyTimeout.count());
     for (const auto& option : setup.extraOptions) key += '\n' + option;
+    for (const auto& extension : setup.withoutExtensions) key += "\n-" + extension;
     return key;
 }
 

@@ -55,6 +55,8 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     // Called about every 50 ms while a request waits, e.g. to report progress.
     std::function<void()> onTick;
+    // True the first time a folder is named on this connection.
+    bool FirstLookAt(const std::string& folder) { return looked_.insert(folder).second; }
     // What ssh said that is worth showing (no debug output).
     std::string SshMessages() const;
 
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<SshChild> ssh_;
     std::unique_ptr<Channel> channel_;
     std::set<std::string> promptsAsked_;
+    std::set<std::string> looked_;
     bool remember_ = false;
     bool cancelled_ = false;
     std::chrono::steady_clock::time_point deadline_;

@@ -147,16 +147,18 @@ TEST_F(SaveCopies, ACopyNeverGrantsMoreThanTheFile) {
         // killing the save once it has written in place, before the text is synced.
         if (!traceable) continue;
         Prepare(c, "older\n");
+        // The file made anew: the first one's inode number may have gone to the copy.
+        const struct stat prepared = StatOf(news);
         QStringList arguments{"-f", "-qq", "-o", "/dev/null", "-e", "inject=fdatasync:signal=SIGKILL:when=1"};
         if (c.asNobody) arguments << "-u" << "nobody";
         const QString saveOnce = c.asNobody ? traced::SaveOnceForAnyone() : QString(SAVE_ONCE_PATH);
         ASSERT_FALSE(saveOnce.isEmpty());
         traced::RunQuietly("strace", arguments << saveOnce << news);
         EXPECT_EQ(Get(news + ".bak"), "older\n");
-        ExpectCopyOf(c, original, originalAcl, InterruptedSavePath(news));
+        ExpectCopyOf(c, prepared, originalAcl, InterruptedSavePath(news));
         const struct stat after = StatOf(news);
-        EXPECT_EQ(after.st_uid, original.st_uid);
-        EXPECT_EQ(after.st_mode, original.st_mode);
+        EXPECT_EQ(after.st_uid, prepared.st_uid);
+        EXPECT_EQ(after.st_mode, prepared.st_mode);
     }
     if (!traceable) GTEST_SKIP() << "the copy kept while writing in place was not seen: " << *traced::WhyNoStrace();
 }
