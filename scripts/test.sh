@@ -73,13 +73,22 @@ asan() {
 tsan() {
     cmake -S "$ROOT" -B "$TSAN_BUILD" "${LEAN[@]}" -DSTAMPWRIGHT_TSAN=ON
     cmake --build "$TSAN_BUILD" -j"$(nproc)" --target news_tests thread_tests server_window_tests
-    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
+    # Where any user may read it: tests run a save as nobody, and a clone may lie
+    # in a home only its owner can enter.
+    local suppressions
+    suppressions="$(mktemp /tmp/stampwright-tsan-XXXXXX)"
+    cp "$ROOT/scripts/tsan.supp" "$suppressions"
+    chmod 644 "$suppressions"
+    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$suppressions"
     news_tests() { "$TSAN_BUILD/tests/news/news_tests"; }
     window_tests() {
         QT_QPA_PLATFORM=offscreen "$TSAN_BUILD/tests/ui/thread_tests" &&
             QT_QPA_PLATFORM=offscreen "$TSAN_BUILD/tests/ui/server_window_tests"
     }
-    together news_tests window_tests
+    local status=0
+    together news_tests window_tests || status=$?
+    rm -f "$suppressions"
+    return $status
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
