@@ -3,6 +3,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "remote/local_files.h"
 #include "remote/ftp_client.h"
 #include "remote/ftp_put.h"
 #include "remote/ftp_state.h"
@@ -36,18 +37,6 @@ std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return "";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool SameBytes(const fs::path& a, const fs::path& b) {
-    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
-    if (!x || !y) return false;
-    static thread_local char bx[65536], by[65536];
-    for (;;) {
-        x.read(bx, sizeof bx);
-        y.read(by, sizeof by);
-        if (x.gcount() != y.gcount() || std::memcmp(bx, by, static_cast<std::size_t>(x.gcount())) != 0) return false;
-        if (!x || !y) return !x && !y;
-    }
 }
 
 [[noreturn]] void Changed(const Saving& saving) {

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "remote/local_files.h"
 #include "remote/clients.h"
 #include "remote/sftp_names.h"
 #include "remote/sftp_pool.h"
@@ -95,18 +96,6 @@ std::uint64_t DownloadTo(Channel& channel, const std::string& path, const fs::pa
         [&](std::uint64_t done) { Report(work, done, bound); }, bound);
     channel.Close(handle);
     return size;
-}
-
-bool SameBytes(const fs::path& a, const fs::path& b) {
-    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
-    if (!x || !y) return false;
-    static thread_local char bx[65536], by[65536];
-    for (;;) {
-        x.read(bx, sizeof bx);
-        y.read(by, sizeof by);
-        if (x.gcount() != y.gcount() || std::memcmp(bx, by, static_cast<std::size_t>(x.gcount())) != 0) return false;
-        if (!x || !y) return !x && !y;
-    }
 }
 
 // Moves a downloaded file to where the caller wants it, as 0600.

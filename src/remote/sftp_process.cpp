@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "remote/child_process.h"
 #include "remote/remote_file.h"
 
 extern char** environ;
@@ -45,27 +46,8 @@ Process::Process(const std::vector<std::string>& argv, const std::vector<std::st
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    // Its own group, so that stopping ends ssh too; default signals, since
-    // the caller may ignore or block SIGPIPE.
-    sigset_t none, pipeSignal;
-    sigemptyset(&none);
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &pipeSignal);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    std::vector<char*> args, envs;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    for (const auto& e : env) envs.push_back(const_cast<char*>(e.c_str()));
-    envs.push_back(nullptr);
-    int rc = ::posix_spawnp(&pid_, args[0], &actions, &attr, args.data(), envs.data());
+    int rc = SpawnInOwnGroup(pid_, argv, env, &actions);
     posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
     ::close(in[0]), ::close(out[1]), ::close(err[1]);
     in_ = in[1], out_ = out[0], err_ = err[0];
     if (rc != 0) {

@@ -29,11 +29,6 @@ struct stat LStatOf(const fs::path& file) {
     return st;
 }
 
-void SetTime(const fs::path& file, std::int64_t seconds) {
-    timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-}
-
 // How many lines of the server's request log match pattern.
 std::size_t Count(const std::string& log, const std::string& pattern) {
     const std::regex re(pattern);

@@ -45,11 +45,6 @@ constexpr gid_t kGroup = 4321;
 
 bool Root() { return ::geteuid() == 0; }
 
-void SetTime(const fs::path& file, std::int64_t seconds) {
-    timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    ::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW);
-}
-
 std::vector<std::string> Temporaries(const fs::path& folder) {
     std::vector<std::string> found;
     for (const std::string& name : Names(folder))

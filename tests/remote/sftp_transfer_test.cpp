@@ -21,11 +21,6 @@ struct stat StatOf(const fs::path& file) {
     return st;
 }
 
-void SetTime(const fs::path& file, std::int64_t seconds) {
-    timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
-}
-
 class SftpTransfer : public ::testing::Test {
 protected:
     void SetUp() override { server.TrustHostKey(); }
