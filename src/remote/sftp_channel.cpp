@@ -291,6 +291,33 @@ Attrs Channel::LStat(const std::string& path) {
     return CallAttrs(std::move(request), "Cannot look at " + path);
 }
 
+std::vector<std::optional<Attrs>> Channel::LStatAll(const std::vector<std::string>& paths) {
+    CheckUsable();
+    std::vector<std::uint32_t> ids;
+    for (const auto& path : paths) {
+        Outgoing request = Start(PacketType::LStat);
+        request.writer.String(path);
+        ids.push_back(Queue(std::move(request)));
+    }
+    std::vector<std::optional<Attrs>> found;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        try {
+            found.push_back(ParseAttrs(Expect(Wait(ids[i]), PacketType::Attrs, "Cannot look at " + paths[i])));
+        } catch (const StatusError& e) {
+            if (e.code() == Status::NoSuchFile) {
+                found.push_back(std::nullopt);
+                continue;
+            }
+            for (std::size_t j = i + 1; j < ids.size(); ++j) Abandon(ids[j]);
+            throw;
+        } catch (...) {
+            for (std::size_t j = i + 1; j < ids.size(); ++j) Abandon(ids[j]);
+            throw;
+        }
+    }
+    return found;
+}
+
 Attrs Channel::FStat(const std::string& handle) {
     Outgoing request = Start(PacketType::FStat);
     request.writer.String(handle);

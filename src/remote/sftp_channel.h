@@ -85,6 +85,9 @@ public:
     Attrs Stat(const std::string& path);
     Attrs LStat(const std::string& path);
     Attrs FStat(const std::string& handle);
+    // LSTAT of every path, all asked at once: one wait for all the answers.
+    // A path that is not there is nullopt.
+    std::vector<std::optional<Attrs>> LStatAll(const std::vector<std::string>& paths);
     // flags: OpenFlag bits; attrs: for a file that is made (permissions).
     std::string Open(const std::string& path, std::uint32_t flags, const Attrs& attrs = {});
     void Close(const std::string& handle);

@@ -125,7 +125,7 @@ public:
     FileState Fetch(const Address& address, const fs::path& local, Work& work) override {
         std::unique_ptr<Session> session;
         const std::int64_t seen = Now();
-        const std::optional<Attrs> before = FirstLook(session, address, work, address.path, true);
+        const std::optional<Attrs> before = FirstLook(session, address, work, {address.path}, true).front();
         if (!before) throw RemoteError(Kind::NotFound, address.path + " is not on the server.");
         if (!IsRegular(*before)) throw RemoteError(Kind::Failed, address.path + " is not a file.");
         const fs::path target = session->folder() / "fetched";
@@ -160,15 +160,19 @@ public:
     }
 
 private:
-    // A kept connection, or a new one, and the first look at path on it: a
-    // kept connection the server has dropped meanwhile is replaced, since
-    // nothing was asked of it yet.
-    std::optional<Attrs> FirstLook(std::unique_ptr<Session>& session, const Address& address, Work& work,
-                                   const std::string& path, bool follow) {
+    // A kept connection, or a new one, and the first look at paths on it
+    // (LSTAT, or STAT for one path when follow): a kept connection the
+    // server has dropped meanwhile is replaced, since nothing was asked of it yet.
+    std::vector<std::optional<Attrs>> FirstLook(std::unique_ptr<Session>& session, const Address& address, Work& work,
+                                                const std::vector<std::string>& paths, bool follow) {
+        const auto look = [&] {
+            if (follow) return std::vector<std::optional<Attrs>>{Look(session->channel(), paths.front())};
+            return session->channel().LStatAll(paths);
+        };
         bool reused = false;
         session = sftp::SessionPool::Shared().Open(setup_, address, work, reused);
         try {
-            return Look(session->channel(), path, follow);
+            return look();
         } catch (const ConnectionLost&) {
             if (!reused) throw;
         } catch (const RemoteError& e) {
@@ -176,21 +180,27 @@ private:
         }
         session.reset();
         session = std::make_unique<Session>(setup_, address, work);
-        return Look(session->channel(), path, follow);
+        return look();
     }
 
     PutResult PutOn(std::unique_ptr<Session>& connection, const Address& address, const PutRequest& request,
                     Work& work, PutState& put) {
         std::string target = address.path;
-        // A link is written through, as a local save does: the file it names
-        // is replaced, and the link stays.
-        std::optional<Attrs> old = FirstLook(connection, address, work, target, false);
+        // The file and, where one is asked for and its name fits, its backup, in one wait.
+        const auto backupFits = [&] { return sftp::NameOf(target).size() + 4 <= kNameMax; };
+        std::vector<std::string> paths{target};
+        if (request.keepBackup && backupFits()) paths.push_back(target + ".bak");
+        std::vector<std::optional<Attrs>> looked = FirstLook(connection, address, work, paths, false);
+        std::optional<Attrs> old = looked[0], existing = looked.size() > 1 ? looked[1] : std::nullopt;
         Session& session = *connection;
         Channel& channel = session.channel();
         PutResult result;
+        // A link is written through, as a local save does: the file it names
+        // is replaced, and the link stays, and the backup goes beside that file.
         if (old && IsLink(*old)) {
             target = channel.RealPath(target);
             old = Look(channel, target);
+            existing = request.keepBackup && backupFits() ? Look(channel, target + ".bak", false) : std::nullopt;
         }
         if (old && !IsRegular(*old)) throw RemoteError(Kind::Failed, address.path + " is not a file.");
         if (request.expected) CheckUnchanged(session, address, target, old, request);
@@ -201,7 +211,6 @@ private:
         const std::string backup = sftp::Join(folder, name + ".bak");
         bool makeBackup = false;
         if (request.keepBackup && old) {
-            const std::optional<Attrs> existing = Look(channel, backup, false);
             if (existing && !IsRegular(*existing))
                 throw RemoteError(Kind::Failed, "A folder or link has the backup's name, " + name +
                                                     ".bak: nothing was changed. Rename or remove it and save again.");

@@ -208,7 +208,7 @@ TEST_F(SftpSave, TheUploadIsPrivateUntilItTakesTheFilesPlace) {
 // Names that a program made for people would expand or that leave little
 // room for a temporary name.
 TEST_F(SftpSave, BracedAndLongNamesOpenAndSave) {
-    const std::string longName = std::string(246, 'n') + ".txt";  // 250 bytes
+    const std::string longName = std::string(251, 'n') + ".txt";  // 255 bytes: no room for ".bak"
     for (const std::string& name : {std::string("{a,b}.txt"), std::string("{news}"), longName}) {
         SCOPED_TRACE(name.substr(0, 20));
         const fs::path file = server.files() / name;
