@@ -191,7 +191,8 @@ private:
         std::vector<std::string> paths{target};
         if (request.keepBackup && backupFits()) paths.push_back(target + ".bak");
         std::vector<std::optional<Attrs>> looked = FirstLook(connection, address, work, paths, false);
-        std::optional<Attrs> old = looked[0], existing = looked.size() > 1 ? looked[1] : std::nullopt;
+        std::optional<Attrs> old = looked.front(), existing;
+        if (looked.size() > 1) existing = looked.back();
         Session& session = *connection;
         Channel& channel = session.channel();
         PutResult result;
@@ -200,7 +201,8 @@ private:
         if (old && IsLink(*old)) {
             target = channel.RealPath(target);
             old = Look(channel, target);
-            existing = request.keepBackup && backupFits() ? Look(channel, target + ".bak", false) : std::nullopt;
+            existing.reset();
+            if (request.keepBackup && backupFits()) existing = Look(channel, target + ".bak", false);
         }
         if (old && !IsRegular(*old)) throw RemoteError(Kind::Failed, address.path + " is not a file.");
         if (request.expected) CheckUnchanged(session, address, target, old, request);
