@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -234,6 +235,9 @@ Comparison Compare(SshdServer& sshd, const fs::path& source, int port, DelayProx
     Comparison c;
     const fs::path remote = sshd.files() / "news.txt";
     fs::copy_file(source, remote, fs::copy_options::overwrite_existing);
+    // Written an hour ago, as a site's file usually is when it is opened: one
+    // written in the second it is read is compared by its bytes at the save.
+    fs::last_write_time(remote, fs::file_time_type::clock::now() - std::chrono::hours(1));
     fs::remove(sshd.files() / "news.txt.bak");
     remote::SftpSetup sftp;
     sftp.askpassProgram = STAMPWRIGHT_ASKPASS;
@@ -361,6 +365,7 @@ int main(int argc, char** argv) {
     FtpsTestServer ftps;
     watchedFtps = &ftps;
     fs::copy_file(source, ftps.root() / "news.txt");
+    fs::last_write_time(ftps.root() / "news.txt", fs::file_time_type::clock::now() - std::chrono::hours(1));
     const Figures overFtps =
         RoundTrip(QString::fromStdString(remote::AddressText(ftps.AddressOf("/news.txt"))), nullptr);
     watchedFtps = nullptr;
