@@ -10,7 +10,8 @@
 #include <ctime>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
+#include <sstream>
+#include <string_view>
 
 #include "sftp_support.h"
 
@@ -29,12 +30,25 @@ struct stat LStatOf(const fs::path& file) {
     return st;
 }
 
-// How many lines of the server's request log match pattern.
-std::size_t Count(const std::string& log, const std::string& pattern) {
-    const std::regex re(pattern);
-    return static_cast<std::size_t>(std::distance(std::sregex_iterator(log.begin(), log.end(), re), std::sregex_iterator()));
+// How many lines of the server's request log hold all of words, in order.
+std::size_t Count(const std::string& log, std::initializer_list<std::string_view> words) {
+    std::size_t count = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t at = 0;
+        bool all = true;
+        for (std::string_view word : words) {
+            at = line.find(word, at);
+            if (at == std::string::npos) {
+                all = false;
+                break;
+            }
+            at += word.size();
+        }
+        count += all;
+    }
+    return count;
 }
-
 class SftpSave : public ::testing::Test {
 protected:
     explicit SftpSave(SshdServer::Options options = {}) : server(options) {}
@@ -358,14 +372,14 @@ TEST_F(SftpSaveSeenByTheServer, OneUploadSyncedBeforeTheRenameAndALinkForTheBack
     const std::size_t before = server.sftpLog().size();
     Save(read);
     const std::string log = server.sftpLog().substr(before);
-    EXPECT_EQ(Count(log, R"(open "[^"]*" flags [A-Z,]*WRITE)"), 1u) << log;
-    EXPECT_EQ(Count(log, R"(open "[^"]*" flags READ)"), 0u) << log;
-    EXPECT_EQ(Count(log, R"(request \d+: hardlink)"), 1u) << log;
+    EXPECT_EQ(Count(log, {"open \"", "\" flags ", "WRITE"}), 1u) << log;
+    EXPECT_EQ(Count(log, {"open \"", "\" flags READ"}), 0u) << log;
+    EXPECT_EQ(Count(log, {"request ", ": hardlink"}), 1u) << log;
     const std::size_t fsync = log.find("fsync"), rename = log.find("posix-rename");
     ASSERT_NE(fsync, std::string::npos) << log;
     ASSERT_NE(rename, std::string::npos) << log;
     EXPECT_LT(fsync, rename);
-    EXPECT_EQ(Count(log, R"(written 17\b)"), 1u) << log;
+    EXPECT_EQ(Count(log, {"bytes read 0 written 17"}), 1u) << log;
 }
 
 // A server whose sftp-server stopped answering while sshd still does is given
