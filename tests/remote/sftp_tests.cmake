@@ -17,7 +17,8 @@ add_executable(sftp_hold_proxy sftp_hold_proxy.cpp)
 target_compile_definitions(sftp_tests PRIVATE STAMPWRIGHT_ASKPASS="$<TARGET_FILE:stampwright-askpass>"
                                               STAMPWRIGHT_HOLD_PROXY="$<TARGET_FILE:sftp_hold_proxy>")
 add_dependencies(sftp_tests stampwright-askpass sftp_hold_proxy)
-gtest_discover_tests(sftp_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+# The sweep of every step of a save takes a minute or two, more under the sanitizers.
+gtest_discover_tests(sftp_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 
 # The SFTP protocol layer against OpenSSH's sftp-server run as a child over pipes.
 add_executable(sftp_channel_tests sftp_channel_test.cpp sftp_packets_test.cpp sftp_pipeline_test.cpp)
