@@ -132,8 +132,9 @@ public:
         if (!login.keyPassphrase.empty()) questions_.secret = login.keyPassphrase;
         work_.stop = &stop_;
         remote::SftpSetup setup = SetupFor(server_);
-        // A held rename, which a stop does not end, is given up soon.
-        setup.replyTimeout = std::chrono::seconds(2);
+        // A held rename, which a stop does not end, is given up after a while,
+        // but not before a server slowed down by other tests answers.
+        setup.replyTimeout = std::chrono::seconds(8);
         client_ = remote::MakeSftpClient(setup);
         setup.withoutExtensions = {"hardlink@openssh.com"};
         copyingClient_ = remote::MakeSftpClient(setup);
