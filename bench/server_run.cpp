@@ -82,7 +82,9 @@ public:
         if (again) Fail(1);
         return QString::fromUtf8(FtpsTestServer::kPassword);
     }
-    bool AskTrustCertificate(QWidget*, const QString&, const QString&, const QString&) override { return true; }
+    bool AskTrustCertificate(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return true;
+    }
 };
 
 struct Figures {

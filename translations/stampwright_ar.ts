@@ -1034,6 +1034,14 @@ Trust this certificate for this server from now on only if this is the fingerpri
         <source>&amp;Allow</source>
         <translation>السماح (&amp;A)</translation>
     </message>
+    <message>
+        <source>Another certificate of this server is trusted now, with the fingerprint:
+%1
+Trusting this one replaces it. A server&apos;s certificate changes when it is renewed, but also when someone intercepts the connection.</source>
+        <translation>تثق الآن بشهادة أخرى لهذا الخادم، بصمتها:
+%1
+الثقة بهذه الشهادة تستبدلها. تتغيّر شهادة الخادم عند تجديدها، ولكن أيضًا عندما يعترض أحدٌ الاتصال.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

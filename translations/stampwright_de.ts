@@ -1006,6 +1006,14 @@ Diesem Zertifikat für diesen Server künftig nur dann vertrauen, wenn dies der 
         <source>&amp;Allow</source>
         <translation>&amp;Zulassen</translation>
     </message>
+    <message>
+        <source>Another certificate of this server is trusted now, with the fingerprint:
+%1
+Trusting this one replaces it. A server&apos;s certificate changes when it is renewed, but also when someone intercepts the connection.</source>
+        <translation>Einem anderen Zertifikat dieses Servers wird jetzt vertraut, mit dem Fingerabdruck:
+%1
+Wenn Sie diesem vertrauen, ersetzt es jenes. Das Zertifikat eines Servers ändert sich, wenn es erneuert wird, aber auch, wenn jemand die Verbindung abfängt.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

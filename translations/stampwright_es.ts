@@ -1006,6 +1006,14 @@ Confíe a partir de ahora en este certificado para este servidor solo si es la h
         <source>&amp;Allow</source>
         <translation>&amp;Permitir</translation>
     </message>
+    <message>
+        <source>Another certificate of this server is trusted now, with the fingerprint:
+%1
+Trusting this one replaces it. A server&apos;s certificate changes when it is renewed, but also when someone intercepts the connection.</source>
+        <translation>Ahora se confía en otro certificado de este servidor, con la huella:
+%1
+Confiar en este lo reemplaza. El certificado de un servidor cambia cuando se renueva, pero también cuando alguien intercepta la conexión.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

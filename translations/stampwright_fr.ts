@@ -1006,6 +1006,14 @@ Ne faites désormais confiance à ce certificat pour ce serveur que si c&apos;es
         <source>&amp;Allow</source>
         <translation>&amp;Autoriser</translation>
     </message>
+    <message>
+        <source>Another certificate of this server is trusted now, with the fingerprint:
+%1
+Trusting this one replaces it. A server&apos;s certificate changes when it is renewed, but also when someone intercepts the connection.</source>
+        <translation>Un autre certificat de ce serveur est approuvé actuellement, avec l’empreinte :
+%1
+Approuver celui-ci le remplace. Le certificat d’un serveur change quand il est renouvelé, mais aussi quand quelqu’un intercepte la connexion.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

@@ -1006,6 +1006,14 @@ Da ora in poi fidarsi di questo certificato per questo server solo se è l&apos;
         <source>&amp;Allow</source>
         <translation>&amp;Permetti</translation>
     </message>
+    <message>
+        <source>Another certificate of this server is trusted now, with the fingerprint:
+%1
+Trusting this one replaces it. A server&apos;s certificate changes when it is renewed, but also when someone intercepts the connection.</source>
+        <translation>Ora è considerato attendibile un altro certificato di questo server, con l’impronta:
+%1
+Fidarsi di questo lo sostituisce. Il certificato di un server cambia quando viene rinnovato, ma anche quando qualcuno intercetta la connessione.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

@@ -999,6 +999,14 @@ Trust this certificate for this server from now on only if this is the fingerpri
         <source>&amp;Allow</source>
         <translation>許可(&amp;A)</translation>
     </message>
+    <message>
+        <source>Another certificate of this server is trusted now, with the fingerprint:
+%1
+Trusting this one replaces it. A server&apos;s certificate changes when it is renewed, but also when someone intercepts the connection.</source>
+        <translation>このサーバーの別の証明書が現在信頼されています。フィンガープリント:
+%1
+この証明書を信頼すると、それが置き換えられます。サーバーの証明書は更新されたときに変わりますが、誰かが接続を傍受しているときにも変わります。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

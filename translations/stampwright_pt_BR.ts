@@ -1006,6 +1006,14 @@ Confie neste certificado para este servidor daqui em diante somente se esta for 
         <source>&amp;Allow</source>
         <translation>&amp;Permitir</translation>
     </message>
+    <message>
+        <source>Another certificate of this server is trusted now, with the fingerprint:
+%1
+Trusting this one replaces it. A server&apos;s certificate changes when it is renewed, but also when someone intercepts the connection.</source>
+        <translation>Outro certificado deste servidor é confiável agora, com a impressão digital:
+%1
+Confiar neste o substitui. O certificado de um servidor muda quando é renovado, mas também quando alguém intercepta a conexão.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

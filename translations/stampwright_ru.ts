@@ -1013,6 +1013,14 @@ Trust this certificate for this server from now on only if this is the fingerpri
         <source>&amp;Allow</source>
         <translation>&amp;Разрешить</translation>
     </message>
+    <message>
+        <source>Another certificate of this server is trusted now, with the fingerprint:
+%1
+Trusting this one replaces it. A server&apos;s certificate changes when it is renewed, but also when someone intercepts the connection.</source>
+        <translation>Сейчас доверенным считается другой сертификат этого сервера, с отпечатком:
+%1
+Доверие к этому сертификату заменит его. Сертификат сервера меняется при продлении, но и тогда, когда кто-то перехватывает соединение.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

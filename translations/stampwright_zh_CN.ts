@@ -999,6 +999,14 @@ Trust this certificate for this server from now on only if this is the fingerpri
         <source>&amp;Allow</source>
         <translation>允许(&amp;A)</translation>
     </message>
+    <message>
+        <source>Another certificate of this server is trusted now, with the fingerprint:
+%1
+Trusting this one replaces it. A server&apos;s certificate changes when it is renewed, but also when someone intercepts the connection.</source>
+        <translation>当前信任的是此服务器的另一个证书，其指纹为：
+%1
+信任此证书将替换它。服务器的证书在续期时会改变，但在有人拦截连接时也会改变。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TShiftDialog</name>

@@ -83,9 +83,11 @@ public:
                                              bool /*again*/) {
         return std::nullopt;
     }
-    // The server's certificate failed verification: trust it by its fingerprint from now on?
+    // The server's certificate failed verification: trust it by its fingerprint
+    // from now on? trusted: the fingerprint of another certificate of the
+    // server's that is trusted now, which this one would replace; empty: none.
     virtual bool AskTrustCertificate(QWidget*, const QString& /*host*/, const QString& /*fingerprint*/,
-                                     const QString& /*reason*/) {
+                                     const QString& /*reason*/, const QString& /*trusted*/) {
         return false;
     }
     // Plain ftp:// sends the password and the file unencrypted: connect anyway?
@@ -120,8 +122,8 @@ public:
                               const QString& fingerprint) override;
     std::optional<QString> AskSecret(QWidget* parent, const QString& address, const QString& prompt,
                                      bool again) override;
-    bool AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
-                             const QString& reason) override;
+    bool AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint, const QString& reason,
+                             const QString& trusted) override;
     bool AskPlainFtp(QWidget* parent, const QString& address) override;
     bool AskReplaceInTwoSteps(QWidget* parent, const QString& address) override;
     bool AskSshConfirm(QWidget* parent, const QString& address, const QString& prompt) override;

@@ -75,12 +75,18 @@ std::optional<QString> TQtDialogs::AskSecret(QWidget* parent, const QString& add
 }
 
 bool TQtDialogs::AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
-                                     const QString& reason) {
+                                     const QString& reason, const QString& trusted) {
+    QString informative =
+        QCoreApplication::translate("stampwright::TQtDialogs", "Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate for this server from now on only if "
+           "this is the fingerprint of your server's own certificate.")
+            .arg(Isolated(fingerprint));
+    // A certificate also changes when someone is in between: never replace one unsaid.
+    if (!trusted.isEmpty())
+        informative += QStringLiteral("\n\n") +
+                       QCoreApplication::translate("stampwright::TQtDialogs", "Another certificate of this server is trusted now, with the fingerprint:\n%1\nTrusting this one replaces it. A server's certificate changes when it is renewed, but also when someone intercepts the connection.")
+                           .arg(Isolated(trusted));
     return Confirm(parent, QCoreApplication::translate("stampwright::TQtDialogs", "The certificate of %1 could not be verified: %2").arg(Isolated(host), reason),
-                   QCoreApplication::translate("stampwright::TQtDialogs", "Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate for this server from now on only if "
-                      "this is the fingerprint of your server's own certificate.")
-                       .arg(Isolated(fingerprint)),
-                   QCoreApplication::translate("stampwright::TQtDialogs", "&Trust This Certificate"));
+                   informative, QCoreApplication::translate("stampwright::TQtDialogs", "&Trust This Certificate"));
 }
 
 bool TQtDialogs::AskPlainFtp(QWidget* parent, const QString& address) {

@@ -104,7 +104,7 @@ bool TServerQuestions::TrustCertificate(const remote::Address& address, const st
         [&] {
             const QString known = settings_.value(CertificateKey(address)).toString();
             if (!known.isEmpty() && known == Text(fingerprint)) return true;
-            if (!dialogs_.AskTrustCertificate(dialogParent_, HostOf(address), Text(fingerprint), Text(reason)))
+            if (!dialogs_.AskTrustCertificate(dialogParent_, HostOf(address), Text(fingerprint), Text(reason), known))
                 return false;
             settings_.setValue(CertificateKey(address), Text(fingerprint));
             return true;

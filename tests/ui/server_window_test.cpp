@@ -171,3 +171,32 @@ TEST(OnAnFtpsServer, TheCertificateIsTrustedByItsFingerprintOnceAndThePasswordAs
     EXPECT_EQ(server.Names(), (std::vector<std::string>{"news.txt", "news.txt.bak"}));
     SetErrorSink(nullptr);
 }
+
+// Another certificate for a server whose certificate is trusted: the question
+// says that one is trusted and would be replaced, and nothing connects unless
+// the user says so.
+TEST(OnAnFtpsServer, AnotherCertificateForATrustedServerIsAskedAboutAsSuch) {
+    stampwright::testing::FtpsTestServer server;
+    server.Write("news.txt", kNews, 0640);
+    QSettings().clear();
+    const QString host = "127.0.0.1:" + QString::number(server.port());
+    QSettings().setValue("servers/certificate/" + host, "AA:BB:CC");
+    auto dialogs = std::make_shared<ScriptedDialogs>();
+    TForm1 form(dialogs);
+    form.Session1->SetClientMaker([](remote::Protocol protocol) { return remote::MakeFtpClient(protocol); });
+    dialogs->trustAnswers = {false};
+    dialogs->secrets = {QString::fromUtf8(stampwright::testing::FtpsTestServer::kPassword)};
+    QStringList errors;
+    SetErrorSink([&](const QString& text, const QString&) { errors << text; });
+    form.LoadFile(QString::fromStdString(remote::AddressText(server.AddressOf("/news.txt"))));
+    while (form.Files1->Busy()) {
+        QSignalSpy ended(form.Files1, &TFileFlow::workEnded);
+        ASSERT_TRUE(ended.wait(60000));
+    }
+    SetErrorSink(nullptr);
+    EXPECT_EQ(dialogs->questions.filter(QRegularExpression("^trust ")),
+              QStringList{"trust " + host + " " + QString::fromStdString(server.fingerprint()) + " replacing AA:BB:CC"})
+        << dialogs->questions.join('\n').toStdString();
+    EXPECT_EQ(form.ListView1->Model().rowCount(), 0);
+    EXPECT_EQ(QSettings().value("servers/certificate/" + host).toString(), "AA:BB:CC");
+}

@@ -97,8 +97,9 @@ public:
         questions << (again ? "secret again " : "secret ") + address + " " + prompt.trimmed();
         return Next(secrets);
     }
-    bool AskTrustCertificate(QWidget*, const QString& host, const QString& fingerprint, const QString&) override {
-        questions << "trust " + host + " " + fingerprint;
+    bool AskTrustCertificate(QWidget*, const QString& host, const QString& fingerprint, const QString&,
+                             const QString& trusted) override {
+        questions << "trust " + host + " " + fingerprint + (trusted.isEmpty() ? "" : " replacing " + trusted);
         return Next(trustAnswers, false);
     }
     bool AskPlainFtp(QWidget*, const QString& address) override {
