@@ -90,7 +90,8 @@ TEST(FtpReplies, FactsWhateverTheLocale) {
     std::setlocale(LC_ALL, "C");
     CheckFacts();
     stampwright::testing::LocalFolder folder;
-    if (!UseTurkishLocale(folder.path)) GTEST_SKIP() << "tr_TR.UTF-8 is not installed and localedef cannot make it";
+    // The install list brings the locale sources (Debian's locales): never skipped.
+    ASSERT_TRUE(UseTurkishLocale(folder.path)) << "tr_TR.UTF-8 is not installed and localedef cannot make it";
     std::locale::global(std::locale("tr_TR.UTF-8"));
     // The locale under which 'I' lowers to no 'i'.
     EXPECT_NE(std::tolower('I'), 'i');
