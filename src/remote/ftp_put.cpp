@@ -7,6 +7,7 @@
 #include "remote/ftp_client.h"
 #include "remote/ftp_put.h"
 #include "remote/ftp_state.h"
+#include "remote/server_paths.h"
 #include "remote/temporary_names.h"
 
 namespace stampwright::remote::ftp {
@@ -30,13 +31,6 @@ std::string TimeText(std::int64_t seconds) {
     std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                   tm.tm_hour, tm.tm_min, tm.tm_sec);
     return text;
-}
-
-// "dir/news.txt" -> "dir", "/news.txt" -> "/", "news.txt" -> "" (the login folder).
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return "";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 [[noreturn]] void Changed(const Saving& saving) {

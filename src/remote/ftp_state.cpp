@@ -1,6 +1,5 @@
 #include "remote/ftp_state.h"
 
-#include <ctime>
 #include <sstream>
 #include <vector>
 
@@ -28,7 +27,6 @@ Entry::Type TypeOfLine(const std::string& line) {
 
 }  // namespace
 
-std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 Entry Inspect(Session& session, const std::string& path, bool withList) {
     Entry entry;
@@ -74,7 +72,7 @@ std::optional<FileState> StateOf(Session& session, const std::string& path, bool
                           "The server did not tell the size and time of " + path + ": " + (bytes ? time : size).text);
     state.size = *bytes;
     state.mtime = *mtime;
-    state.recent = state.mtime + 2 >= seen;
+    state.recent = WrittenAsSeen(state.mtime, seen);
     if (withMode) state.mode = Inspect(session, path, false).mode;
     return state;
 }

@@ -7,9 +7,6 @@
 
 namespace stampwright::remote::ftp {
 
-// Seconds since 1970 by our clock.
-std::int64_t Now();
-
 // The size and modification time of path on the server (SIZE, MDTM), and
 // with withMode its permission bits where the server gives them (MLST's
 // unix.mode, else a LIST line); nullopt: no such file (or a folder).

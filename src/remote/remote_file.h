@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,11 @@ struct FileState {
 };
 // Whether the file is still the one read: same size and modification time.
 inline bool SameFile(const FileState& a, const FileState& b) { return a.size == b.size && a.mtime == b.mtime; }
+// Seconds since 1970 by our clock, to set beside a server's file times.
+inline std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+// FileState::recent for a file of modification time mtime whose attributes
+// were taken at seen (our clock, which may be a little off the server's).
+inline bool WrittenAsSeen(std::int64_t mtime, std::int64_t seen) { return mtime + 2 >= seen; }
 
 enum class HostKeyAnswer { Cancel, ConnectOnce, ConnectAndRemember };
 

@@ -6,7 +6,6 @@ target_sources(stampwright_remote PRIVATE
   sftp_channel.cpp
   sftp_client.cpp
   sftp_commands.cpp
-  sftp_names.cpp
   sftp_pool.cpp
   sftp_packets.cpp
   sftp_process.cpp

@@ -5,12 +5,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 
 #include "remote/local_files.h"
 #include "remote/clients.h"
-#include "remote/sftp_names.h"
+#include "remote/server_paths.h"
 #include "remote/sftp_pool.h"
 #include "remote/temporary_names.h"
 #include "remote/sftp_session.h"
@@ -49,11 +48,9 @@ std::optional<Attrs> Look(Channel& channel, const std::string& path, bool follow
 FileState StateOf(const Attrs& a, std::int64_t seen) {
     FileState state{a.size.value_or(0), a.mtime.value_or(0), std::nullopt, false};
     if (a.permissions) state.mode = *a.permissions & 07777;
-    state.recent = state.mtime + 2 >= seen;
+    state.recent = WrittenAsSeen(state.mtime, seen);
     return state;
 }
-
-std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 void Report(Work& work, std::uint64_t done, std::uint64_t total) {
     if (work.progress) work.progress(done, total);
@@ -108,8 +105,6 @@ void Deliver(const fs::path& from, const fs::path& to) {
     if (!error) fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, error);
     if (error) throw RemoteError(Kind::Failed, "Cannot write " + to.string() + ": " + error.message());
 }
-
-std::string Describe(const std::exception& e) { return e.what(); }
 
 // What a Put did on the server so far, for the clean-up and the outcome.
 struct PutState {
@@ -187,7 +182,7 @@ private:
                     Work& work, PutState& put) {
         std::string target = address.path;
         // The file and, where one is asked for and its name fits, its backup, in one wait.
-        const auto backupFits = [&] { return sftp::NameOf(target).size() + 4 <= kNameMax; };
+        const auto backupFits = [&] { return NameOf(target).size() + 4 <= kNameMax; };
         std::vector<std::string> paths{target};
         if (request.keepBackup && backupFits()) paths.push_back(target + ".bak");
         std::vector<std::optional<Attrs>> looked = FirstLook(connection, address, work, paths, false);
@@ -206,11 +201,11 @@ private:
         }
         if (old && !IsRegular(*old)) throw RemoteError(Kind::Failed, address.path + " is not a file.");
         if (request.expected) CheckUnchanged(session, address, target, old, request);
-        const std::string folder = sftp::FolderOf(target), name = sftp::NameOf(target);
+        const std::string folder = FolderOf(target), name = NameOf(target);
         // Once a connection: leftovers come from connections that were cut off.
         if (session.FirstLookAt(folder)) RemoveOldLeftovers(channel, folder, name);
 
-        const std::string backup = sftp::Join(folder, name + ".bak");
+        const std::string backup = Join(folder, name + ".bak");
         bool makeBackup = false;
         if (request.keepBackup && old) {
             if (existing && !IsRegular(*existing))
@@ -228,7 +223,7 @@ private:
 
         // The new text, complete and on the server's disk under a name of our
         // own, open to the login alone until it takes the file's place.
-        const std::string temporary = sftp::Join(folder, TemporaryName(name, ""));
+        const std::string temporary = Join(folder, TemporaryName(name, ""));
         Attrs privateMode;
         privateMode.permissions = 0600;
         // Named for the clean-up before it is asked for: the open may be
@@ -306,7 +301,7 @@ private:
                     result.warnings.push_back("Another program wrote into " + name +
                                               " during the save; its change is in " + name + ".bak.");
             } catch (const std::exception& e) {
-                result.warnings.push_back("Could not compare " + name + ".bak with the file read: " + Describe(e));
+                result.warnings.push_back("Could not compare " + name + ".bak with the file read: " + e.what());
             }
         }
         Report(work, size, size);
@@ -388,8 +383,8 @@ private:
                       const std::string& target, const Attrs& old, std::uint64_t size, const std::string* backup,
                       PutState& put, PutResult& result) {
         Channel& channel = session.channel();
-        const std::string name = sftp::NameOf(target);
-        const std::string copy = sftp::Join(sftp::FolderOf(target), name + ".before-save");
+        const std::string name = NameOf(target);
+        const std::string copy = Join(FolderOf(target), name + ".before-save");
         if (name.size() + 12 > kNameMax)
             throw RemoteError(Kind::Failed, "The login may not give a new " + name + " its owner, and the name is too "
                                             "long for a copy of the old text beside it: nothing was changed.");
@@ -406,7 +401,7 @@ private:
             try {
                 channel.CopyData(from, 0, 0, to, 0);
             } catch (const StatusError&) {
-                ThrowIfNoRoom(session, sftp::FolderOf(target), name, old.size.value_or(0));
+                ThrowIfNoRoom(session, FolderOf(target), name, old.size.value_or(0));
                 throw;
             }
             if (session.Supports("fsync@openssh.com")) channel.FSync(to);
@@ -424,7 +419,7 @@ private:
                 result.backup = PutResult::Backup::Made;
             } catch (const StatusError& e) {
                 if (!Look(channel, *backup, false))
-                    throw RemoteError(Kind::Failed, "The backup " + sftp::NameOf(*backup) + " could not be made: " +
+                    throw RemoteError(Kind::Failed, "The backup " + NameOf(*backup) + " could not be made: " +
                                                         e.serverMessage());
                 result.backup = PutResult::Backup::Existed;
             }
@@ -469,7 +464,7 @@ private:
             try {
                 channel.Remove(file);
             } catch (const RemoteError& e) {
-                result.warnings.push_back("Could not remove " + sftp::NameOf(file) + " from the server: " + e.what());
+                result.warnings.push_back("Could not remove " + NameOf(file) + " from the server: " + e.what());
             }
         }
     }
@@ -488,13 +483,13 @@ private:
                 return PutResult::Backup::Made;
             } catch (const StatusError& e) {
                 if (Look(channel, backup, false)) return PutResult::Backup::Existed;
-                throw RemoteError(Kind::Failed, "The backup " + sftp::NameOf(backup) + " could not be made: " +
+                throw RemoteError(Kind::Failed, "The backup " + NameOf(backup) + " could not be made: " +
                                                     e.serverMessage());
             }
         }
         // No links: the bytes read go up once more, under a name of their own
         // until complete.
-        const std::string temporary = sftp::Join(sftp::FolderOf(target), TemporaryName(sftp::NameOf(target), "bak-"));
+        const std::string temporary = Join(FolderOf(target), TemporaryName(NameOf(target), "bak-"));
         Attrs privateMode;
         privateMode.permissions = 0600;
         put.leftovers.push_back(temporary);
@@ -511,7 +506,7 @@ private:
             channel.Rename(temporary, backup);
         } catch (const StatusError& e) {
             if (Look(channel, backup, false)) return PutResult::Backup::Existed;
-            throw RemoteError(Kind::Failed, "The backup " + sftp::NameOf(backup) + " could not be made: " +
+            throw RemoteError(Kind::Failed, "The backup " + NameOf(backup) + " could not be made: " +
                                                 e.serverMessage());
         }
         put.leftovers.pop_back();
@@ -582,7 +577,7 @@ private:
     void ReplaceInTwoSteps(Session& session, const Address& address, const std::string& temporary,
                            const std::string& target, bool exists, Work& work, PutState& put) {
         Channel& channel = session.channel();
-        const std::string aside = sftp::Join(sftp::FolderOf(target), TemporaryName(sftp::NameOf(target), "old-"));
+        const std::string aside = Join(FolderOf(target), TemporaryName(NameOf(target), "old-"));
         session.onTick = nullptr;
         channel.SetTick(nullptr);
         if (exists) {
@@ -635,11 +630,11 @@ private:
     static void RemoveOldLeftovers(Channel& channel, const std::string& folder, const std::string& name) {
         try {
             const std::string prefix = TemporaryPrefix(name);
-            const auto now = static_cast<std::int64_t>(std::time(nullptr));
+            const std::int64_t now = Now();
             for (const sftp::DirEntry& entry : channel.ReadDir(folder.empty() ? "." : folder)) {
                 if (entry.name.rfind(prefix, 0) != 0 || !IsRegular(entry.attrs)) continue;
                 if (!entry.attrs.mtime || *entry.attrs.mtime + kLeftoverAge > now) continue;
-                channel.Remove(sftp::Join(folder, entry.name));
+                channel.Remove(Join(folder, entry.name));
             }
         } catch (const StatusError&) {
             // A folder we may not list: the save itself still goes on.

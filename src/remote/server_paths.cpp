@@ -1,6 +1,6 @@
-#include "remote/sftp_names.h"
+#include "remote/server_paths.h"
 
-namespace stampwright::remote::sftp {
+namespace stampwright::remote {
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -18,4 +18,4 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-}  // namespace stampwright::remote::sftp
+}  // namespace stampwright::remote
