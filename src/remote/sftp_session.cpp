@@ -353,8 +353,6 @@ std::vector<std::string> Session::Messages() const {
     return lines;
 }
 
-std::string Session::SshMessages() const { return Join(Messages(), 0); }
-
 void Session::ThrowConnectError() {
     if (cancelled_) throw RemoteError(Kind::Stopped, "Cancelled.");
     const std::vector<std::string> messages = Messages();

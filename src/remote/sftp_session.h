@@ -57,8 +57,6 @@ public:
     std::function<void()> onTick;
     // True the first time a folder is named on this connection.
     bool FirstLookAt(const std::string& folder) { return looked_.insert(folder).second; }
-    // What ssh said that is worth showing (no debug output).
-    std::string SshMessages() const;
 
 private:
     std::filesystem::path OnceFile() const;
