@@ -23,6 +23,10 @@ struct FileState {
     // Written within a second or two of being read: a change in that same
     // second would keep size and time, so only the bytes can tell.
     bool recent = false;
+    // A save that wrote into the file itself was cut short: the old text is
+    // still in "<name>.before-save" beside it, and the file may hold part of
+    // the new text. Found by an open; see Client::SettleLeftCopy.
+    bool leftCopy = false;
 };
 // Whether the file is still the one read: same size and modification time.
 inline bool SameFile(const FileState& a, const FileState& b) { return a.size == b.size && a.mtime == b.mtime; }
@@ -146,6 +150,13 @@ public:
     // temporary name in the same folder, checks the size that arrived, gives
     // it the old file's permission bits, and renames it over the file.
     virtual PutResult Put(const Address& address, const PutRequest& request, Work& work) = 0;
+    // After ChangedOnServer the user chose not to overwrite: removes what the
+    // Put kept on the server for an Overwrite, so that nothing of ours stays.
+    virtual void Abandon(const Address& /*address*/, Work& /*work*/) {}
+    // For a file whose open found FileState::leftCopy: putBack writes the old
+    // text back into the file itself (which keeps its owner), on the server's
+    // disk before the copy goes; otherwise the copy is removed.
+    virtual void SettleLeftCopy(const Address& address, bool putBack, Work& work);
 };
 
 // The client for an address's protocol.

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,8 @@ constexpr std::uint32_t kTypeMask = 0170000, kRegular = 0100000, kLink = 0120000
 bool IsRegular(const Attrs& a) { return a.permissions && (*a.permissions & kTypeMask) == kRegular; }
 bool IsLink(const Attrs& a) { return a.permissions && (*a.permissions & kTypeMask) == kLink; }
 bool SameAttrs(const Attrs& a, const Attrs& b) { return a.size == b.size && a.mtime == b.mtime; }
+// Where a save writing into the file itself keeps the old text meanwhile.
+std::string LeftCopyOf(const std::string& path) { return path + ".before-save"; }
 
 // The attributes of path, or none where there is no such file.
 std::optional<Attrs> Look(Channel& channel, const std::string& path, bool follow = true) {
@@ -113,6 +116,28 @@ struct PutState {
     bool backupIsLink = false;  // news.txt.bak is the old file itself, so shows what was written into it
 };
 
+// The new text, complete on the server under a temporary name.
+struct Uploaded {
+    std::string temporary;
+    Attrs sent;          // its attributes as it takes the file's place
+    bool inPlace = false;  // to be copied into the file, which keeps its owner
+    std::vector<std::string> warnings;
+};
+
+// An upload that found the file changed at the last look, kept for the
+// Overwrite the user may answer with, so that the text goes up only once.
+struct Parked {
+    std::string target;
+    Uploaded uploaded;
+    Attrs forFile;  // the file it was made for: its owner and mode
+    struct stat from{};  // the local text it holds
+};
+
+bool SameLocalFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
 class SftpClient : public Client {
 public:
     explicit SftpClient(SftpSetup setup) : setup_(std::move(setup)) {}
@@ -120,7 +145,19 @@ public:
     FileState Fetch(const Address& address, const fs::path& local, Work& work) override {
         std::unique_ptr<Session> session;
         const std::int64_t seen = Now();
-        const std::optional<Attrs> before = FirstLook(session, address, work, {address.path}, true).front();
+        // The file, and in the same wait the copy a cut-off save in place left.
+        const auto copyFits = [](const std::string& path) { return NameOf(LeftCopyOf(path)).size() <= kNameMax; };
+        std::vector<std::string> paths{address.path};
+        if (copyFits(address.path)) paths.push_back(LeftCopyOf(address.path));
+        const std::vector<std::optional<Attrs>> looked = FirstLook(session, address, work, paths, false);
+        std::optional<Attrs> before = looked.front(), left;
+        if (looked.size() > 1) left = looked.back();
+        if (before && IsLink(*before)) {
+            const std::string target = session->channel().RealPath(address.path);
+            before = Look(session->channel(), target);
+            left.reset();
+            if (copyFits(target)) left = Look(session->channel(), LeftCopyOf(target), false);
+        }
         if (!before) throw RemoteError(Kind::NotFound, address.path + " is not on the server.");
         if (!IsRegular(*before)) throw RemoteError(Kind::Failed, address.path + " is not a file.");
         const fs::path target = session->folder() / "fetched";
@@ -130,8 +167,47 @@ public:
         Deliver(target, local);
         sftp::SessionPool::Shared().Keep(setup_, address, std::move(session));
         FileState state = StateOf(*before, seen);
+        state.leftCopy = left && IsRegular(*left);
         Report(work, state.size, state.size);
         return state;
+    }
+
+    void SettleLeftCopy(const Address& address, bool putBack, Work& work) override {
+        std::unique_ptr<Session> session;
+        std::optional<Attrs> file = FirstLook(session, address, work, {address.path}, true).front();
+        Channel& channel = session->channel();
+        const std::string target = file ? channel.RealPath(address.path) : address.path;
+        const std::string copy = LeftCopyOf(target);
+        if (putBack) {
+            const Attrs kept = channel.Stat(copy);
+            if (!file) throw RemoteError(Kind::NotFound, address.path + " is not on the server.");
+            if (!session->Supports("copy-data"))
+                throw RemoteError(Kind::Failed, "The server cannot copy within itself, so the old text cannot be "
+                                                "written back into " + address.FileName() + ".");
+            session->onTick = nullptr;
+            channel.SetTick(nullptr);
+            CopyInto(*session, copy, target, kept.size.value_or(0), file->size.value_or(0));
+        }
+        channel.Remove(copy);
+        sftp::SessionPool::Shared().Keep(setup_, address, std::move(session));
+    }
+
+    void Abandon(const Address& address, Work& work) override {
+        if (!parked_) return;
+        const std::string temporary = std::exchange(parked_, std::nullopt)->uploaded.temporary;
+        std::unique_ptr<Session> session;
+        try {
+            session = sftp::SessionPool::Shared().Kept(setup_, address, work);
+            if (session) {
+                RemoveQuietly(session->channel(), temporary);
+                sftp::SessionPool::Shared().Keep(setup_, address, std::move(session));
+                return;
+            }
+        } catch (const RemoteError&) {
+        }
+        // Else on a new connection that asks nothing; failing that, a later
+        // save's sweep removes it.
+        RemoveLeftovers(session, address, work, {temporary}, false);
     }
 
     PutResult Put(const Address& address, const PutRequest& request, Work& work) override {
@@ -147,6 +223,7 @@ public:
             const bool healthy = dynamic_cast<const StatusError*>(&e) || e.kind() == Kind::ChangedOnServer;
             if (!put.pastNoReturn) RemoveLeftovers(session, address, work, put.leftovers, healthy);
             if (healthy) sftp::SessionPool::Shared().Keep(setup_, address, std::move(session));
+            else if (parked_) RemoveLeftovers(session, address, work, {std::exchange(parked_, std::nullopt)->uploaded.temporary}, false);
             throw;
         } catch (...) {
             if (!put.pastNoReturn) RemoveLeftovers(session, address, work, put.leftovers, false);
@@ -221,53 +298,37 @@ private:
                               : request.expected && request.expected->mode ? *request.expected->mode
                                                                             : 0644;
 
-        // The new text, complete and on the server's disk under a name of our
-        // own, open to the login alone until it takes the file's place.
-        const std::string temporary = Join(folder, TemporaryName(name, ""));
-        Attrs privateMode;
-        privateMode.permissions = 0600;
-        // Named for the clean-up before it is asked for: the open may be
-        // carried out and its answer lost.
-        put.leftovers.push_back(temporary);
-        const std::string handle = channel.Open(temporary, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
         LocalFile text(request.newText, O_RDONLY);
         const std::uint64_t size = text.Size();
-        try {
-            channel.Upload(handle, text.fd(), [&](std::uint64_t done) { Report(work, done, size); });
-        } catch (const StatusError&) {
-            ThrowIfNoRoom(session, folder, name, size);
-            throw;
+        struct stat from {};
+        ::fstat(text.fd(), &from);
+        // An Overwrite of the same text after a change found at the last
+        // look: what was uploaded then takes the file's place.
+        std::optional<Uploaded> up;
+        if (std::optional<Parked> parked = std::exchange(parked_, std::nullopt)) {
+            if (!request.expected && Reusable(channel, *parked, target, old, from)) {
+                up = parked->uploaded;
+                put.leftovers.push_back(up->temporary);
+            } else {
+                RemoveQuietly(channel, parked->uploaded.temporary);
+            }
         }
-        if (session.Supports("fsync@openssh.com")) channel.FSync(handle);
-        const Attrs written = channel.FStat(handle);
-        const bool ownerKept = !old || KeepOwner(channel, handle, written, *old);
-        const bool inPlace = !ownerKept && session.Supports("copy-data");
-        if (!ownerKept && !inPlace)
-            result.warnings.push_back("The server cannot copy within itself, so " + name +
-                                      " was replaced by a file of the login's own: it now belongs to the login, "
-                                      "no longer to " + std::to_string(old->uid.value_or(0)) + ":" +
-                                      std::to_string(old->gid.value_or(0)) + ".");
-        Attrs widened;
-        widened.permissions = mode;
-        // A second before its last write: whoever writes the file after us,
-        // even in that same second, then leaves another time, which the next
-        // save sees without reading the file again.
-        Attrs sent = written;
-        if (written.mtime && *written.mtime > 0) {
-            widened.atime = written.atime.value_or(*written.mtime);
-            widened.mtime = sent.mtime = *written.mtime - 1;
-        }
-        channel.FSetStat(handle, widened);
-        channel.Close(handle);
-        if (sent.size != size) throw RemoteError(Kind::Failed, "The file did not arrive whole on the server.");
+        if (!up) up = UploadNew(session, folder, name, old, mode, text, size, work, put);
+        const std::string temporary = up->temporary;
+        const Attrs sent = up->sent;
+        const bool inPlace = up->inPlace;
+        result.warnings = up->warnings;
 
         // The last look before the rename: a change made during the upload is
         // someone else's, and asked about.
         if (request.expected && old) {
             const std::optional<Attrs> now = Look(channel, target);
             if (!now) throw RemoteError(Kind::ChangedOnServer, address.path + " was removed from the server.", true);
-            if (!SameAttrs(*now, *old))
+            if (!SameAttrs(*now, *old)) {
+                parked_ = Parked{target, *up, *old, from};
+                put.leftovers.erase(std::find(put.leftovers.begin(), put.leftovers.end(), temporary));
                 throw RemoteError(Kind::ChangedOnServer, address.path + " was changed on the server during the save.");
+            }
         }
         if (inPlace) {
             WriteInPlace(session, address, temporary, target, *old, size, makeBackup ? &backup : nullptr, put, result);
@@ -308,6 +369,71 @@ private:
         result.state = StateOf(sent, sent.mtime.value_or(0) + 3);
         result.state.mode = mode;
         return result;
+    }
+
+    // The new text, complete and on the server's disk under a name of our
+    // own, open to the login alone until it takes the file's place.
+    static Uploaded UploadNew(Session& session, const std::string& folder, const std::string& name,
+                              const std::optional<Attrs>& old, unsigned mode, LocalFile& text, std::uint64_t size,
+                              Work& work, PutState& put) {
+        Channel& channel = session.channel();
+        Uploaded up;
+        up.temporary = Join(folder, TemporaryName(name, ""));
+        Attrs privateMode;
+        privateMode.permissions = 0600;
+        // Named for the clean-up before it is asked for: the open may be
+        // carried out and its answer lost.
+        put.leftovers.push_back(up.temporary);
+        const std::string handle =
+            channel.Open(up.temporary, OpenFlag::Write | OpenFlag::Creat | OpenFlag::Excl, privateMode);
+        try {
+            channel.Upload(handle, text.fd(), [&](std::uint64_t done) { Report(work, done, size); });
+        } catch (const StatusError&) {
+            ThrowIfNoRoom(session, folder, name, size);
+            throw;
+        }
+        if (session.Supports("fsync@openssh.com")) channel.FSync(handle);
+        const Attrs written = channel.FStat(handle);
+        const bool ownerKept = !old || KeepOwner(channel, handle, written, *old);
+        up.inPlace = !ownerKept && session.Supports("copy-data");
+        if (!ownerKept && !up.inPlace)
+            up.warnings.push_back("The server cannot copy within itself, so " + name +
+                                  " was replaced by a file of the login's own: it now belongs to the login, "
+                                  "no longer to " + std::to_string(old->uid.value_or(0)) + ":" +
+                                  std::to_string(old->gid.value_or(0)) + ".");
+        Attrs widened;
+        widened.permissions = mode;
+        // A second before its last write: whoever writes the file after us,
+        // even in that same second, then leaves another time, which the next
+        // save sees without reading the file again.
+        up.sent = written;
+        if (written.mtime && *written.mtime > 0) {
+            widened.atime = written.atime.value_or(*written.mtime);
+            widened.mtime = up.sent.mtime = *written.mtime - 1;
+        }
+        channel.FSetStat(handle, widened);
+        channel.Close(handle);
+        if (up.sent.size != size) throw RemoteError(Kind::Failed, "The file did not arrive whole on the server.");
+        return up;
+    }
+
+    // A kept upload serves only the same local text, for the same file with
+    // the same owner and mode, and only while nobody touched it.
+    static bool Reusable(Channel& channel, const Parked& parked, const std::string& target,
+                         const std::optional<Attrs>& old, const struct stat& from) {
+        if (parked.target != target || !SameLocalFile(parked.from, from) || !old) return false;
+        if (old->uid != parked.forFile.uid || old->gid != parked.forFile.gid ||
+            old->permissions != parked.forFile.permissions)
+            return false;
+        const std::optional<Attrs> kept = Look(channel, parked.uploaded.temporary, false);
+        return kept && IsRegular(*kept) && SameAttrs(*kept, parked.uploaded.sent);
+    }
+
+    static void RemoveQuietly(Channel& channel, const std::string& path) {
+        try {
+            channel.Remove(path);
+        } catch (const StatusError&) {
+        }
     }
 
     // A write refused for want of room (a full disk, a hosting quota the file
@@ -384,7 +510,7 @@ private:
                       PutState& put, PutResult& result) {
         Channel& channel = session.channel();
         const std::string name = NameOf(target);
-        const std::string copy = Join(FolderOf(target), name + ".before-save");
+        const std::string copy = LeftCopyOf(target);
         if (name.size() + 12 > kNameMax)
             throw RemoteError(Kind::Failed, "The login may not give a new " + name + " its owner, and the name is too "
                                             "long for a copy of the old text beside it: nothing was changed.");
@@ -430,29 +556,7 @@ private:
         channel.SetTick(nullptr);
         put.pastNoReturn = true;
         try {
-            const std::string from = channel.Open(temporary, OpenFlag::Read);
-            const std::string to = channel.Open(target, OpenFlag::Write);
-            channel.CopyData(from, 0, 0, to, 0);
-            if (size < old.size.value_or(0)) {
-                Attrs shorter;
-                shorter.size = size;
-                channel.FSetStat(to, shorter);
-            }
-            if (session.Supports("fsync@openssh.com")) channel.FSync(to);
-            try {
-                // As for a replaced file: a second before our write, so that
-                // any later write shows.
-                const Attrs written = channel.FStat(to);
-                if (written.mtime && *written.mtime > 0) {
-                    Attrs earlier;
-                    earlier.atime = written.atime.value_or(*written.mtime);
-                    earlier.mtime = *written.mtime - 1;
-                    channel.FSetStat(to, earlier);
-                }
-            } catch (const StatusError&) {
-            }
-            channel.Close(to);
-            channel.Close(from);
+            CopyInto(session, temporary, target, size, old.size.value_or(0));
         } catch (const RemoteError& e) {
             throw RemoteError::Unknown("Writing the new text into " + name + " on the server failed (" + e.what() +
                                        "), so it may be incomplete: its old text is in " + name +
@@ -467,6 +571,36 @@ private:
                 result.warnings.push_back("Could not remove " + NameOf(file) + " from the server: " + e.what());
             }
         }
+    }
+
+    // Copies from's bytes into the file to itself, which so keeps its inode,
+    // owner and mode, cut to size and on the disk before this returns.
+    static void CopyInto(Session& session, const std::string& from, const std::string& to, std::uint64_t size,
+                         std::uint64_t oldSize) {
+        Channel& channel = session.channel();
+        const std::string in = channel.Open(from, OpenFlag::Read);
+        const std::string out = channel.Open(to, OpenFlag::Write);
+        channel.CopyData(in, 0, 0, out, 0);
+        if (size < oldSize) {
+            Attrs shorter;
+            shorter.size = size;
+            channel.FSetStat(out, shorter);
+        }
+        if (session.Supports("fsync@openssh.com")) channel.FSync(out);
+        try {
+            // As for a replaced file: a second before our write, so that
+            // any later write shows.
+            const Attrs written = channel.FStat(out);
+            if (written.mtime && *written.mtime > 0) {
+                Attrs earlier;
+                earlier.atime = written.atime.value_or(*written.mtime);
+                earlier.mtime = *written.mtime - 1;
+                channel.FSetStat(out, earlier);
+            }
+        } catch (const StatusError&) {
+        }
+        channel.Close(out);
+        channel.Close(in);
     }
 
     // The old file under the backup's name: a second name for the checked
@@ -670,6 +804,7 @@ private:
     }
 
     SftpSetup setup_;
+    std::optional<Parked> parked_;
 };
 
 }  // namespace

@@ -29,6 +29,12 @@ std::string SessionPool::Key(const SftpSetup& setup, const Address& address) {
 }
 
 std::unique_ptr<Session> SessionPool::Open(const SftpSetup& setup, const Address& address, Work& work, bool& reused) {
+    std::unique_ptr<Session> kept = Kept(setup, address, work);
+    reused = kept != nullptr;
+    return kept ? std::move(kept) : std::make_unique<Session>(setup, address, work);
+}
+
+std::unique_ptr<Session> SessionPool::Kept(const SftpSetup& setup, const Address& address, Work& work) {
     const std::string key = Key(setup, address);
     for (;;) {
         std::unique_ptr<Session> kept;
@@ -43,12 +49,10 @@ std::unique_ptr<Session> SessionPool::Open(const SftpSetup& setup, const Address
         }
         if (kept && kept->usable()) {
             kept->Rebind(work, Session::Mode::Normal);
-            reused = true;
             return kept;
         }
     }
-    reused = false;
-    return std::make_unique<Session>(setup, address, work);
+    return nullptr;
 }
 
 void SessionPool::Keep(const SftpSetup& setup, const Address& address, std::unique_ptr<Session> session) {

@@ -21,6 +21,8 @@ public:
     // A kept connection to address, now serving work, or a new one. reused
     // says which: a kept one may have been dropped by the server meanwhile.
     std::unique_ptr<Session> Open(const SftpSetup& setup, const Address& address, Work& work, bool& reused);
+    // A kept connection to address, now serving work, or none.
+    std::unique_ptr<Session> Kept(const SftpSetup& setup, const Address& address, Work& work);
     // Keeps a connection that is still whole for the next piece of work.
     void Keep(const SftpSetup& setup, const Address& address, std::unique_ptr<Session> session);
 

@@ -154,8 +154,9 @@ void TFileFlow::OfferInterruptedSave(const QString& path) {
     if (answer == TLeftCopyAnswer::Later) return;
     const bool putBack = answer == TLeftCopyAnswer::PutBack;
     background_->Run(
-        [path, putBack] {
-            putBack ? PutBackInterruptedSave(path) : DiscardInterruptedSave(path);
+        [path, putBack, access = session_.ServerAccess()] {
+            if (IsServerPath(path)) SettleServerLeftCopy(path, access, putBack);
+            else putBack ? PutBackInterruptedSave(path) : DiscardInterruptedSave(path);
             return true;
         },
         [this, path, putBack](bool, std::exception_ptr error) {

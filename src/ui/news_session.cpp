@@ -114,6 +114,7 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
                     throw;
                 }
                 result->file->path = path;  // the list belongs to the server's file
+                result->interruptedSave = result->server->state.leftCopy;
             } else {
                 result->file = read(path, settings, currentYear, progress);
                 result->interruptedSave = HasInterruptedSave(path);

@@ -82,6 +82,7 @@ public:
     // How files on servers are reached (see IsServerPath): a path that is an
     // address is read from and saved back to the server through a local copy.
     void SetServerAccess(TServerAccess access) { server_ = std::move(access); }
+    const TServerAccess& ServerAccess() const { return server_; }
     // Lets the tests stand in for the clients, or set them up; none: the real ones.
     void SetClientMaker(std::function<std::unique_ptr<remote::Client>(remote::Protocol)> make) {
         server_.makeClient = make ? std::move(make) : TServerAccess().makeClient;

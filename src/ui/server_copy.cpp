@@ -73,6 +73,14 @@ void RemoveServerCopy(const TServerCopy& copy) {
     if (!copy.folder.empty()) fs::remove_all(copy.folder, ignored);
 }
 
+void SettleServerLeftCopy(const QString& path, const TServerAccess& access, bool putBack) {
+    const remote::Address address = ServerAddress(path);
+    NoQuestions none;
+    remote::Work work;
+    work = WithQuestions(work, access, none);
+    access.makeClient(address.protocol)->SettleLeftCopy(address, putBack, work);
+}
+
 std::optional<SaveReport> PutServerCopy(const QString& path, const TServerCopy& copy, const TListItems& items,
                                         const TServerAccess& access, remote::Work& work,
                                         const std::function<bool(bool removed)>& overwrite, TServerCopy& updated) {
@@ -95,6 +103,7 @@ std::optional<SaveReport> PutServerCopy(const QString& path, const TServerCopy& 
         } catch (const remote::RemoteError& e) {
             if (e.kind() != remote::RemoteError::Kind::ChangedOnServer) throw;
             if (!overwrite(e.removed())) {
+                client->Abandon(address, own);
                 fs::remove(outgoing, ignored);
                 return std::nullopt;
             }

@@ -38,6 +38,9 @@ remote::Address ServerAddress(const QString& path);
 // Both run on a worker thread. The copy's folder is made here; RemoveServerCopy drops it.
 TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, remote::Work& work);
 void RemoveServerCopy(const TServerCopy& copy);
+// The copy of the old text a save cut off on the server left beside the
+// file (remote::FileState::leftCopy): written back into it, or removed.
+void SettleServerLeftCopy(const QString& path, const TServerAccess& access, bool putBack);
 
 // Writes items to the server's file in copy's place (see remote::Client::Put),
 // its previous version kept there as the backup. overwrite: asked when the

@@ -161,8 +161,9 @@ TEST_F(SftpSave, LeftoversOfEarlierSavesGoButNotAnUploadUnderWay) {
                                                                "news.txt.bak"}));
 }
 
-// Someone else's change during the upload is found right before the rename:
-// asked about, with nothing replaced and nothing of ours left.
+// Someone else's change during the upload is found right before the rename
+// and asked about, with nothing replaced. Not overwriting leaves nothing of
+// ours behind.
 TEST_F(SftpSave, AChangeMadeDuringTheUploadIsFoundBeforeTheRename) {
     BigNewText();
     const FileState read = Read();
@@ -174,6 +175,7 @@ TEST_F(SftpSave, AChangeMadeDuringTheUploadIsFoundBeforeTheRename) {
         EXPECT_EQ(e.kind(), RemoteError::Kind::ChangedOnServer) << e.what();
     }
     EXPECT_EQ(ReadFile(news), "the news script's new article\nold text\n");
+    client->Abandon(AddressFor(server, "news.txt"), work);
     EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt"}));
 }
 
@@ -236,6 +238,37 @@ TEST_F(SftpSave, BracedAndLongNamesOpenAndSave) {
         EXPECT_EQ(Names(server.files()), expected);
         fs::remove(file);
     }
+}
+
+// A legal user name that ssh's own configuration syntax cannot carry (a
+// space ends the value there) still logs in.
+TEST(SftpAwkwardLogin, AUserNameOfAnyLegalFormLogsIn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a user";
+    const std::string name = "site owner";
+    const std::string quoted = "'" + name + "'";
+    std::system(("userdel " + quoted + " 2>/dev/null").c_str());
+    ASSERT_EQ(std::system(("useradd --badname -M -N -g nogroup -s /usr/sbin/nologin -p '*' " + quoted).c_str()), 0);
+    struct Remove {
+        std::string user;
+        ~Remove() { std::system(("userdel " + user).c_str()); }
+    } remove{quoted};
+    SshdServer::Options options;
+    options.login = name;
+    SshdServer server(options);
+    server.TrustHostKey();
+    fs::permissions(server.files(), fs::perms(0777));
+    WriteFile(server.files() / "news.txt", "old text\n");
+    fs::permissions(server.files() / "news.txt", fs::perms(0666));
+    LocalFolder local;
+    ScriptedQuestions questions;
+    remote::Work work{nullptr, nullptr, &questions};
+    auto client = ClientFor(server);
+    const auto address = AddressFor(server, "news.txt");
+    ASSERT_EQ(address.user, name);
+    const FileState state = client->Fetch(address, local / "read", work);
+    WriteFile(local / "new", "new text\n");
+    client->Put(address, {local / "new", local / "read", state, false}, work);
+    EXPECT_EQ(ReadFile(server.files() / "news.txt"), "new text\n");
 }
 
 // A login that may write news.txt but not give a new file its owner (neither
@@ -380,6 +413,32 @@ TEST_F(SftpSaveSeenByTheServer, OneUploadSyncedBeforeTheRenameAndALinkForTheBack
     ASSERT_NE(rename, std::string::npos) << log;
     EXPECT_LT(fsync, rename);
     EXPECT_EQ(Count(log, {"bytes read 0 written 17"}), 1u) << log;
+}
+
+// Overwrite after a change found at the last look puts the text already
+// uploaded in place: it goes up once. Other text goes up anew.
+TEST_F(SftpSaveSeenByTheServer, OverwriteAfterAChangeDuringTheUploadUploadsNothingAgain) {
+    BigNewText();
+    for (const bool sameText : {true, false}) {
+        SCOPED_TRACE(sameText ? "same text" : "other text");
+        WriteFile(news, "old text\n");
+        SetTime(news, 1600000000);
+        fs::remove(server.files() / "news.txt.bak");
+        const FileState read = Read();
+        const std::size_t before = server.sftpLog().size();
+        AtHalf([this] { WriteFile(news, "the news script's new article\nold text\n"); });
+        EXPECT_THROW(Save(read, "big"), RemoteError);
+        work.progress = nullptr;
+        if (!sameText) WriteFile(local / "big", ReadFile(local / "big") + "one more\n");
+        client->Put(AddressFor(server, "news.txt"), PutRequest{local / "big", local / "read", std::nullopt, true},
+                    work);
+        const std::string log = server.sftpLog().substr(before);
+        EXPECT_EQ(Count(log, {"open \"", "\" flags ", "WRITE"}), sameText ? 1u : 2u) << log;
+        EXPECT_EQ(ReadFile(news), ReadFile(local / "big"));
+        EXPECT_EQ(ReadFile(server.files() / "news.txt.bak"), "the news script's new article\nold text\n");
+        EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt", "news.txt.bak"}));
+        EXPECT_EQ(LStatOf(news).st_mode & 07777, 0664u);
+    }
 }
 
 // A server whose sftp-server stopped answering while sshd still does is given

@@ -240,6 +240,8 @@ private:
             outcome.unknown = e.outcomeUnknown();
             outcome.said = e.outcomeUnknown() ? "unknown" : kinds[static_cast<int>(e.kind())];
             outcome.message = e.what();
+            // As the window answers when the user does not overwrite.
+            if (e.kind() == RemoteError::Kind::ChangedOnServer) client.Abandon(AddressFor(server_, "news.txt"), work_);
         }
         return outcome;
     }

@@ -142,7 +142,7 @@ SshdServer::SshdServer(Options options) {
            << "KbdInteractiveAuthentication no\n"
            << "PasswordAuthentication " << (options.passwords ? "yes" : "no") << "\n"
            << "PubkeyAuthentication " << (options.passwords ? "no" : "yes") << "\n"
-           << "PermitRootLogin yes\nAllowUsers " << user_ << "\nLogLevel ERROR\n";
+           << "PermitRootLogin yes\nAllowUsers \"" << user_ << "\"\nLogLevel ERROR\n";
     Write(folder_ / "sshd_config", server.str());
     if (options.separateSftpServer) {
         Write(folder_ / "sftp-server",
@@ -151,7 +151,7 @@ SshdServer::SshdServer(Options options) {
     }
 
     std::ostringstream client;
-    client << "Host *\n  User " << user_ << "\n  UserKnownHostsFile " << dir << "/known_hosts\n"
+    client << "Host *\n  User \"" << user_ << "\"\n  UserKnownHostsFile " << dir << "/known_hosts\n"
            << "  GlobalKnownHostsFile /dev/null\n  IdentitiesOnly yes\n";
     if (options.passwords)
         client << "  IdentityFile none\n  PubkeyAuthentication no\n  PreferredAuthentications password\n";

@@ -113,6 +113,38 @@ TEST_F(OnAnSftpServer, AFileChangedOnTheServerIsAskedAboutAndKeptWhenNotOverwrit
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// A save in place that was cut off on the server left the old text beside
+// the file: the open offers it back, and putting it back writes it into the
+// file itself, which stays the same file; discarding only removes the copy.
+TEST_F(OnAnSftpServer, TheOldTextACutOffSaveLeftIsOfferedBackAtTheOpen) {
+    server->TrustHostKey();
+    for (const TLeftCopyAnswer answer : {TLeftCopyAnswer::Later, TLeftCopyAnswer::Discard, TLeftCopyAnswer::PutBack}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        WriteFile(news, "1800000000|half of the new text\r\n");
+        WriteFile(server->files() / "news.txt.before-save", kNews);
+        struct stat before {};
+        ASSERT_EQ(::stat(news.c_str(), &before), 0);
+        dialogs->questions.clear();
+        dialogs->leftCopyAnswers = {answer};
+        OpenFromServer();
+        EXPECT_EQ(dialogs->questions, QStringList{"put back news.txt from news.txt.before-save"});
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return fs::exists(server->files() / "news.txt.before-save") == (answer == TLeftCopyAnswer::Later);
+        }));
+        WaitForFiles();
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_EQ(ReadFile(news), answer == TLeftCopyAnswer::PutBack ? kNews : "1800000000|half of the new text\r\n");
+        struct stat after {};
+        ASSERT_EQ(::stat(news.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        // Read again once put back: the list shows the text now in the file.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Column(1).size() == (answer == TLeftCopyAnswer::PutBack ? 3 : 1); }))
+            << Column(1).join('\n').toStdString();
+        fs::remove(server->files() / "news.txt.before-save");
+    }
+}
+
 TEST_F(OnAnSftpServer, AChangedHostKeyIsRefusedWithAWarningAndNeverOffered) {
     server->TrustHostKey(/*anotherKey=*/true);
     OpenFromServer();
