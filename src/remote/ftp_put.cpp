@@ -174,7 +174,13 @@ void PutOn(Session& session, Saving& saving) {
     session.StopPoint();
     Replace(session, saving, temporary, sent);
 
-    // Saved: from here on a failure is only worth a word.
+    // Saved: from here on a failure is only worth a word. A connection lost
+    // on the way was replaced by one that has looked already; curl would log
+    // in again on this one by itself, in a mode that takes no SIZE.
+    if (session.broken()) {
+        saving.result.state = sent;
+        return;
+    }
     try {
         const auto now = StateOf(session, path, false);
         if (!now || !SameFile(*now, sent))
