@@ -61,6 +61,7 @@ FtpsTestServer::FtpsTestServer(Options options) : options_(options) {
     }
     if (!options.mlst) args.push_back("--no-mlst");
     if (!options.replace) args.push_back("--no-replace");
+    if (!options.stat) args.push_back("--no-stat");
     for (const std::string& fault : options.faults) args.insert(args.end(), {"--fault", fault});
     if (options.steered) {
         std::filesystem::create_directory(control());

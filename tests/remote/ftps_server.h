@@ -23,6 +23,7 @@ public:
         std::vector<std::string> faults = {};
         // Steered while it runs through control() (see ftps_server.py's --control).
         bool steered = false;
+        bool stat = true;  // false: STAT of a path is refused, as on some servers
     };
     static constexpr const char* kUser = "tester";
     static constexpr const char* kPassword = "correct horse";

@@ -63,6 +63,7 @@ def main():
     parser.add_argument("--key")
     parser.add_argument("--plain", action="store_true", help="no TLS at all")
     parser.add_argument("--no-mlst", action="store_true", help="act like a server without MLST")
+    parser.add_argument("--no-stat", action="store_true", help="act like a server without STAT of a path")
     parser.add_argument("--no-replace", action="store_true",
                         help="act like a server that will not rename onto an existing file")
     parser.add_argument("--fault", action="append", default=[],
@@ -118,6 +119,11 @@ def main():
     Handler.banner = "stampwright test server"
     if args.no_mlst:
         Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k not in ("MLST", "MLSD")}
+
+    if args.no_stat:
+        def ftp_STAT(self, path, base=Handler.ftp_STAT):
+            return self.respond("502 STAT of a path is not implemented.") if path else base(self, path)
+        Handler.ftp_STAT = ftp_STAT
 
     if args.no_replace:
         def ftp_RNTO(self, path, base=Handler.ftp_RNTO):
