@@ -8,6 +8,7 @@ target_sources(stampwright_remote PRIVATE
   ftp_session.cpp
   ftp_state.cpp
   ftp_client.cpp
+  ftp_links.cpp
   ftp_put.cpp
   ftp_replace.cpp
   temporary_names.cpp)

@@ -5,6 +5,7 @@
 
 #include "remote/local_files.h"
 #include "remote/ftp_client.h"
+#include "remote/ftp_links.h"
 #include "remote/ftp_put.h"
 #include "remote/ftp_state.h"
 #include "remote/server_paths.h"
@@ -174,7 +175,13 @@ void PutOn(Session& session, Saving& saving) {
     session.StopPoint();
     Replace(session, saving, temporary, sent);
 
-    // Saved: from here on a failure is only worth a word.
+    // Saved: from here on a failure is only worth a word. A connection lost
+    // on the way was replaced by one that has looked already; curl would log
+    // in again on this one by itself, in a mode that takes no SIZE.
+    if (session.broken()) {
+        saving.result.state = sent;
+        return;
+    }
     try {
         const auto now = StateOf(session, path, false);
         if (!now || !SameFile(*now, sent))
@@ -222,9 +229,13 @@ void CheckStill(Session& session, const Saving& saving) {
 
 PutResult FtpClient::Put(const Address& address, const PutRequest& request, Work& work) {
     CheckPath(address);
-    Saving saving(protocol_, setup_, address, request, work);
     Session session(protocol_, setup_, address, work);
     session.Connect();
+    // A link is written through, as locally: its file is saved, the backup
+    // goes beside that file, and the link stays.
+    Address written = address;
+    written.path = WrittenPath(session, address.path);
+    Saving saving(protocol_, setup_, written, request, work);
     saving.pinned = session.Pinned();
     try {
         PutOn(session, saving);

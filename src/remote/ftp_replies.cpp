@@ -164,3 +164,29 @@ std::optional<std::string> OwnerOfListLine(std::string_view line) {
 }
 
 }  // namespace stampwright::remote::ftp
+
+namespace stampwright::remote::ftp {
+
+LinkFacts LinkOfFacts(const Reply& reply) {
+    const auto type = FactOf(reply, "type");
+    if (!type) return {};
+    const std::string lower = AsciiLower(*type);
+    for (const std::string_view kind : {"os.unix=slink", "os.unix=symlink"}) {
+        if (lower.rfind(kind, 0) != 0) continue;
+        LinkFacts facts{true, std::nullopt};
+        // The target keeps its own case.
+        if (type->size() > kind.size() + 1 && (*type)[kind.size()] == ':') facts.target = type->substr(kind.size() + 1);
+        return facts;
+    }
+    return {};
+}
+
+LinkFacts LinkOfListLine(std::string_view line) {
+    if (line.empty() || line[0] != 'l') return {};
+    LinkFacts facts{true, std::nullopt};
+    if (const std::size_t arrow = line.find(" -> "); arrow != std::string_view::npos && arrow + 4 < line.size())
+        facts.target = std::string(line.substr(arrow + 4));
+    return facts;
+}
+
+}  // namespace stampwright::remote::ftp

@@ -35,4 +35,15 @@ std::optional<unsigned> ModeOfListLine(std::string_view line);
 // "owner:group" of a Unix-style LIST line.
 std::optional<std::string> OwnerOfListLine(std::string_view line);
 
+// Whether an MLST reply or a Unix-style LIST line tells of a symbolic link,
+// and where it leads when it says.
+struct LinkFacts {
+    bool link = false;
+    std::optional<std::string> target;
+};
+// type=OS.unix=slink:<target> (ProFTPD) or type=OS.unix=symlink.
+LinkFacts LinkOfFacts(const Reply& reply);
+// "lrwxrwxrwx 1 owner group 13 Jan 01 00:00 news.txt -> real/news.txt"
+LinkFacts LinkOfListLine(std::string_view line);
+
 }  // namespace stampwright::remote::ftp

@@ -69,12 +69,19 @@ Session::Session(Protocol protocol, const FtpSetup& setup, const Address& addres
     }
     check_.pinned = std::move(pinned);
     InitCurlOnce();
+    multi_ = curl_multi_init();
     handle_ = curl_easy_init();
-    if (!handle_) throw RemoteError(RemoteError::Kind::Failed, "Could not start an FTP connection");
+    if (!multi_ || !handle_) {
+        curl_easy_cleanup(handle_);
+        curl_multi_cleanup(multi_);
+        throw RemoteError(RemoteError::Kind::Failed, "Could not start an FTP connection");
+    }
     check_.host = address.host;
 }
 
 Session::~Session() {
+    // The multi handle owns the connection: it says QUIT.
+    curl_multi_cleanup(multi_);
     curl_easy_cleanup(handle_);
     if (!password_.empty()) OPENSSL_cleanse(password_.data(), password_.size());
 }
@@ -122,7 +129,27 @@ void Session::Reset() {
     }
 }
 
-int Session::Perform() { return curl_easy_perform(handle_); }
+int Session::Perform() {
+    // curl_easy_perform looks at the stop once a second while a reply is
+    // awaited; this loop, ten times a second.
+    if (curl_multi_add_handle(multi_, handle_) != CURLM_OK) return CURLE_FAILED_INIT;
+    int code = CURLE_OK;
+    for (int running = 1; running;) {
+        if (curl_multi_perform(multi_, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running && curl_multi_poll(multi_, nullptr, 0, 100, nullptr) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == handle_) code = message->data.result;
+    curl_multi_remove_handle(multi_, handle_);
+    return code;
+}
 
 void Session::StopPoint() const {
     if (heedStop_ && work_.stop && work_.stop->load()) throw RemoteError(RemoteError::Kind::Stopped, "Stopped");

@@ -10,6 +10,7 @@
 #include "remote/ftp_trust.h"
 
 typedef void CURL;
+typedef void CURLM;
 
 // One connection to an FTP server through curl, for the length of one call:
 // logging in, the certificate questions, commands and transfers.
@@ -73,6 +74,7 @@ private:
     Mode mode_;
     const Address& address_;
     Work& work_;
+    CURLM* multi_ = nullptr;  // holds the connection between transfers
     CURL* handle_ = nullptr;
     CertificateCheck check_;
     std::string caFile_;

@@ -120,6 +120,37 @@ TEST(FtpReplies, ModeAndOwnerFromListLines) {
     for (const Case& c : cases) EXPECT_EQ(ModeOfListLine(c.line), c.mode) << c.line;
 }
 
+TEST(FtpReplies, LinksFromFactsAndListLines) {
+    struct Case {
+        std::string text;
+        bool link;
+        std::optional<std::string> target;
+    };
+    // MLST: ProFTPD names the target, others only the kind; a followed link is a file.
+    const Case facts[] = {
+        {"250-Start\n type=OS.unix=slink:/srv/Real/News.txt;size=3; news.txt\n250 End", true, "/srv/Real/News.txt"},
+        {"250-Start\n Type=OS.Unix=SymLink;size=3; news.txt\n250 End", true, std::nullopt},
+        {"250-Start\n modify=20260101000000;size=3;type=file; /news.txt\n250 End", false, std::nullopt},
+        {"550 No such file", false, std::nullopt},
+    };
+    for (const Case& c : facts) {
+        const LinkFacts got = LinkOfFacts(Reply{c.text.front() == '2' ? 250 : 550, c.text});
+        EXPECT_EQ(got.link, c.link) << c.text;
+        EXPECT_EQ(got.target, c.target) << c.text;
+    }
+    const Case lines[] = {
+        {"lrwxrwxrwx   1 root     root           13 Dec 19 20:02 news.txt -> real/news.txt", true, "real/news.txt"},
+        {"lrwxrwxrwx 1 u g 7 Dec 19 20:02 my news.txt -> ../other dir/news.txt", true, "../other dir/news.txt"},
+        {"lrwxrwxrwx 1 u g 7 Dec 19 20:02 news.txt", true, std::nullopt},
+        {"-rw-r--r-- 1 u g 7 Dec 19 20:02 a -> b", false, std::nullopt},
+    };
+    for (const Case& c : lines) {
+        const LinkFacts got = LinkOfListLine(c.text);
+        EXPECT_EQ(got.link, c.link) << c.text;
+        EXPECT_EQ(got.target, c.target) << c.text;
+    }
+}
+
 TEST(FtpPaths, UrlsKeepThePathWholeAndControlCharactersOut) {
     Address a{Protocol::Ftps, "u", "example.org", 0, "/my site/news.txt"};
     EXPECT_EQ(FileUrl(a, a.path), "ftp://example.org:21/%2Fmy%20site/news.txt");

@@ -61,7 +61,12 @@ FtpsTestServer::FtpsTestServer(Options options) : options_(options) {
     }
     if (!options.mlst) args.push_back("--no-mlst");
     if (!options.replace) args.push_back("--no-replace");
+    if (!options.stat) args.push_back("--no-stat");
     for (const std::string& fault : options.faults) args.insert(args.end(), {"--fault", fault});
+    if (options.steered) {
+        std::filesystem::create_directory(control());
+        args.insert(args.end(), {"--control", control().string()});
+    }
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -21,6 +21,9 @@ public:
         bool replace = true;  // false: RNTO refuses an existing target, as some servers on Windows
         // Faults the server makes, in turn: "CMD[=NAME]:ACTION" (see ftps_server.py).
         std::vector<std::string> faults = {};
+        // Steered while it runs through control() (see ftps_server.py's --control).
+        bool steered = false;
+        bool stat = true;  // false: STAT of a path is refused, as on some servers
     };
     static constexpr const char* kUser = "tester";
     static constexpr const char* kPassword = "correct horse";
@@ -36,6 +39,8 @@ public:
     const std::filesystem::path& root() const { return root_; }
     // The server's self-signed certificate (PEM), for 127.0.0.1.
     const std::filesystem::path& certificate() const { return certificate_; }
+    // The folder of Options::steered: commands, faults, at, gone, release.
+    std::filesystem::path control() const { return folder_ / "control"; }
     // Its SHA-256 fingerprint, "AB:CD:…", as the server's own library made it.
     const std::string& fingerprint() const { return fingerprint_; }
     // path on this server for the test user (ftps, or ftp without TLS).

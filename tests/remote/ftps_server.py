@@ -63,19 +63,38 @@ def main():
     parser.add_argument("--key")
     parser.add_argument("--plain", action="store_true", help="no TLS at all")
     parser.add_argument("--no-mlst", action="store_true", help="act like a server without MLST")
+    parser.add_argument("--no-stat", action="store_true", help="act like a server without STAT of a path")
     parser.add_argument("--no-replace", action="store_true",
                         help="act like a server that will not rename onto an existing file")
     parser.add_argument("--fault", action="append", default=[],
                         help="CMD[=NAME]:ACTION, taken in turn, each by the first command that matches: NAME is "
                              "the last part of the command's path, a trailing * a prefix; ACTION one of pass, "
                              "refuse, drop (hang up without doing it), done-drop (do it, hang up without a reply), "
-                             "die, done-die (the same, ending the server), understate (SIZE: half the size)")
+                             "die, done-die (the same, ending the server), understate (SIZE: half the size), "
+                             "hold (keep it back until CONTROL/release exists; not done if the client hung up)")
+    parser.add_argument("--control",
+                        help="a folder through which a test steers the server while it runs: each command's verb, "
+                             "and for a path its last part, is added to CONTROL/commands; a file CONTROL/faults, "
+                             "one fault a line, replaces the faults at the next command; a fault reached is told "
+                             "in CONTROL/at, a held command whose client hung up in CONTROL/gone")
     args = parser.parse_args()
-    faults = []
-    for text in args.fault:
-        what, action = text.rsplit(":", 1)
-        cmd, _, name = what.partition("=")
-        faults.append((cmd.upper(), name, action))
+
+    def parse(texts):
+        parsed = []
+        for text in texts:
+            what, action = text.rsplit(":", 1)
+            cmd, _, name = what.partition("=")
+            parsed.append((cmd.upper(), name, action))
+        return parsed
+    faults = parse(args.fault)
+
+    def control(name):
+        return os.path.join(args.control, name)
+
+    def tell(name, text=""):
+        if args.control:
+            with open(control(name), "w") as f:
+                f.write(text)
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
@@ -101,6 +120,11 @@ def main():
     if args.no_mlst:
         Handler.proto_cmds = {k: v for k, v in Handler.proto_cmds.items() if k not in ("MLST", "MLSD")}
 
+    if args.no_stat:
+        def ftp_STAT(self, path, base=Handler.ftp_STAT):
+            return self.respond("502 STAT of a path is not implemented.") if path else base(self, path)
+        Handler.ftp_STAT = ftp_STAT
+
     if args.no_replace:
         def ftp_RNTO(self, path, base=Handler.ftp_RNTO):
             if self._rnfr and os.path.lexists(path):
@@ -117,12 +141,38 @@ def main():
         last = os.path.basename(cmd_args[0]) if cmd_args and isinstance(cmd_args[0], str) else ""
         return last.startswith(fault[1][:-1]) if fault[1].endswith("*") else last == fault[1]
 
+    def steer(cmd, cmd_args):
+        if os.path.exists(control("faults")):
+            with open(control("faults")) as f:
+                faults[:] = parse(line for line in f.read().splitlines() if line)
+            os.remove(control("faults"))
+        # Never a password: only a path's last part goes in.
+        path = Handler.proto_cmds.get(cmd, {}).get("perm") is not None and cmd_args and cmd_args[0]
+        with open(control("commands"), "a") as f:
+            f.write(cmd + (" " + os.path.basename(cmd_args[0].rstrip("/")) if path else "") + "\n")
+
+    def hold(self, run):
+        def look():
+            if self._closed or getattr(self, "_ssl_closing", False):
+                tell("gone")
+                return
+            if os.path.exists(control("release")):
+                os.remove(control("release"))
+                return run()
+            self.ioloop.call_later(0.005, look)
+        look()
+
     def process_command(self, cmd, *cmd_args, base=Handler.process_command, **kwargs):
+        if args.control:
+            steer(cmd, cmd_args)
         if not faults or not matches(faults[0], cmd, cmd_args):
             return base(self, cmd, *cmd_args, **kwargs)
         action = faults.pop(0)[2]
         if action == "pass":
             return base(self, cmd, *cmd_args, **kwargs)
+        tell("at", cmd)
+        if action == "hold":
+            return hold(self, lambda: base(self, cmd, *cmd_args, **kwargs))
         if action == "refuse":
             return self.respond("550 Refused for the test.")
         if action == "understate":
