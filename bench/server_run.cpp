@@ -78,9 +78,9 @@ public:
     THostKeyAnswer AskHostKey(QWidget*, const QString&, const QString&, const QString&) override {
         return THostKeyAnswer::ConnectOnce;
     }
-    std::optional<QString> AskSecret(QWidget*, const QString&, const QString&, bool again) override {
+    std::optional<remote::Secret> AskSecret(QWidget*, const QString&, const QString&, bool again) override {
         if (again) Fail(1);
-        return QString::fromUtf8(FtpsTestServer::kPassword);
+        return remote::Secret(FtpsTestServer::kPassword);
     }
     bool AskTrustCertificate(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return true;

@@ -1,7 +1,6 @@
 #include "remote/ftp_session.h"
 
 #include <curl/curl.h>
-#include <openssl/crypto.h>
 
 #include <mutex>
 
@@ -83,7 +82,6 @@ Session::~Session() {
     // The multi handle owns the connection: it says QUIT.
     curl_multi_cleanup(multi_);
     curl_easy_cleanup(handle_);
-    if (!password_.empty()) OPENSSL_cleanse(password_.data(), password_.size());
 }
 
 void Session::Reset() {
@@ -114,7 +112,7 @@ void Session::Reset() {
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
     if (!Anonymous(address_.user)) {
         curl_easy_setopt(h, CURLOPT_USERNAME, address_.user.c_str());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, password_.c_str());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, password_.data());
     }
     if (protocol_ == Protocol::Ftps) {
         curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
@@ -176,13 +174,11 @@ void Session::Connect() {
     using Kind = RemoteError::Kind;
     const auto ask = [&](bool again) {
         const std::string prompt = "Password for " + address_.user + " on " + address_.host;
-        std::optional<std::string> answer;
+        std::optional<Secret> answer;
         if (work_.questions && mode_ == Mode::Quiet && !again) answer = work_.questions->KnownSecret(address_, prompt);
         else if (work_.questions && mode_ == Mode::Normal) answer = work_.questions->Secret(address_, prompt, again);
         if (!answer) throw RemoteError(Kind::Stopped, "No password was given");
-        if (!password_.empty()) OPENSSL_cleanse(password_.data(), password_.size());
         password_ = std::move(*answer);
-        OPENSSL_cleanse(answer->data(), answer->size());
     };
     StopPoint();
     if (!Anonymous(address_.user)) ask(false);

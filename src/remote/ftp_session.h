@@ -8,6 +8,7 @@
 #include "remote/clients.h"
 #include "remote/ftp_replies.h"
 #include "remote/ftp_trust.h"
+#include "remote/secret.h"
 
 typedef void CURL;
 typedef void CURLM;
@@ -78,7 +79,7 @@ private:
     CURL* handle_ = nullptr;
     CertificateCheck check_;
     std::string caFile_;
-    std::string password_;
+    Secret password_;
     bool typeSet_ = false;
     bool heedStop_ = true;
     bool hurry_ = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "remote/address.h"
+#include "remote/secret.h"
 
 namespace stampwright::remote {
 
@@ -49,8 +50,9 @@ public:
                                          const std::string& fingerprint) = 0;
     // A password, or a key's passphrase: prompt is the text the server or ssh
     // gives. again: an answer given in this connection was refused. nullopt:
-    // the user cancelled. The answer is never written anywhere.
-    virtual std::optional<std::string> Secret(const Address& address, const std::string& prompt, bool again) = 0;
+    // the user cancelled. The answer is never written anywhere, nor copied
+    // out of a Secret.
+    virtual std::optional<remote::Secret> Secret(const Address& address, const std::string& prompt, bool again) = 0;
     // ssh asks for a yes or no (it was told to confirm, e.g. each use of a
     // key in the agent): prompt is ssh's text. True: yes.
     virtual bool Confirm(const Address&, const std::string& /*prompt*/) { return false; }
@@ -58,7 +60,7 @@ public:
     virtual void Notice(const Address&, const std::string& /*prompt*/) {}
     // The answer already given to prompt for this address, without asking:
     // for the quiet connections that clean up after a failed save.
-    virtual std::optional<std::string> KnownSecret(const Address&, const std::string&) { return std::nullopt; }
+    virtual std::optional<remote::Secret> KnownSecret(const Address&, const std::string&) { return std::nullopt; }
     // FTPS: the server's certificate failed verification for reason; trust
     // this certificate, known by its SHA-256 fingerprint ("AB:CD:…"), from now on?
     virtual bool TrustCertificate(const Address& address, const std::string& fingerprint,

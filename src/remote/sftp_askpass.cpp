@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <string.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "remote/remote_file.h"
 
@@ -53,6 +53,16 @@ bool ReadAll(int fd, std::string& text) {
     }
 }
 
+bool SendAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 }  // namespace
 
 void AskpassChannel::Serve(const Answer& answer) {
@@ -70,24 +80,16 @@ void AskpassChannel::Serve(const Answer& answer) {
     Kind kind = Kind::Secret;
     if (!prompt.empty() && (prompt[0] == 'C' || prompt[0] == 'N')) kind = prompt[0] == 'C' ? Kind::Confirm : Kind::Notice;
     if (!prompt.empty()) prompt.erase(0, 1);
-    std::optional<std::string> reply;
+    std::optional<Secret> reply;
     try {
         reply = answer(kind, prompt);
     } catch (...) {
         ::close(peer);
         throw;
     }
-    std::string message = reply ? "1" + *reply : "0";
-    std::size_t done = 0;
-    while (done < message.size()) {
-        ssize_t n = ::send(peer, message.data() + done, message.size() - done, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    // The answer may be a password: leave no copy behind.
-    explicit_bzero(message.data(), message.size());
-    if (reply) explicit_bzero(reply->data(), reply->size());
+    // The answer may be a password: it goes from its own pages, never joined
+    // to the "1" in a copy.
+    if (SendAll(peer, reply ? "1" : "0") && reply) SendAll(peer, reply->view());
     ::close(peer);
 }
 

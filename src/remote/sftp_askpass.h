@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "remote/secret.h"
+
 // Our side of stampwright-askpass: ssh runs it for each question, and it
 // passes the question here over a unix socket and prints our answer.
 namespace stampwright::remote::sftp {
@@ -16,7 +18,7 @@ public:
     // or a notice that needs no answer.
     enum class Kind { Secret, Confirm, Notice };
     // The answer to a prompt; nullopt: cancel or no (askpass then exits with 1).
-    using Answer = std::function<std::optional<std::string>(Kind kind, const std::string& prompt)>;
+    using Answer = std::function<std::optional<Secret>(Kind kind, const std::string& prompt)>;
 
     // Listens on socketPath, which must be in a folder only we can enter.
     explicit AskpassChannel(const std::string& socketPath);

@@ -260,20 +260,20 @@ std::vector<std::string> Session::Environment() const {
     return env;
 }
 
-std::optional<std::string> Session::Answer(AskpassChannel::Kind kind, const std::string& prompt) {
+std::optional<Secret> Session::Answer(AskpassChannel::Kind kind, const std::string& prompt) {
     Questions* questions = work_->questions;
     if (kind == AskpassChannel::Kind::Notice) {
         if (questions && mode_ == Mode::Normal) questions->Notice(address_, prompt);
-        return std::string();
+        return Secret();
     }
     if (kind == AskpassChannel::Kind::Confirm) {
         const bool yes = questions && mode_ == Mode::Normal && questions->Confirm(address_, prompt);
-        return yes ? std::optional<std::string>(std::string()) : std::nullopt;
+        return yes ? std::optional<Secret>(Secret()) : std::nullopt;
     }
     if (mode_ == Mode::Quiet) {
         // Only what was answered before: a key accepted once is in
         // OnceKnownHosts already, so ssh asks no host question.
-        std::optional<std::string> known;
+        std::optional<Secret> known;
         if (questions && !ParseHostKeyPrompt(prompt) && promptsAsked_.insert(prompt).second)
             known = questions->KnownSecret(address_, prompt);
         if (!known) {
@@ -287,13 +287,13 @@ std::optional<std::string> Session::Answer(AskpassChannel::Kind kind, const std:
                                          : HostKeyAnswer::Cancel;
         if (answer == HostKeyAnswer::Cancel) {
             cancelled_ = true;
-            return "no";
+            return Secret("no");
         }
         remember_ = answer == HostKeyAnswer::ConnectAndRemember;
-        return "yes";
+        return Secret("yes");
     }
     bool again = !promptsAsked_.insert(prompt).second;
-    std::optional<std::string> secret;
+    std::optional<Secret> secret;
     if (questions) secret = questions->Secret(address_, prompt, again);
     if (!secret) {
         // ssh would send an empty password and ask again: end it here.

@@ -64,7 +64,7 @@ private:
     void ReadSshConfig();
     std::vector<std::string> SshArguments() const;
     std::vector<std::string> Environment() const;
-    std::optional<std::string> Answer(AskpassChannel::Kind kind, const std::string& prompt);
+    std::optional<Secret> Answer(AskpassChannel::Kind kind, const std::string& prompt);
     void Tick();
     void RememberHostKey();
     std::vector<std::string> Messages() const;

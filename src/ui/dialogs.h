@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "remote/secret.h"
+
 class QWidget;
 
 namespace stampwright {
@@ -78,9 +80,11 @@ public:
                                       const QString& /*fingerprint*/) {
         return THostKeyAnswer::Cancel;
     }
-    // A password or passphrase, typed unseen; again: the last one was refused.
-    virtual std::optional<QString> AskSecret(QWidget*, const QString& /*address*/, const QString& /*prompt*/,
-                                             bool /*again*/) {
+    // A password or passphrase, typed unseen, as UTF-8; again: the last one
+    // was refused. It never passes through a QString, whose freed copies a
+    // core dump would hold.
+    virtual std::optional<remote::Secret> AskSecret(QWidget*, const QString& /*address*/, const QString& /*prompt*/,
+                                                    bool /*again*/) {
         return std::nullopt;
     }
     // The server's certificate failed verification: trust it by its fingerprint
@@ -120,8 +124,8 @@ public:
     TLeftCopyAnswer AskInterruptedSave(QWidget* parent, const QString& path, const QString& copyPath) override;
     THostKeyAnswer AskHostKey(QWidget* parent, const QString& host, const QString& keyType,
                               const QString& fingerprint) override;
-    std::optional<QString> AskSecret(QWidget* parent, const QString& address, const QString& prompt,
-                                     bool again) override;
+    std::optional<remote::Secret> AskSecret(QWidget* parent, const QString& address, const QString& prompt,
+                                            bool again) override;
     bool AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint, const QString& reason,
                              const QString& trusted) override;
     bool AskPlainFtp(QWidget* parent, const QString& address) override;

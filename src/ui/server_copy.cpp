@@ -18,7 +18,7 @@ public:
     remote::HostKeyAnswer UnknownHostKey(const remote::Address&, const std::string&, const std::string&) override {
         return remote::HostKeyAnswer::Cancel;
     }
-    std::optional<std::string> Secret(const remote::Address&, const std::string&, bool) override {
+    std::optional<remote::Secret> Secret(const remote::Address&, const std::string&, bool) override {
         return std::nullopt;
     }
     bool TrustCertificate(const remote::Address&, const std::string&, const std::string&) override { return false; }

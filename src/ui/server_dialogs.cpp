@@ -1,7 +1,5 @@
 // The questions asked while connecting to a server.
 #include <QCoreApplication>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -9,6 +7,7 @@
 #include "ui/credits.h"
 #include "ui/dialog_fit.h"
 #include "ui/dialogs.h"
+#include "ui/secret_dialog.h"
 
 namespace stampwright {
 
@@ -58,20 +57,14 @@ THostKeyAnswer TQtDialogs::AskHostKey(QWidget* parent, const QString& host, cons
     return THostKeyAnswer::Cancel;
 }
 
-std::optional<QString> TQtDialogs::AskSecret(QWidget* parent, const QString& address, const QString& prompt,
-                                             bool again) {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
+std::optional<remote::Secret> TQtDialogs::AskSecret(QWidget* parent, const QString& address, const QString& prompt,
+                                                    bool again) {
     QString label = QCoreApplication::translate("stampwright::TQtDialogs", "Connecting to %1").arg(Isolated(address)) + QStringLiteral("\n") + prompt.trimmed();
     if (again) label = QCoreApplication::translate("stampwright::TQtDialogs", "That was refused; try again.") + QStringLiteral("\n") + label;
-    dialog.setLabelText(label);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextEchoMode(QLineEdit::Password);
+    TSecretDialog dialog(parent, label);
+    dialog.setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
     KeepTitleWhole(dialog, parent);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    QString secret = dialog.textValue();
-    dialog.setTextValue(QString());  // no copy left in the dialog's field
-    return secret;
+    return dialog.Ask();
 }
 
 bool TQtDialogs::AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,

@@ -2,7 +2,6 @@
 
 #include <QSettings>
 
-#include <algorithm>
 #include <future>
 #include <memory>
 
@@ -20,19 +19,12 @@ QString CertificateKey(const remote::Address& address) {
     // Settings keys treat '/' and '\' specially; a host has neither.
     return QStringLiteral("servers/certificate/") + HostOf(address);
 }
-
-void Wipe(std::string& secret) {
-    std::fill(secret.begin(), secret.end(), '\0');
-    secret.clear();
-}
 }  // namespace
 
 TServerQuestions::TServerQuestions(Post post, TDialogs& dialogs, QSettings& settings, QWidget* dialogParent)
     : post_(std::move(post)), dialogs_(dialogs), settings_(settings), dialogParent_(dialogParent) {}
 
-TServerQuestions::~TServerQuestions() {
-    for (auto& [key, secret] : secrets_) Wipe(secret);
-}
+TServerQuestions::~TServerQuestions() = default;
 
 template <typename T>
 T TServerQuestions::Ask(std::function<T()> question, T otherwise) {
@@ -62,40 +54,35 @@ remote::HostKeyAnswer TServerQuestions::UnknownHostKey(const remote::Address& ad
     return remote::HostKeyAnswer::Cancel;
 }
 
-std::optional<std::string> TServerQuestions::Secret(const remote::Address& address, const std::string& prompt,
-                                                    bool again) {
+std::optional<remote::Secret> TServerQuestions::Secret(const remote::Address& address, const std::string& prompt,
+                                                       bool again) {
     const std::string key = remote::AddressText(address) + '\n' + prompt;
     {
         std::lock_guard lock(mutex_);
         const auto known = secrets_.find(key);
         if (known != secrets_.end()) {
             // Given before and refused now: it is not asked with again.
-            if (!again) return known->second;
-            Wipe(known->second);
+            if (!again) return known->second.Copy();
             secrets_.erase(known);
         }
     }
-    std::optional<QString> typed = Ask<std::optional<QString>>(
+    std::optional<remote::Secret> typed = Ask<std::optional<remote::Secret>>(
         [&] { return dialogs_.AskSecret(dialogParent_, AddressOf(address), Text(prompt), again); }, std::nullopt);
     if (!typed) return std::nullopt;
-    QByteArray bytes = typed->toUtf8();
-    std::string secret(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    bytes.fill('\0');
-    typed->fill(QChar(0));
     std::lock_guard lock(mutex_);
-    secrets_[key] = secret;
-    return secret;
+    secrets_.insert_or_assign(key, typed->Copy());
+    return typed;
 }
 
 bool TServerQuestions::Confirm(const remote::Address& address, const std::string& prompt) {
     return Ask<bool>([&] { return dialogs_.AskSshConfirm(dialogParent_, AddressOf(address), Text(prompt)); }, false);
 }
 
-std::optional<std::string> TServerQuestions::KnownSecret(const remote::Address& address, const std::string& prompt) {
+std::optional<remote::Secret> TServerQuestions::KnownSecret(const remote::Address& address, const std::string& prompt) {
     std::lock_guard lock(mutex_);
     const auto known = secrets_.find(remote::AddressText(address) + '\n' + prompt);
     if (known == secrets_.end()) return std::nullopt;
-    return known->second;
+    return known->second.Copy();
 }
 
 bool TServerQuestions::TrustCertificate(const remote::Address& address, const std::string& fingerprint,

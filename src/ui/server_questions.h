@@ -31,8 +31,8 @@ public:
 
     remote::HostKeyAnswer UnknownHostKey(const remote::Address& address, const std::string& keyType,
                                          const std::string& fingerprint) override;
-    std::optional<std::string> Secret(const remote::Address& address, const std::string& prompt, bool again) override;
-    std::optional<std::string> KnownSecret(const remote::Address& address, const std::string& prompt) override;
+    std::optional<remote::Secret> Secret(const remote::Address& address, const std::string& prompt, bool again) override;
+    std::optional<remote::Secret> KnownSecret(const remote::Address& address, const std::string& prompt) override;
     bool Confirm(const remote::Address& address, const std::string& prompt) override;
     bool TrustCertificate(const remote::Address& address, const std::string& fingerprint,
                           const std::string& reason) override;
@@ -48,7 +48,7 @@ private:
     QSettings& settings_;
     QWidget* dialogParent_;
     std::mutex mutex_;
-    std::map<std::string, std::string> secrets_;  // by address and prompt
+    std::map<std::string, remote::Secret> secrets_;  // by address and prompt
     std::set<std::string> twoStepsAllowed_;       // addresses
 };
 

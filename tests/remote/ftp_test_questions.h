@@ -29,15 +29,19 @@ struct ScriptedQuestions : remote::Questions {
     remote::HostKeyAnswer UnknownHostKey(const remote::Address&, const std::string&, const std::string&) override {
         return remote::HostKeyAnswer::Cancel;
     }
-    std::optional<std::string> Secret(const remote::Address&, const std::string&, bool again) override {
+    std::optional<remote::Secret> Secret(const remote::Address&, const std::string&, bool again) override {
         const std::size_t turn = secretsAgain.size();
         secretsAgain.push_back(again);
-        return turn < passwords.size() ? passwords[turn] : password;
+        return AsSecret(turn < passwords.size() ? passwords[turn] : password);
     }
-    std::optional<std::string> KnownSecret(const remote::Address&, const std::string&) override {
+    std::optional<remote::Secret> KnownSecret(const remote::Address&, const std::string&) override {
         ++knownAsked;
         if (onKnownSecret) onKnownSecret();
-        return password;
+        return AsSecret(password);
+    }
+    static std::optional<remote::Secret> AsSecret(const std::optional<std::string>& text) {
+        if (!text) return std::nullopt;
+        return remote::Secret(*text);
     }
     bool TrustCertificate(const remote::Address&, const std::string& fingerprint,
                           const std::string& reason) override {

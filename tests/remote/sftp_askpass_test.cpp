@@ -74,7 +74,7 @@ TEST(Askpass, EachKindOfQuestionGetsTheAnswerSshExpects) {
         std::vector<std::pair<AskpassChannel::Kind, std::string>> asked;
         channel.Serve([&](AskpassChannel::Kind kind, const std::string& text) {
             asked.emplace_back(kind, text);
-            return c.answer;
+            return c.answer ? std::optional<remote::Secret>(remote::Secret(*c.answer)) : std::nullopt;
         });
         const Asked result = Finish(out[0], pid);
         ASSERT_EQ(asked.size(), 1u);

@@ -36,9 +36,13 @@ public:
         hostKeyCalls.push_back({keyType, fingerprint});
         return hostKeyAnswer;
     }
-    std::optional<std::string> Secret(const remote::Address&, const std::string& prompt, bool again) override {
+    std::optional<remote::Secret> Secret(const remote::Address&, const std::string& prompt, bool again) override {
         secretCalls.emplace_back(prompt, again);
-        return secret;
+        return Given();
+    }
+    std::optional<remote::Secret> Given() const {
+        if (!secret) return std::nullopt;
+        return remote::Secret(*secret);
     }
     bool TrustCertificate(const remote::Address&, const std::string&, const std::string&) override { return false; }
     bool ReplaceWithoutAtomicRename(const remote::Address&) override { return replaceWithoutAtomic; }

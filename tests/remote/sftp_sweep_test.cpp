@@ -80,9 +80,9 @@ std::vector<pid_t> OurSsh() {
 // the user gave before.
 class Answers : public ScriptedQuestions {
 public:
-    std::optional<std::string> KnownSecret(const remote::Address&, const std::string& prompt) override {
+    std::optional<remote::Secret> KnownSecret(const remote::Address&, const std::string& prompt) override {
         for (const auto& call : secretCalls)
-            if (call.first == prompt) return secret;
+            if (call.first == prompt) return Given();
         return std::nullopt;
     }
 };

@@ -83,9 +83,9 @@ private:
         std::lock_guard lock(server_->mutex);
         ++server_->connections;
         if (!server_->askSecret) return;
-        const std::optional<std::string> secret = work.questions->Secret(address, "Password:", false);
+        const std::optional<remote::Secret> secret = work.questions->Secret(address, "Password:", false);
         if (!secret) throw RemoteError(RemoteError::Kind::Stopped, "cancelled");
-        server_->secretsGiven.push_back(*secret);
+        server_->secretsGiven.emplace_back(secret->view());
     }
     std::shared_ptr<MemoryServer> server_;
 };

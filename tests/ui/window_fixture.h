@@ -93,9 +93,12 @@ public:
         questions << "host key " + host + " " + keyType + " " + fingerprint;
         return Next(hostKeyAnswers, stampwright::THostKeyAnswer::Cancel);
     }
-    std::optional<QString> AskSecret(QWidget*, const QString& address, const QString& prompt, bool again) override {
+    std::optional<stampwright::remote::Secret> AskSecret(QWidget*, const QString& address, const QString& prompt,
+                                                         bool again) override {
         questions << (again ? "secret again " : "secret ") + address + " " + prompt.trimmed();
-        return Next(secrets);
+        const std::optional<QString> typed = Next(secrets);
+        if (!typed) return std::nullopt;
+        return stampwright::remote::Secret(typed->toStdString());
     }
     bool AskTrustCertificate(QWidget*, const QString& host, const QString& fingerprint, const QString&,
                              const QString& trusted) override {
