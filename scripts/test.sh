@@ -60,11 +60,11 @@ asan() {
         local tests
         for tests in "$ASAN_BUILD"/tests/*/; do
             [ "$tests" = "$ASAN_BUILD/tests/ui/" ] && continue
-            ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$tests" --output-on-failure -j"$(nproc)" --label-exclude slow
+            ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$tests" --output-on-failure -j"$(nproc)" --label-exclude 'slow|unsanitized'
         done
     }
     window_tests() {
-        ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$ASAN_BUILD/tests/ui" --output-on-failure -j"$(nproc)" --label-exclude slow
+        ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$ASAN_BUILD/tests/ui" --output-on-failure -j"$(nproc)" --label-exclude 'slow|unsanitized'
     }
     # The sweep of every day takes minutes there on one core; the window tests use the other.
     together other_tests window_tests
