@@ -260,11 +260,14 @@ private:
         std::string target = address.path;
         // The file and, where one is asked for and its name fits, its backup, in one wait.
         const auto backupFits = [&] { return NameOf(target).size() + 4 <= kNameMax; };
+        const auto copyFits = [&] { return NameOf(LeftCopyOf(target)).size() <= kNameMax; };
         std::vector<std::string> paths{target};
         if (request.keepBackup && backupFits()) paths.push_back(target + ".bak");
+        if (copyFits()) paths.push_back(LeftCopyOf(target));
         std::vector<std::optional<Attrs>> looked = FirstLook(connection, address, work, paths, false);
-        std::optional<Attrs> old = looked.front(), existing;
-        if (looked.size() > 1) existing = looked.back();
+        std::optional<Attrs> old = looked[0], existing, left;
+        if (request.keepBackup && backupFits()) existing = looked[1];
+        if (copyFits()) left = looked.back();
         Session& session = *connection;
         Channel& channel = session.channel();
         PutResult result;
@@ -274,9 +277,17 @@ private:
             target = channel.RealPath(target);
             old = Look(channel, target);
             existing.reset();
+            left.reset();
             if (request.keepBackup && backupFits()) existing = Look(channel, target + ".bak", false);
+            if (copyFits()) left = Look(channel, LeftCopyOf(target), false);
         }
         if (old && !IsRegular(*old)) throw RemoteError(Kind::Failed, address.path + " is not a file.");
+        // Whatever way this save writes, the old text a cut-off one kept must
+        // not go stale beside a newer file.
+        if (left)
+            throw RemoteError(Kind::Failed, NameOf(LeftCopyOf(target)) + ", the old text kept by a save that was "
+                                            "cut off, is still on the server: open the file again to put it back or "
+                                            "discard it. Nothing was changed.");
         if (request.expected) CheckUnchanged(session, address, target, old, request);
         const std::string folder = FolderOf(target), name = NameOf(target);
         // Once a connection: leftovers come from connections that were cut off.
@@ -514,10 +525,6 @@ private:
         if (name.size() + 12 > kNameMax)
             throw RemoteError(Kind::Failed, "The login may not give a new " + name + " its owner, and the name is too "
                                             "long for a copy of the old text beside it: nothing was changed.");
-        if (Look(channel, copy, false))
-            throw RemoteError(Kind::Failed, name + ".before-save, the old text kept by a save that was cut off, is "
-                                            "still on the server: look at it, then remove it or put it back as " +
-                                            name + ". Nothing was changed.");
         Attrs privateMode;
         privateMode.permissions = 0600;
         {

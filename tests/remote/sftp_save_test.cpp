@@ -161,6 +161,24 @@ TEST_F(SftpSave, LeftoversOfEarlierSavesGoButNotAnUploadUnderWay) {
                                                                "news.txt.bak"}));
 }
 
+// The old text a cut-off save in place kept is never left to go stale: no
+// save of any kind starts beside it, and the open offers it back instead.
+TEST_F(SftpSave, NoSaveStartsBesideTheOldTextACutOffSaveKept) {
+    WriteFile(server.files() / "news.txt.before-save", "older text\n");
+    const FileState read = Read();
+    EXPECT_TRUE(read.leftCopy);
+    try {
+        Save(read);
+        ADD_FAILURE() << "saved";
+    } catch (const RemoteError& e) {
+        EXPECT_NE(std::string(e.what()).find("news.txt.before-save"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFile(news), "old text\n");
+    EXPECT_EQ(Names(server.files()), (std::vector<std::string>{"news.txt", "news.txt.before-save"}));
+    fs::remove(server.files() / "news.txt.before-save");
+    EXPECT_FALSE(Read().leftCopy);
+}
+
 // Someone else's change during the upload is found right before the rename
 // and asked about, with nothing replaced. Not overwriting leaves nothing of
 // ours behind.
