@@ -112,6 +112,18 @@ SshdServer::SshdServer(Options options) {
     char pattern[] = "/tmp/stampwright-sshd-XXXXXX";
     if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
     folder_ = pattern;
+    // A server that could not start leaves nothing behind either.
+    try {
+        Start(options);
+    } catch (...) {
+        Stop();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+        throw;
+    }
+}
+
+void SshdServer::Start(const Options& options) {
     fs::create_directory(files());
     const passwd* entry = options.login.empty() ? ::getpwuid(::getuid()) : ::getpwnam(options.login.c_str());
     if (!entry) throw std::runtime_error("no user " + options.login);

@@ -61,6 +61,7 @@ public:
     void Stop();
 
 private:
+    void Start(const Options& options);
     std::filesystem::path folder_;
     std::string user_;
     std::string fingerprint_;
