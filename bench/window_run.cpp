@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "bench_answers.h"
 #include "bench_util.h"
@@ -88,7 +91,20 @@ int main(int argc, char** argv) {
     QTest::keyClicks(form.FindBar1->FindEdit, QString::fromUtf8("\u00dc"));
     waitForCount();
     const double findFirst = clock.Lap();
-    QTest::keyClicks(form.FindBar1->FindEdit, QStringLiteral("ber"));  // each keystroke starts afresh
+    // Each keystroke starts afresh. What the window's thread spends on one:
+    // the keystroke itself, then taking in its count as it comes.
+    double keystrokeWork = 0, countWork = 0;
+    for (const QChar c : QStringLiteral("ber")) {
+        Stopwatch own;
+        QTest::keyClick(form.FindBar1->FindEdit, c.toLatin1());
+        keystrokeWork = std::max(keystrokeWork, own.Lap());
+        while (form.FindBar1->Searching()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));  // the wait is no work
+            (void)own.Lap();
+            QCoreApplication::processEvents();
+            countWork = std::max(countWork, own.Lap());
+        }
+    }
     waitForCount();
     const double findCount = clock.Lap();
     QTest::keyClick(form.FindBar1->FindEdit, Qt::Key_Return);
@@ -123,6 +139,8 @@ int main(int argc, char** argv) {
     Report("window_find_first", findFirst);
     Report("window_find_count", findCount);
     Report("window_find_next", findNext);
+    Report("window_find_keystroke_work", keystrokeWork);
+    Report("window_find_count_work", countWork);
     Report("window_shift_all", shift);
     Report("window_shift_undo", shiftUndo);
     Report("window_save", save);

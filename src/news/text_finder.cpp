@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QList>
 
+#include <utility>
+
 namespace stampwright {
 
 namespace {
@@ -33,6 +35,20 @@ char32_t DecodeUtf8(std::string_view bytes, std::size_t& at) {
     return code;
 }
 
+// Every character that case folding changes, with what it folds to: about
+// fourteen hundred, found once by asking Qt of each code point.
+const std::vector<std::pair<char32_t, char32_t>>& FoldedAway() {
+    static const std::vector<std::pair<char32_t, char32_t>> all = [] {
+        std::vector<std::pair<char32_t, char32_t>> found;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) continue;
+            if (const char32_t f = Folded(c); f != c) found.emplace_back(c, f);
+        }
+        return found;
+    }();
+    return all;
+}
+
 }  // namespace
 
 TextFinder::TextFinder(const QString& text) {
@@ -40,12 +56,14 @@ TextFinder::TextFinder(const QString& text) {
     if (folded_.empty()) return;
     // Every character that folds to the first one: "ü" begins a match with "ü" or "Ü",
     // and "k" also with the Kelvin sign.
-    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (c >= 0xD800 && c <= 0xDFFF) continue;
-        if (Folded(c) != folded_.front()) continue;
+    const auto start = [this](char32_t c) {
         starts_[LeadByteOf(c)] |= kUtf8Start;
         if (c < 0x100) starts_[c] |= kLatin1Start;
-    }
+    };
+    const char32_t first = folded_.front();
+    if (Folded(first) == first) start(first);
+    for (const auto& [c, f] : FoldedAway())
+        if (f == first) start(c);
 }
 
 bool TextFinder::MatchesAt(std::string_view bytes, std::size_t at, bool utf8) const {

@@ -10,7 +10,8 @@ namespace stampwright {
 
 // Looks for a text in file bytes without regard to case, by Unicode's simple
 // case folding (Qt's own). The bytes are read as they are shown: as UTF-8 when
-// they are valid UTF-8, else as Latin-1.
+// they are valid UTF-8, else as Latin-1. The first one made in a run of the
+// program takes some milliseconds to learn Qt's folding: not on the window's thread.
 class TextFinder {
 public:
     explicit TextFinder(const QString& text);

@@ -2,13 +2,53 @@
 
 #include <QCoreApplication>
 
+#include <condition_variable>
 #include <thread>
 
 namespace stampwright {
 
 namespace {
 
-void StartThread(std::function<void()> work) { std::thread(std::move(work)).detach(); }
+// The threads started here that have yet to end. Never destroyed: a thread
+// still stuck at exit may count itself out after static objects have gone.
+struct Threads {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::size_t running = 0;
+};
+Threads& OurThreads() {
+    static Threads* const threads = new Threads;
+    return *threads;
+}
+void CountEnded() {
+    Threads& threads = OurThreads();
+    {
+        const std::lock_guard lock(threads.mutex);
+        --threads.running;
+    }
+    threads.ended.notify_all();
+}
+
+void StartThread(std::function<void()> work) {
+    {
+        const std::lock_guard lock(OurThreads().mutex);
+        ++OurThreads().running;
+    }
+    try {
+        std::thread([work = std::move(work)]() mutable {
+            // An exception out of a thread ends the program.
+            try {
+                work();
+            } catch (...) {
+            }
+            work = nullptr;  // what it holds goes before the thread counts as ended
+            CountEnded();
+        }).detach();
+    } catch (...) {
+        CountEnded();
+        throw;
+    }
+}
 
 TBackground::Starter& CurrentStarter() {
     static TBackground::Starter starter = StartThread;
@@ -33,6 +73,12 @@ void TBackground::Close() {
 }
 
 void TBackground::SetStarter(Starter starter) { CurrentStarter() = starter ? std::move(starter) : StartThread; }
+
+bool TBackground::WaitForThreads(std::chrono::milliseconds limit) {
+    Threads& threads = OurThreads();
+    std::unique_lock lock(threads.mutex);
+    return threads.ended.wait_for(lock, limit, [&] { return threads.running == 0; });
+}
 
 bool TBackground::Post(std::function<void()> call) const {
     return PostThrough(gate_, std::move(call));
@@ -76,7 +122,11 @@ void TBackground::Drain() {
 void TBackground::Start(std::function<void()> work, std::function<void(std::exception_ptr)> finish) {
     auto job = [gate = gate_, work = std::move(work), finish]() mutable {
         work();
-        PostThrough(gate, [finish = std::move(finish)]() mutable { finish(nullptr); });
+        try {
+            PostThrough(gate, [finish = std::move(finish)]() mutable { finish(nullptr); });
+        } catch (...) {
+            // Out of memory for the call: the result is dropped, as if the window had gone.
+        }
     };
     try {
         CurrentStarter()(std::move(job));

@@ -2,6 +2,7 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@ namespace stampwright {
 // thread this object lives on, unless the object has gone meanwhile: then the
 // result is dropped on the worker's thread. Nothing here waits for a worker,
 // so a worker stuck in a file system that never answers holds up no one.
+// This is how every thread of the window's hands it a result.
 class TBackground : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +27,9 @@ public:
     // that fails, as the system's does when it is out of threads.
     using Starter = std::function<void(std::function<void()> work)>;
     static void SetStarter(Starter starter);
+    // Waits, at exit and once the window has gone, until every thread started
+    // here has ended, for at most limit: true when they have.
+    static bool WaitForThreads(std::chrono::milliseconds limit);
 
     // Runs work() on a thread of its own; done(result, error) then runs on this
     // object's thread with what it returned, or the exception that left it (a

@@ -65,7 +65,10 @@ TFileFlow::TFileFlow(TNewsSession& session, TDialogs& dialogs, TOpenDialog& open
     connect(&session_, &TNewsSession::loadFinished, this, &TFileFlow::LoadFinished);
     connect(&session_, &TNewsSession::saveFinished, this, &TFileFlow::SaveFinished);
     TServerAccess access;
-    access.questions = std::make_shared<TServerQuestions>(background_->MakePoster(), dialogs_, settings_, dialogParent_);
+    access.questions = [questions = std::make_shared<TServerQuestions>(background_->MakePoster(), dialogs_, settings_,
+                                                                       dialogParent_)](const std::atomic<bool>* stop) {
+        return questions->For(stop);
+    };
     session_.SetServerAccess(std::move(access));
 }
 

@@ -68,7 +68,7 @@ void TFindBar::Open() {
     FindEdit->selectAll();
     if (!wasHidden || hits_) return;
     if (FindEdit->text().isEmpty())
-        session_->Search().Prepare(session_->Items());
+        background_->Run(session_->Search().Prepare(session_->Items()), [](bool, std::exception_ptr) {});
     else
         StartSearch(false);
 }
@@ -101,10 +101,21 @@ void TFindBar::StartSearch(bool followTyping) {
     }
     searching_ = true;
     ShowCount();
-    session_->Search().Start(session_->Items(), FindEdit->text(),
-                             [this, serial, post = background_->MakePoster()](std::shared_ptr<const SearchHits> hits) {
-                                 post([this, serial, hits] { ShowHits(serial, hits); });
-                             });
+    background_->Run(session_->Search().Search(session_->Items(), FindEdit->text()),
+                     [this, serial](std::shared_ptr<const SearchHits> hits, std::exception_ptr error) {
+                         if (error) return SearchFailed(serial);
+                         if (hits) ShowHits(serial, std::move(hits));
+                     });
+}
+
+void TFindBar::SearchFailed(std::uint64_t serial) {
+    // No thread to search with, or no memory for the hits: no count, as for
+    // an empty text; the next keystroke tries again.
+    if (serial != serial_) return;
+    searching_ = false;
+    pendingMove_.reset();
+    ShowCount();
+    emit Counted();
 }
 
 void TFindBar::ShowHits(std::uint64_t serial, std::shared_ptr<const SearchHits> hits) {

@@ -49,6 +49,7 @@ protected:
 private:
     void StartSearch(bool followTyping);
     void ShowHits(std::uint64_t serial, std::shared_ptr<const SearchHits> hits);
+    void SearchFailed(std::uint64_t serial);
     QString CountText() const;
     // Shows the count and tells a screen reader of it.
     void ShowCount();
@@ -58,7 +59,7 @@ private:
 
     TNewsSession* session_;
     TListView* list_;
-    // Brings the search thread's hits here; they are dropped once the bar has gone.
+    // Runs the searches and brings their hits here; they are dropped once the bar has gone.
     TBackground* background_;
     std::shared_ptr<const SearchHits> hits_;
     std::uint64_t serial_ = 0;      // of the latest search started

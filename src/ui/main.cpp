@@ -7,7 +7,9 @@
 #include "ui/command_line.h"
 #include "ui/credits.h"
 #include "ui/error_display.h"
+#include "ui/background.h"
 #include "ui/locale_settings.h"
+#include "ui/quit_signal.h"
 #include "ui/server_copy.h"
 #include "ui/translations.h"
 
@@ -34,9 +36,18 @@ int main(int argc, char** argv) {
     app.setWindowIcon(stampwright::AppIcon());
     app.setDesktopFileName(QStringLiteral("com.example.quorvel.Stampwright"));
     stampwright::ReloadRegionalSettings();
-    stampwright::TForm1 Form1;
-    Form1.show();
-    // Once the event loop runs, so that the window is there while the file loads.
-    if (file) QTimer::singleShot(0, &Form1, [&] { Form1.LoadFile(stampwright::IsServerPath(*file) ? *file : QDir::current().absoluteFilePath(*file)); });
-    return app.exec();
+    int code = 0;
+    {
+        stampwright::TForm1 Form1;
+        stampwright::CloseOnTerminate(&Form1);
+        Form1.show();
+        // Once the event loop runs, so that the window is there while the file loads.
+        if (file) QTimer::singleShot(0, &Form1, [&] { Form1.LoadFile(stampwright::IsServerPath(*file) ? *file : QDir::current().absoluteFilePath(*file)); });
+        code = app.exec();
+    }
+    // The window has told its threads to stop: they remove what they made in
+    // the temporary folder as they end. One stuck in a file system that never
+    // answers is not waited for long.
+    stampwright::TBackground::WaitForThreads(std::chrono::seconds(10));
+    return code;
 }

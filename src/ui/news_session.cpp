@@ -1,6 +1,7 @@
 #include "ui/news_session.h"
 
 #include "news/interrupted_save.h"
+#include "ui/progress_throttle.h"
 #include "ui/server_copy.h"
 
 namespace stampwright {
@@ -16,9 +17,17 @@ TNewsDocument::LoadedFile ReadFile(const QString& path, const RegionalSettings& 
 
 struct TNewsSession::LoadResult {
     std::optional<TNewsDocument::LoadedFile> file;
+    // The window takes it; a result nobody takes, because the load was
+    // stopped or the window went, takes it along, on the worker's thread.
     std::optional<TServerCopy> server;
     std::optional<TimeZoneError> zoneProblem;
     bool interruptedSave = false;
+    LoadResult() = default;
+    LoadResult(const LoadResult&) = delete;
+    LoadResult& operator=(const LoadResult&) = delete;
+    ~LoadResult() {
+        if (server) RemoveServerCopy(*server);
+    }
 };
 
 struct TNewsSession::SaveResult {
@@ -75,12 +84,12 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
     const std::uint64_t serial = ++serial_;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     // Progress told, never thrown: a transfer's passes through a library's code.
-    auto tell = [this, serial, post = background_.MakePoster()](std::uint64_t done, std::uint64_t size) {
+    const TProgressThrottle tell([this, serial, post = background_.MakePoster()](std::uint64_t done, std::uint64_t size) {
         // Runs here only while this session and its load last.
         post([this, serial, done, size] {
             if (Loading() && serial == serial_) emit loadProgress(done, size);
         });
-    };
+    });
     // A read's progress also ends the read once it was stopped.
     auto report = [tell, cancel = cancel_](std::size_t done, std::size_t size) {
         if (*cancel) throw Stopped{};
@@ -89,6 +98,11 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
     background_.Run(
         [report, tell, path, settings, currentYear, zoneSetting, read = reader_, server = server_, cancel = cancel_] {
             auto result = std::make_shared<LoadResult>();
+            // The last report held back is told when the work ends, however it ends.
+            struct FlushAtEnd {
+                const TProgressThrottle& tell;
+                ~FlushAtEnd() { tell.Flush(); }
+            } flush{tell};
             TimeZone zone;
             try {
                 zone = TimeZone::FromSetting(zoneSetting);
@@ -107,12 +121,8 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
                     if (e.kind() == remote::RemoteError::Kind::Stopped) return result;  // nothing to tell
                     throw;
                 }
-                try {
-                    result->file = read(QString::fromStdString(result->server->local), settings, currentYear, progress);
-                } catch (...) {
-                    RemoveServerCopy(*result->server);
-                    throw;
-                }
+                tell.Flush();
+                result->file = read(QString::fromStdString(result->server->local), settings, currentYear, progress);
                 result->file->path = path;  // the list belongs to the server's file
                 result->interruptedSave = result->server->state.leftCopy;
             } else {
@@ -129,16 +139,20 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
 
 void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result,
                               std::exception_ptr error) {
+    // The copy's folder is removed off this thread, unless it is kept.
+    std::optional<TServerCopy> server;
+    if (result) server.swap(result->server);
     if (!Loading() || serial != serial_) {  // stopped meanwhile
-        if (result && result->server) DropServerCopy(*result->server);
+        if (server) DropServerCopy(*server);
         return;
     }
     EndWork();
     if (error || !result || !result->file) {
+        if (server) DropServerCopy(*server);
         emit loadFinished(false, error);
         return;
     }
-    KeepServerCopy(result->server);
+    KeepServerCopy(std::move(server));
     const std::exception_ptr stoppedAt = result->file->error;
     zoneProblem_ = result->zoneProblem;
     interruptedSave_ = result->interruptedSave;

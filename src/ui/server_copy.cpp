@@ -25,11 +25,18 @@ public:
     bool ReplaceWithoutAtomicRename(const remote::Address&) override { return false; }
 };
 
-remote::Work WithQuestions(const remote::Work& work, const TServerAccess& access, NoQuestions& none) {
-    remote::Work own = work;
-    own.questions = access.questions ? access.questions.get() : &none;
-    return own;
-}
+// A piece of work with its own questions, asked while it has not stopped.
+struct Asking {
+    NoQuestions none;
+    std::unique_ptr<remote::Questions> questions;
+    remote::Work work;
+    Asking(const remote::Work& given, const TServerAccess& access) : work(given) {
+        if (access.questions) questions = access.questions(given.stop);
+        work.questions = questions ? questions.get() : &none;
+    }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+};
 
 // A folder only this user can read: the file's text stays private.
 std::string MakePrivateFolder() {
@@ -58,9 +65,8 @@ TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, re
     // Named as on the server, so that messages about its lines name that file.
     copy.local = (fs::path(copy.folder) / address.FileName()).string();
     try {
-        NoQuestions none;
-        remote::Work own = WithQuestions(work, access, none);
-        copy.state = access.makeClient(address.protocol)->Fetch(address, copy.local, own);
+        Asking asking(work, access);
+        copy.state = access.makeClient(address.protocol)->Fetch(address, copy.local, asking.work);
     } catch (...) {
         RemoveServerCopy(copy);
         throw;
@@ -75,10 +81,8 @@ void RemoveServerCopy(const TServerCopy& copy) {
 
 void SettleServerLeftCopy(const QString& path, const TServerAccess& access, bool putBack) {
     const remote::Address address = ServerAddress(path);
-    NoQuestions none;
-    remote::Work work;
-    work = WithQuestions(work, access, none);
-    access.makeClient(address.protocol)->SettleLeftCopy(address, putBack, work);
+    Asking asking(remote::Work{}, access);
+    access.makeClient(address.protocol)->SettleLeftCopy(address, putBack, asking.work);
 }
 
 std::optional<SaveReport> PutServerCopy(const QString& path, const TServerCopy& copy, const TListItems& items,
@@ -92,8 +96,8 @@ std::optional<SaveReport> PutServerCopy(const QString& path, const TServerCopy& 
     // Written as any save writes it, byte for byte; a new file: nothing to back up here.
     SaveNewsFile(QString::fromStdString(outgoing.string()), items, {}, work.stop);
 
-    NoQuestions none;
-    remote::Work own = WithQuestions(work, access, none);
+    Asking asking(work, access);
+    remote::Work& own = asking.work;
     std::unique_ptr<remote::Client> client = access.makeClient(address.protocol);
     remote::PutRequest request{outgoing, copy.local, copy.state, true};
     remote::PutResult put;

@@ -18,7 +18,9 @@ class TListItems;
 // answers a connection's questions.
 struct TServerAccess {
     std::function<std::unique_ptr<remote::Client>(remote::Protocol)> makeClient = remote::MakeClient;
-    std::shared_ptr<remote::Questions> questions;  // none: every question is answered no
+    // Who answers one piece of work's questions; stop: its stop flag (or
+    // none), set once it was cancelled or given up. None: every question is answered no.
+    std::function<std::unique_ptr<remote::Questions>(const std::atomic<bool>* stop)> questions;
 };
 
 // The local copy of a file on a server: the bytes last read from it or

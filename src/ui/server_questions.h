@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -19,8 +21,10 @@ class TDialogs;
 // Answers a connection's questions by asking the user on the window's thread,
 // while the connection's thread waits. Passwords and passphrases are kept in
 // memory only, so that a save does not ask again what the open asked, and are
-// wiped when this goes (with the window); trusted certificates are
-// remembered in the settings by their fingerprint.
+// wiped when the last copy of this goes (with the window); trusted
+// certificates are remembered in the settings by their fingerprint. A
+// question of a piece of work that stopped is not asked, and goes away if
+// it is being asked: the answer is then no.
 class TServerQuestions : public remote::Questions {
 public:
     // Runs a call on the window's thread; false when it cannot (the window is
@@ -28,6 +32,9 @@ public:
     using Post = std::function<bool(std::function<void()>)>;
     TServerQuestions(Post post, TDialogs& dialogs, QSettings& settings, QWidget* dialogParent);
     ~TServerQuestions() override;
+    // The questions of one piece of work, whose stop flag (or none) stop is;
+    // what one answers, all know.
+    std::unique_ptr<remote::Questions> For(const std::atomic<bool>* stop) const;
 
     remote::HostKeyAnswer UnknownHostKey(const remote::Address& address, const std::string& keyType,
                                          const std::string& fingerprint) override;
@@ -43,13 +50,19 @@ private:
     template <typename T>
     T Ask(std::function<T()> question, T otherwise);
 
+    bool Stopped() const { return stop_ && stop_->load(); }
+
+    struct Known {
+        std::mutex mutex;
+        std::map<std::string, remote::Secret> secrets;  // by address and prompt
+        std::set<std::string> twoStepsAllowed;       // addresses
+    };
     Post post_;
     TDialogs& dialogs_;
     QSettings& settings_;
     QWidget* dialogParent_;
-    std::mutex mutex_;
-    std::map<std::string, remote::Secret> secrets_;  // by address and prompt
-    std::set<std::string> twoStepsAllowed_;       // addresses
+    const std::atomic<bool>* stop_ = nullptr;
+    std::shared_ptr<Known> known_ = std::make_shared<Known>();
 };
 
 }  // namespace stampwright

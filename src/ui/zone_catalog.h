@@ -3,12 +3,11 @@
 #include <QStringList>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "time/time_zone.h"
+#include "ui/background.h"
 
 namespace stampwright {
 
@@ -39,14 +38,9 @@ signals:
     void ready();
 
 private:
-    Q_INVOKABLE void Finish();
-
-    std::thread reader_;
-    std::shared_ptr<Found> found_;
-    // Handed over under a lock of ours: Qt's queue between threads locks in
-    // ways the thread sanitizer cannot see.
-    std::mutex mutex_;
-    std::shared_ptr<Found> handed_;
+    // Brings the reader's result here; dropped if this goes first.
+    TBackground background_;
+    std::shared_ptr<const Found> found_;
 };
 
 }  // namespace stampwright

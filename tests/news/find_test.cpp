@@ -2,6 +2,7 @@
 
 #include <future>
 #include <random>
+#include <thread>
 
 #include "news_fixture.h"
 #include "news/row_search.h"
@@ -65,9 +66,9 @@ TEST_F(FindRows, ASearchCountsTheRowsAndNextWrapsRound) {
     Load(items, Path("news.txt"));
     RowSearch search;
     const auto run = [&](const QString& text) {
-        std::promise<std::shared_ptr<const SearchHits>> result;
-        search.Start(items, text, [&](std::shared_ptr<const SearchHits> hits) { result.set_value(hits); });
-        return result.get_future().get();
+        std::shared_ptr<const SearchHits> hits;
+        std::thread([&, task = search.Search(items, text)] { hits = task(); }).join();
+        return hits;
     };
     const auto news = run("NEWS");
     EXPECT_EQ(news->count, 2u);

@@ -1,4 +1,7 @@
 // Finding articles through the real window: Ctrl+F, typing, Enter and F3.
+#include <system_error>
+
+#include "ui/zone_catalog.h"
 #include "window_fixture.h"
 
 using namespace stampwright;
@@ -114,4 +117,40 @@ TEST_F(FindBar, AWindowDestroyedMidSearchStopsItFirst) {
     QTest::keyClicks(Bar()->FindEdit, "zz");
     EXPECT_TRUE(Bar()->Searching());
     form.reset();
+}
+
+// Out of threads (std::thread's start throws): the find shows no count and
+// the window goes on; the next keystroke once threads are there counts again.
+TEST_F(FindBar, ASearchThatCannotStartShowsNoCountAndTheWindowGoesOn) {
+    SKIP_WITHOUT_ACTIVATION();
+    LoadNews();
+    QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+    int refused = 0;
+    TBackground::SetStarter([&](std::function<void()>) {
+        ++refused;
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    Type(QString::fromUtf8("Über"));
+    EXPECT_GT(refused, 0);
+    EXPECT_FALSE(Bar()->Searching());
+    EXPECT_EQ(CountText(), "");
+    Key(Qt::Key_Return);  // nothing to go to, nothing waited for
+    EXPECT_EQ(CountText(), "");
+    TBackground::SetStarter(nullptr);
+    Bar()->FindEdit->selectAll();
+    Type(QString::fromUtf8("Über"));
+    EXPECT_EQ(CountText(), "1 of 4");
+}
+
+// The zone catalogue that cannot start its reader offers UTC alone, as without a database.
+TEST(ZoneCatalog, AReaderThatCannotStartLeavesUtcAlone) {
+    TBackground::SetStarter([](std::function<void()>) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    TZoneCatalog catalog("Europe/Paris");
+    TBackground::SetStarter(nullptr);
+    QSignalSpy ready(&catalog, &TZoneCatalog::ready);
+    ASSERT_TRUE(catalog.Ready() || ready.wait(10000));
+    EXPECT_TRUE(catalog.Result().names.isEmpty());
+    EXPECT_EQ(catalog.Result().start.Name(), "UTC");
 }

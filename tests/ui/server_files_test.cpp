@@ -1,8 +1,11 @@
 // Files on servers through the real window: what is asked, what is shown and
 // what is sent, with clients that stand in for a server.
 #include <QFile>
+#include <QDialog>
 #include <QSignalSpy>
+#include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -296,4 +299,143 @@ TEST_F(ServerFiles, WhatWentWrongIsSaidWithTheServersOwnWords) {
     EXPECT_TRUE(errors[0].contains("host key has changed")) << errors[0].toStdString();
     EXPECT_TRUE(errorDetails[0].contains("SHA256:abc"));
     EXPECT_EQ(Column(1), QStringList());
+}
+
+namespace {
+
+// A server that asks for a password before it gives its file.
+struct AskingServer {
+    std::atomic<bool> asking{false};
+    std::atomic<int> answered{0};  // 1: a password, 2: none
+};
+
+class AskingClient : public remote::Client {
+public:
+    explicit AskingClient(std::shared_ptr<AskingServer> server) : server_(std::move(server)) {}
+    remote::FileState Fetch(const remote::Address& address, const std::filesystem::path& local,
+                            remote::Work& work) override {
+        server_->asking = true;
+        const std::optional<remote::Secret> secret = work.questions->Secret(address, "Password:", false);
+        server_->answered = secret ? 1 : 2;
+        if (!secret) throw RemoteError(RemoteError::Kind::Stopped, "cancelled");
+        std::ofstream(local, std::ios::binary) << "1|a\r\n";
+        return remote::FileState{5, 1000, 0640};
+    }
+    remote::PutResult Put(const remote::Address&, const remote::PutRequest&, remote::Work&) override {
+        throw RemoteError(RemoteError::Kind::Failed, "not here");
+    }
+
+private:
+    std::shared_ptr<AskingServer> server_;
+};
+
+// The password question as a real modal dialog, which stays up until it is
+// closed, or five seconds have passed: then it is answered as if typed.
+class HeldDialogs : public ScriptedDialogs {
+public:
+    std::function<void()> shown;
+    bool up = false;
+    std::optional<bool> typed;  // false: it went away unanswered
+    std::optional<remote::Secret> AskSecret(QWidget* parent, const QString&, const QString&, bool) override {
+        QDialog dialog(parent);
+        QTimer::singleShot(5000, &dialog, &QDialog::accept);
+        QTimer::singleShot(0, &dialog, [&] {
+            up = dialog.isVisible();
+            if (shown) shown();
+        });
+        typed = dialog.exec() == QDialog::Accepted;
+        if (!*typed) return std::nullopt;
+        return remote::Secret("typed");
+    }
+};
+
+}  // namespace
+
+// Cancelled while its password question is up: the question goes away at once
+// and the connection is answered no.
+TEST(ServerQuestions, AQuestionUpWhenItsOpenIsCancelledGoesAwayAndAnswersNo) {
+    SetErrorSink([](const QString& text, const QString&) { ADD_FAILURE() << text.toStdString(); });
+    auto dialogs = std::make_shared<HeldDialogs>();
+    auto server = std::make_shared<AskingServer>();
+    TForm1 form(dialogs);
+    form.Session1->SetClientMaker([server](remote::Protocol) -> std::unique_ptr<remote::Client> {
+        return std::make_unique<AskingClient>(server);
+    });
+    dialogs->shown = [&] { QTimer::singleShot(50, &form, [&] { form.Files1->Cancel(); }); };
+    form.LoadFile(kAddress);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->answered != 0; }, 20000));
+    EXPECT_TRUE(dialogs->up);
+    ASSERT_TRUE(dialogs->typed.has_value());
+    EXPECT_FALSE(*dialogs->typed) << "the question stayed up after the open was cancelled";
+    EXPECT_EQ(server->answered, 2);
+    EXPECT_FALSE(form.Files1->Busy());
+    EXPECT_EQ(form.ListView1->Model().rowCount(), 0);
+    SetErrorSink(nullptr);
+}
+
+// Cancelled after its question was posted to the window's thread but before
+// that thread came to it: it never comes up.
+TEST_F(ServerFiles, AQuestionOfAnOpenCancelledBeforeItComesUpIsNeverShown) {
+    auto asking = std::make_shared<AskingServer>();
+    form->Session1->SetClientMaker([asking](remote::Protocol) -> std::unique_ptr<remote::Client> {
+        return std::make_unique<AskingClient>(asking);
+    });
+    form->LoadFile(kAddress);
+    // The window's thread is kept from its events until the question is on its way.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!asking->asking && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(asking->asking);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    form->Files1->Cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asking->answered != 0; }, 20000));
+    EXPECT_EQ(asking->answered, 2);
+    EXPECT_TRUE(dialogs->questions.isEmpty()) << dialogs->questions.join('\n').toStdString();
+    EXPECT_FALSE(form->Files1->Busy());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+namespace {
+
+// A fast transfer: a progress report every few microseconds.
+class FastClient : public remote::Client {
+public:
+    static constexpr std::uint64_t kTotal = 987654321;
+    explicit FastClient(std::chrono::steady_clock::duration* took) : took_(took) {}
+    remote::FileState Fetch(const remote::Address&, const std::filesystem::path& local, remote::Work& work) override {
+        const auto start = std::chrono::steady_clock::now();
+        for (std::uint64_t i = 0; i < 20000; ++i) {
+            work.progress(i * (kTotal / 20000), kTotal);
+            std::this_thread::sleep_for(std::chrono::microseconds(10));
+        }
+        work.progress(kTotal - 7, kTotal);  // the last, held back by the throttle
+        *took_ = std::chrono::steady_clock::now() - start;
+        std::ofstream(local, std::ios::binary) << "1|a\r\n";
+        return remote::FileState{5, 1000, 0640};
+    }
+    remote::PutResult Put(const remote::Address&, const remote::PutRequest&, remote::Work&) override {
+        throw RemoteError(RemoteError::Kind::Failed, "not here");
+    }
+
+private:
+    std::chrono::steady_clock::duration* took_;
+};
+
+}  // namespace
+
+TEST_F(ServerFiles, ATransfersProgressReachesTheWindowAboutThirtyTimesASecondTheLastAlways) {
+    std::chrono::steady_clock::duration took{};
+    form->Session1->SetClientMaker([&took](remote::Protocol) -> std::unique_ptr<remote::Client> {
+        return std::make_unique<FastClient>(&took);
+    });
+    std::vector<std::uint64_t> told;
+    QObject::connect(form->Session1, &TNewsSession::loadProgress, form.get(), [&](std::size_t done, std::size_t size) {
+        if (size == FastClient::kTotal) told.push_back(done);
+    });
+    OpenFromServer(kAddress);
+    ASSERT_EQ(Column(1), QStringList{"1"});
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    EXPECT_LE(told.size(), static_cast<std::size_t>(ms / 30 + 3)) << "in " << ms << " ms";
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), FastClient::kTotal - 7);
 }
