@@ -187,12 +187,16 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
         <translation>فشلت مزامنة المجلد بعد إزالة %1</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>يحوي %1 النص السابق لعملية حفظ انقطعت؛ افتح الملف مرة أخرى لاستعادته أو التخلص منه</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>فشلت مزامنة مجلد النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>يحوي %1 النص السابق لعملية حفظ انقطعت: راجعه، ثم استعده (افتح الملف مرة أخرى ليُطرح عليك السؤال) أو احذفه. لم يتغير شيء</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>فشل الاحتفاظ بنسخة من النص السابق في %1</translation>
     </message>
 </context>
 <context>

@@ -187,12 +187,16 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
         <translation>Falló la sincronización de la carpeta tras eliminar %1</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>%1 contiene el texto anterior de un guardado que se interrumpió; vuelva a abrir el archivo para restaurarlo o descartarlo</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>Falló la sincronización de la carpeta de la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>%1 contiene el texto anterior de un guardado que se interrumpió: revíselo y después restáurelo (vuelva a abrir el archivo para que se le pregunte) o elimínelo. No se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>Falló la conservación de una copia del texto anterior en %1</translation>
     </message>
 </context>
 <context>

@@ -187,12 +187,16 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
         <translation>%1 の削除後のフォルダーの同期に失敗しました</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>%1 には、中断された保存の以前のテキストが残っています。ファイルをもう一度開いて、復元するか破棄してください</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>バックアップのフォルダーの同期に失敗しました</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>%1 には、中断された保存の以前のテキストが残っています。内容を確認してから、復元する(ファイルをもう一度開くと確認されます)か削除してください。何も変更されていません</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>以前のテキストのコピーの %1 への保存に失敗しました</translation>
     </message>
 </context>
 <context>
