@@ -861,6 +861,22 @@ For example: %1</source>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>«%1» ليس عنوان ملف على خادم.</translation>
     </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>جارٍ استعادة النص السابق… ستُغلق النافذة بعد أن يصبح في الملف.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>جارٍ حذف نسخة النص السابق… ستُغلق النافذة بعد حذفها.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>جارٍ استعادة النص السابق…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>جارٍ حذف نسخة النص السابق…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -833,6 +833,22 @@ Zum Beispiel: %1</translation>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>„%1“ ist keine Adresse einer Datei auf einem Server.</translation>
     </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Der vorherige Text wird zurückgeschrieben… Das Fenster schließt sich, sobald er in der Datei ist.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Die Kopie des vorherigen Textes wird entfernt… Das Fenster schließt sich, sobald sie entfernt ist.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Der vorherige Text wird zurückgeschrieben…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Die Kopie des vorherigen Textes wird entfernt…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

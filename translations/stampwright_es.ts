@@ -833,6 +833,22 @@ Por ejemplo: %1</translation>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>«%1» no es la dirección de un archivo en un servidor.</translation>
     </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Restaurando el texto anterior… La ventana se cerrará cuando esté en el archivo.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Eliminando la copia del texto anterior… La ventana se cerrará cuando se haya eliminado.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Restaurando el texto anterior…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Eliminando la copia del texto anterior…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -833,6 +833,22 @@ Par exemple&#xa0;: %1</translation>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas l&apos;adresse d&apos;un fichier sur un serveur.</translation>
     </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Remise en place du texte précédent… La fenêtre se fermera une fois le texte dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Suppression de la copie du texte précédent… La fenêtre se fermera une fois la copie supprimée.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Remise en place du texte précédent…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Suppression de la copie du texte précédent…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

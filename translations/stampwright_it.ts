@@ -833,6 +833,22 @@ Ad esempio: %1</translation>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>&quot;%1&quot; non è l&apos;indirizzo di un file su un server.</translation>
     </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Ripristino del testo precedente… La finestra si chiuderà non appena sarà nel file.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Rimozione della copia del testo precedente… La finestra si chiuderà non appena sarà rimossa.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Ripristino del testo precedente…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Rimozione della copia del testo precedente…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

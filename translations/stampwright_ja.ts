@@ -826,6 +826,22 @@ For example: %1</source>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>「%1」はサーバー上のファイルのアドレスではありません。</translation>
     </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>以前のテキストを復元中… ファイルに書き戻されるとウィンドウが閉じます。</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>以前のテキストのコピーを削除中… 削除されるとウィンドウが閉じます。</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>以前のテキストを復元中…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>以前のテキストのコピーを削除中…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -833,6 +833,22 @@ Por exemplo: %1</translation>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>&quot;%1&quot; não é o endereço de um arquivo em um servidor.</translation>
     </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Restaurando o texto anterior… A janela será fechada assim que ele estiver no arquivo.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Removendo a cópia do texto anterior… A janela será fechada assim que ela for removida.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Restaurando o texto anterior…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Removendo a cópia do texto anterior…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -840,6 +840,22 @@ For example: %1</source>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>«%1» не является адресом файла на сервере.</translation>
     </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Возврат предыдущего текста… Окно закроется, как только текст будет в файле.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Удаление копии предыдущего текста… Окно закроется, как только копия будет удалена.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Возврат предыдущего текста…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Удаление копии предыдущего текста…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -826,6 +826,22 @@ For example: %1</source>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>“%1”不是服务器上文件的地址。</translation>
     </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>正在恢复原文本… 原文本写回文件后窗口将关闭。</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>正在删除原文本的副本… 副本删除后窗口将关闭。</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>正在恢复原文本…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>正在删除原文本的副本…</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "ui/background.h"
 #include "window_fixture.h"
@@ -45,6 +46,38 @@ struct StuckRead {
     bool Stuck() {
         const std::lock_guard<std::mutex> lock(mutex);
         return entered && !released;
+    }
+};
+
+// Work started from now on waits until let go: a disk that is slow to write.
+struct HeldWork {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    bool released = false;
+
+    static void Hold(const std::shared_ptr<HeldWork>& self) {
+        TBackground::SetStarter([self](std::function<void()> work) {
+            {
+                const std::lock_guard<std::mutex> lock(self->mutex);
+                ++self->started;
+            }
+            std::thread([self, work = std::move(work)] {
+                std::unique_lock<std::mutex> lock(self->mutex);
+                self->changed.wait(lock, [&] { return self->released; });
+                lock.unlock();
+                work();
+            }).detach();
+        });
+    }
+    int Started() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return started;
+    }
+    void Release() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
     }
 };
 
@@ -262,5 +295,66 @@ TEST_F(FileFlow, ThePreviousTextLeftByACutShortSaveIsOfferedBack) {
         if (c.answer == TLeftCopyAnswer::PutBack) QTRY_COMPARE(Column(1), QStringList{"9"});
         EXPECT_TRUE(errors.isEmpty());
         QFile::remove(Path("news.txt.before-save"));
+    }
+}
+
+// Putting the previous text back, or removing its copy, is file work as a
+// save is: nothing else starts on the file meanwhile, the window shows it, and
+// closing waits for it without holding up the window.
+TEST_F(FileFlow, PuttingBackIsFileWorkThatSavingWaitsForAndClosingWaitsOut) {
+    class HoldingDialogs : public ScriptedDialogs {
+    public:
+        std::shared_ptr<HeldWork> held = std::make_shared<HeldWork>();
+        TLeftCopyAnswer answer = TLeftCopyAnswer::PutBack;
+        TLeftCopyAnswer AskInterruptedSave(QWidget*, const QString&, const QString&) override {
+            HeldWork::Hold(held);  // only what the answer starts
+            return answer;
+        }
+    };
+    for (const TLeftCopyAnswer answer : {TLeftCopyAnswer::PutBack, TLeftCopyAnswer::Discard}) {
+        const bool putBack = answer == TLeftCopyAnswer::PutBack;
+        SCOPED_TRACE(putBack ? "put back" : "discard");
+        auto holding = std::make_shared<HoldingDialogs>();
+        holding->answer = answer;
+        dialogs = holding;
+        form = std::make_unique<TForm1>(holding);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        Put(Path("news.txt"), "300|c\r\n200|b\r\n100|");  // half of a new text
+        Put(Path("news.txt.before-save"), "9|old\r\n");
+        form->LoadFile(Path("news.txt"));
+        QTRY_COMPARE(holding->held->Started(), 1);
+
+        // Busy as during a save: the commands that would start other file work are off, and refuse.
+        EXPECT_TRUE(form->Files1->Busy());
+        for (QAction* a : {form->actSave, form->actSaveAs, form->actReload, form->actLoad, form->actOpenServer})
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_FALSE(form->btnSave->isEnabled());
+        EXPECT_FALSE(form->btnLoad->isEnabled());
+        form->Files1->Save();
+        form->Files1->Reload();
+        QTest::qWait(50);
+        EXPECT_EQ(holding->held->Started(), 1);  // nothing else started on the file
+        EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|c\r\n200|b\r\n100|"));
+        // The window shows it working, and cannot stop what cannot stop half-way.
+        QTRY_VERIFY(form->ProgressBar1->isVisible());
+        EXPECT_EQ(Count(), putBack ? "Putting the previous text back\u2026" : "Removing the copy of the previous text\u2026");
+        EXPECT_FALSE(form->btnCancelLoad->isVisible());
+
+        // Closing waits for the file while the window goes on answering.
+        EXPECT_FALSE(form->close());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->StatusBar1->currentMessage().contains("the window closes once")) <<
+            form->StatusBar1->currentMessage().toStdString();
+        QTest::qWait(50);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(QFile::exists(Path("news.txt.before-save")));
+
+        holding->held->Release();
+        QTRY_VERIFY(!form->isVisible());
+        EXPECT_FALSE(QFile::exists(Path("news.txt.before-save")));
+        EXPECT_EQ(Get(Path("news.txt")), putBack ? QByteArray("9|old\r\n") : QByteArray("300|c\r\n200|b\r\n100|"));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        TBackground::SetStarter(nullptr);
     }
 }
