@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
-#include <thread>
 
 #include "ui/background.h"
 #include "window_fixture.h"
@@ -46,38 +45,6 @@ struct StuckRead {
     bool Stuck() {
         const std::lock_guard<std::mutex> lock(mutex);
         return entered && !released;
-    }
-};
-
-// Work started from now on waits until let go: a disk that is slow to write.
-struct HeldWork {
-    std::mutex mutex;
-    std::condition_variable changed;
-    int started = 0;
-    bool released = false;
-
-    static void Hold(const std::shared_ptr<HeldWork>& self) {
-        TBackground::SetStarter([self](std::function<void()> work) {
-            {
-                const std::lock_guard<std::mutex> lock(self->mutex);
-                ++self->started;
-            }
-            std::thread([self, work = std::move(work)] {
-                std::unique_lock<std::mutex> lock(self->mutex);
-                self->changed.wait(lock, [&] { return self->released; });
-                lock.unlock();
-                work();
-            }).detach();
-        });
-    }
-    int Started() {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return started;
-    }
-    void Release() {
-        const std::lock_guard<std::mutex> lock(mutex);
-        released = true;
-        changed.notify_all();
     }
 };
 
@@ -302,28 +269,18 @@ TEST_F(FileFlow, ThePreviousTextLeftByACutShortSaveIsOfferedBack) {
 // save is: nothing else starts on the file meanwhile, the window shows it, and
 // closing waits for it without holding up the window.
 TEST_F(FileFlow, PuttingBackIsFileWorkThatSavingWaitsForAndClosingWaitsOut) {
-    class HoldingDialogs : public ScriptedDialogs {
-    public:
-        std::shared_ptr<HeldWork> held = std::make_shared<HeldWork>();
-        TLeftCopyAnswer answer = TLeftCopyAnswer::PutBack;
-        TLeftCopyAnswer AskInterruptedSave(QWidget*, const QString&, const QString&) override {
-            HeldWork::Hold(held);  // only what the answer starts
-            return answer;
-        }
-    };
     for (const TLeftCopyAnswer answer : {TLeftCopyAnswer::PutBack, TLeftCopyAnswer::Discard}) {
         const bool putBack = answer == TLeftCopyAnswer::PutBack;
         SCOPED_TRACE(putBack ? "put back" : "discard");
-        auto holding = std::make_shared<HoldingDialogs>();
-        holding->answer = answer;
-        dialogs = holding;
-        form = std::make_unique<TForm1>(holding);
-        form->show();
+        const auto held = std::make_shared<HeldWork>();
+        dialogs->leftCopyAnswers = {answer};
+        dialogs->onLeftCopyAsked = [held] { HeldWork::Hold(held); };  // only what the answer starts
+        form->show();  // again, once closed
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         Put(Path("news.txt"), "300|c\r\n200|b\r\n100|");  // half of a new text
         Put(Path("news.txt.before-save"), "9|old\r\n");
         form->LoadFile(Path("news.txt"));
-        QTRY_COMPARE(holding->held->Started(), 1);
+        QTRY_COMPARE(held->Started(), 1);
 
         // Busy as during a save: the commands that would start other file work are off, and refuse.
         EXPECT_TRUE(form->Files1->Busy());
@@ -334,7 +291,7 @@ TEST_F(FileFlow, PuttingBackIsFileWorkThatSavingWaitsForAndClosingWaitsOut) {
         form->Files1->Save();
         form->Files1->Reload();
         QTest::qWait(50);
-        EXPECT_EQ(holding->held->Started(), 1);  // nothing else started on the file
+        EXPECT_EQ(held->Started(), 1);  // nothing else started on the file
         EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|c\r\n200|b\r\n100|"));
         // The window shows it working, and cannot stop what cannot stop half-way.
         QTRY_VERIFY(form->ProgressBar1->isVisible());
@@ -350,11 +307,12 @@ TEST_F(FileFlow, PuttingBackIsFileWorkThatSavingWaitsForAndClosingWaitsOut) {
         EXPECT_TRUE(form->isVisible());
         EXPECT_TRUE(QFile::exists(Path("news.txt.before-save")));
 
-        holding->held->Release();
+        held->Release();
         QTRY_VERIFY(!form->isVisible());
         EXPECT_FALSE(QFile::exists(Path("news.txt.before-save")));
         EXPECT_EQ(Get(Path("news.txt")), putBack ? QByteArray("9|old\r\n") : QByteArray("300|c\r\n200|b\r\n100|"));
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         TBackground::SetStarter(nullptr);
+        dialogs->onLeftCopyAsked = nullptr;
     }
 }
