@@ -187,12 +187,16 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
         <translation>فشلت مزامنة المجلد بعد إزالة %1</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>يحوي %1 النص السابق لعملية حفظ انقطعت؛ افتح الملف مرة أخرى لاستعادته أو التخلص منه</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>فشلت مزامنة مجلد النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>يحوي %1 النص السابق لعملية حفظ انقطعت: راجعه، ثم استعده (افتح الملف مرة أخرى ليُطرح عليك السؤال) أو احذفه. لم يتغير شيء</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>فشل الاحتفاظ بنسخة من النص السابق في %1</translation>
     </message>
 </context>
 <context>
@@ -856,6 +860,22 @@ For example: %1</source>
     <message>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>«%1» ليس عنوان ملف على خادم.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>جارٍ استعادة النص السابق… ستُغلق النافذة بعد أن يصبح في الملف.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>جارٍ حذف نسخة النص السابق… ستُغلق النافذة بعد حذفها.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>جارٍ استعادة النص السابق…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>جارٍ حذف نسخة النص السابق…</translation>
     </message>
 </context>
 <context>

@@ -187,12 +187,16 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
         <translation>Das Synchronisieren des Ordners nach dem Entfernen von %1 ist fehlgeschlagen</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>%1 enthält den vorherigen Text eines unterbrochenen Speichervorgangs; die Datei erneut öffnen, um ihn zurückzuschreiben oder zu verwerfen</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>Das Synchronisieren des Ordners der Sicherungskopie ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>%1 enthält den vorherigen Text eines unterbrochenen Speichervorgangs: Sehen Sie ihn sich an und schreiben Sie ihn dann zurück (die Datei erneut öffnen, um gefragt zu werden) oder entfernen Sie ihn. Es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>Das Aufbewahren einer Kopie des vorherigen Textes in %1 ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -828,6 +832,22 @@ Zum Beispiel: %1</translation>
     <message>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>„%1“ ist keine Adresse einer Datei auf einem Server.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Der vorherige Text wird zurückgeschrieben… Das Fenster schließt sich, sobald er in der Datei ist.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Die Kopie des vorherigen Textes wird entfernt… Das Fenster schließt sich, sobald sie entfernt ist.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Der vorherige Text wird zurückgeschrieben…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Die Kopie des vorherigen Textes wird entfernt…</translation>
     </message>
 </context>
 <context>

@@ -187,12 +187,16 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
         <translation>Falló la sincronización de la carpeta tras eliminar %1</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>%1 contiene el texto anterior de un guardado que se interrumpió; vuelva a abrir el archivo para restaurarlo o descartarlo</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>Falló la sincronización de la carpeta de la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>%1 contiene el texto anterior de un guardado que se interrumpió: revíselo y después restáurelo (vuelva a abrir el archivo para que se le pregunte) o elimínelo. No se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>Falló la conservación de una copia del texto anterior en %1</translation>
     </message>
 </context>
 <context>
@@ -828,6 +832,22 @@ Por ejemplo: %1</translation>
     <message>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>«%1» no es la dirección de un archivo en un servidor.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Restaurando el texto anterior… La ventana se cerrará cuando esté en el archivo.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Eliminando la copia del texto anterior… La ventana se cerrará cuando se haya eliminado.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Restaurando el texto anterior…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Eliminando la copia del texto anterior…</translation>
     </message>
 </context>
 <context>

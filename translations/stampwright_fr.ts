@@ -187,12 +187,16 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
         <translation>La synchronisation du dossier après la suppression de %1 a échoué</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>%1 contient le texte précédent d&apos;un enregistrement interrompu&#xa0;; ouvrez à nouveau le fichier pour le remettre en place ou le supprimer</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>La synchronisation du dossier de la sauvegarde a échoué</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>%1 contient le texte précédent d&apos;un enregistrement interrompu&#xa0;: examinez-le, puis remettez-le en place (ouvrez à nouveau le fichier pour que la question soit posée) ou supprimez-le. Rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>La conservation d&apos;une copie du texte précédent dans %1 a échoué</translation>
     </message>
 </context>
 <context>
@@ -828,6 +832,22 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas l&apos;adresse d&apos;un fichier sur un serveur.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Remise en place du texte précédent… La fenêtre se fermera une fois le texte dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Suppression de la copie du texte précédent… La fenêtre se fermera une fois la copie supprimée.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Remise en place du texte précédent…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Suppression de la copie du texte précédent…</translation>
     </message>
 </context>
 <context>

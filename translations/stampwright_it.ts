@@ -187,12 +187,16 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
         <translation>Impossibile sincronizzare la cartella dopo aver rimosso %1</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>%1 contiene il testo precedente di un salvataggio interrotto; aprire di nuovo il file per ripristinarlo o scartarlo</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>Impossibile sincronizzare la cartella del backup</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>%1 contiene il testo precedente di un salvataggio interrotto: esaminarlo, poi ripristinarlo (aprire di nuovo il file per ricevere la domanda) o rimuoverlo. Non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>Impossibile conservare una copia del testo precedente in %1</translation>
     </message>
 </context>
 <context>
@@ -828,6 +832,22 @@ Ad esempio: %1</translation>
     <message>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>&quot;%1&quot; non è l&apos;indirizzo di un file su un server.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Ripristino del testo precedente… La finestra si chiuderà non appena sarà nel file.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Rimozione della copia del testo precedente… La finestra si chiuderà non appena sarà rimossa.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Ripristino del testo precedente…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Rimozione della copia del testo precedente…</translation>
     </message>
 </context>
 <context>

@@ -187,12 +187,16 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
         <translation>%1 の削除後のフォルダーの同期に失敗しました</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>%1 には、中断された保存の以前のテキストが残っています。ファイルをもう一度開いて、復元するか破棄してください</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>バックアップのフォルダーの同期に失敗しました</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>%1 には、中断された保存の以前のテキストが残っています。内容を確認してから、復元する(ファイルをもう一度開くと確認されます)か削除してください。何も変更されていません</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>以前のテキストのコピーの %1 への保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -821,6 +825,22 @@ For example: %1</source>
     <message>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>「%1」はサーバー上のファイルのアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>以前のテキストを復元中… ファイルに書き戻されるとウィンドウが閉じます。</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>以前のテキストのコピーを削除中… 削除されるとウィンドウが閉じます。</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>以前のテキストを復元中…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>以前のテキストのコピーを削除中…</translation>
     </message>
 </context>
 <context>

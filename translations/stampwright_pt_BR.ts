@@ -187,12 +187,16 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
         <translation>Falha ao sincronizar a pasta depois de remover %1</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>%1 contém o texto anterior de um salvamento interrompido; abra o arquivo novamente para restaurá-lo ou descartá-lo</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>Falha ao sincronizar a pasta do backup</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>%1 contém o texto anterior de um salvamento interrompido: examine-o e depois restaure-o (abra o arquivo novamente para ser perguntado) ou remova-o. Nada foi alterado</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>Falha ao manter uma cópia do texto anterior em %1</translation>
     </message>
 </context>
 <context>
@@ -828,6 +832,22 @@ Por exemplo: %1</translation>
     <message>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>&quot;%1&quot; não é o endereço de um arquivo em um servidor.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Restaurando o texto anterior… A janela será fechada assim que ele estiver no arquivo.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Removendo a cópia do texto anterior… A janela será fechada assim que ela for removida.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Restaurando o texto anterior…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Removendo a cópia do texto anterior…</translation>
     </message>
 </context>
 <context>

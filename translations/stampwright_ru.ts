@@ -187,12 +187,16 @@ Quorvel Stampwright написан автором для собственных 
         <translation>Не удалось синхронизировать папку после удаления %1</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>%1 содержит предыдущий текст прерванного сохранения; откройте файл снова, чтобы вернуть этот текст или удалить его</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>Не удалось синхронизировать папку резервной копии</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>%1 содержит предыдущий текст прерванного сохранения: просмотрите его, затем верните его (откройте файл снова, чтобы получить вопрос) или удалите. Ничего не изменено</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>Не удалось сохранить копию предыдущего текста в %1</translation>
     </message>
 </context>
 <context>
@@ -835,6 +839,22 @@ For example: %1</source>
     <message>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>«%1» не является адресом файла на сервере.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>Возврат предыдущего текста… Окно закроется, как только текст будет в файле.</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>Удаление копии предыдущего текста… Окно закроется, как только копия будет удалена.</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>Возврат предыдущего текста…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>Удаление копии предыдущего текста…</translation>
     </message>
 </context>
 <context>

@@ -187,12 +187,16 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
         <translation>删除 %1 后同步文件夹失败</translation>
     </message>
     <message>
-        <source>%1 holds the previous text of a save that was cut short; open the file again to put it back or discard it</source>
-        <translation>%1 中保留着一次被中断的保存操作的原文本；请重新打开该文件，以将其恢复或丢弃</translation>
-    </message>
-    <message>
         <source>Syncing the folder of the backup failed</source>
         <translation>同步备份所在的文件夹失败</translation>
+    </message>
+    <message>
+        <source>%1 holds the previous text of a save that was cut short: look at it, then put it back (open the file again to be asked) or remove it. Nothing was changed</source>
+        <translation>%1 中保留着一次被中断的保存操作的原文本：请先查看它，然后将其恢复（重新打开该文件即会询问）或删除。未作任何更改</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the previous text in %1 failed</source>
+        <translation>在 %1 中保留原文本的副本失败</translation>
     </message>
 </context>
 <context>
@@ -821,6 +825,22 @@ For example: %1</source>
     <message>
         <source>&quot;%1&quot; is not an address of a file on a server.</source>
         <translation>“%1”不是服务器上文件的地址。</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back… the window closes once it is in the file.</source>
+        <translation>正在恢复原文本… 原文本写回文件后窗口将关闭。</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text… the window closes once it is gone.</source>
+        <translation>正在删除原文本的副本… 副本删除后窗口将关闭。</translation>
+    </message>
+    <message>
+        <source>Putting the previous text back…</source>
+        <translation>正在恢复原文本…</translation>
+    </message>
+    <message>
+        <source>Removing the copy of the previous text…</source>
+        <translation>正在删除原文本的副本…</translation>
     </message>
 </context>
 <context>

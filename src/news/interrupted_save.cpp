@@ -1,6 +1,7 @@
 #include "news/interrupted_save.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,6 +22,11 @@ namespace stampwright {
 namespace {
 
 constexpr qint64 kChunk = qint64{1} << 20;
+// The longest file name most file systems take; Windows counts UTF-16 units,
+// which are never more than the bytes.
+constexpr qsizetype kNameMax = 255;
+constexpr char kCopySuffix[] = ".before-save";
+constexpr qsizetype kHashDigits = 16;
 
 std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -40,11 +46,32 @@ bool SyncToDisk(QFile& file) {
 
 }  // namespace
 
-QString InterruptedSavePath(const QString& path) { return path + QStringLiteral(".before-save"); }
+QString InterruptedSavePath(const QString& path) {
+    const QString suffix = QString::fromLatin1(kCopySuffix);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = path.left(slash + 1);
+    const QByteArray name = QFile::encodeName(path.mid(slash + 1));
+    if (name.size() + qsizetype{sizeof kCopySuffix - 1} <= kNameMax) return path + suffix;
+    // The whole name's hash tells apart long names that begin alike.
+    const QByteArray hash =
+        QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(kHashDigits);
+    qsizetype keep = kNameMax - qsizetype{sizeof kCopySuffix - 1} - 1 - kHashDigits;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;  // not inside a character
+    return folder + QFile::decodeName(name.left(keep)) + u'~' + QString::fromLatin1(hash) + suffix;
+}
 
 bool HasInterruptedSave(const QString& path) {
     const QFileInfo copy(InterruptedSavePath(path));
     return !copy.isSymLink() && copy.isFile();
+}
+
+void RefuseOverInterruptedSave(const QString& path) {
+    if (!HasInterruptedSave(path)) return;
+    throw EWriteError(SaveStep(QT_TRANSLATE_NOOP("stampwright::SaveStep",
+                                                 "%1 holds the previous text of a save that was cut short: look at "
+                                                 "it, then put it back (open the file again to be asked) or remove "
+                                                 "it. Nothing was changed"),
+                               Encoded(InterruptedSavePath(path))));
 }
 
 void PutBackInterruptedSave(const QString& path) {

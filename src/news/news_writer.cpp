@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "news/interrupted_save.h"
 #include "news/news_errors.h"
 #include "news/platform_save.h"
 
@@ -23,6 +24,7 @@ QString BackupPath(const QString& path) { return path + QStringLiteral(".bak"); 
 std::optional<SaveReport> SaveNewsFile(const QString& path, const TListItems& items, const AskSaveWithoutBackup& ask,
                                        const std::atomic<bool>* stop) {
     CheckEveryRow(items);
+    RefuseOverInterruptedSave(path);
     return WriteReplacing(path, items, ask, stop);
 }
 

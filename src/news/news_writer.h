@@ -41,8 +41,9 @@ using AskSaveWithoutBackup = std::function<bool(const BackupResult&)>;
 // kept, or the file has other hard links, it is written into the file itself,
 // but only once a synced copy of the previous text exists under
 // InterruptedSavePath(path), which goes again once the new text is on the
-// disk; such a save is refused (EWriteError) while a copy that a save cut
-// short left is there. Copies of the previous text never let more people read
+// disk. Any save is refused (EWriteError) while a copy that a save cut short
+// left is there, with nothing changed: it would stay, to be offered back over
+// the newer text. Copies of the previous text never let more people read
 // it than the file did: where its owner or group cannot be kept they are open
 // to the saver alone.
 // Every row is checked first: a row without sub-items throws EStringListError,

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #include "news/backup_result.h"
 #include "news/news_document.h"
@@ -157,8 +158,8 @@ private:
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)(Args...));
 
     // The flow's work as the window shows it: commands greyed out, a busy
-    // cursor, and after a moment the progress with Cancel.
-    void WorkStarted(bool saving);
+    // cursor, and after a moment the progress, with Cancel where it can stop.
+    void WorkStarted(TFileWork work);
     void ShowWorkProgress();
     void WorkProgress(std::size_t done, std::size_t size);
     void WorkEnded();
@@ -221,8 +222,7 @@ private:
     // window goes, so that remembering a folder never waits for the disk.
     QSettings* settings_;
     bool placed_ = false;
-    enum class Working { None, Reading, Saving };
-    Working working_ = Working::None;
+    std::optional<TFileWork> working_;
     QString countBefore_;      // the count panel's text before the work took it over
     QString unreadReason_;     // why the line where reading stopped could not be read
     TimeZone zone_;

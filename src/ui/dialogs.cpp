@@ -179,7 +179,8 @@ TLeftCopyAnswer TQtDialogs::AskInterruptedSave(QWidget* parent, const QString& p
     QPushButton* putBack = box.addButton(tr("&Put Back"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(tr("&Discard the Copy"), QMessageBox::DestructiveRole);
     QPushButton* later = box.addButton(tr("Decide &Later"), QMessageBox::RejectRole);
-    box.setDefaultButton(putBack);
+    // The copy may be older than the file's newest text: a key pressed by habit changes no file.
+    box.setDefaultButton(later);
     box.setEscapeButton(later);
     box.exec();
     if (box.clickedButton() == putBack) return TLeftCopyAnswer::PutBack;

@@ -67,8 +67,9 @@ public:
         return TMomentAnswer::Cancel;
     }
     // Asks what to do with the copy of a file's previous text that a save,
-    // cut short while it wrote into the file, left at copyPath. A stand-in
-    // that does not answer decides later.
+    // cut short while it wrote into the file, left at copyPath. Enter,
+    // Escape and closing mean Later, which changes no file. A stand-in that
+    // does not answer decides later.
     virtual TLeftCopyAnswer AskInterruptedSave(QWidget*, const QString&, const QString&) {
         return TLeftCopyAnswer::Later;
     }

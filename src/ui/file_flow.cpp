@@ -64,6 +64,7 @@ TFileFlow::TFileFlow(TNewsSession& session, TDialogs& dialogs, TOpenDialog& open
     connect(&session_, &TNewsSession::loadProgress, this, &TFileFlow::workProgress);
     connect(&session_, &TNewsSession::loadFinished, this, &TFileFlow::LoadFinished);
     connect(&session_, &TNewsSession::saveFinished, this, &TFileFlow::SaveFinished);
+    connect(&session_, &TNewsSession::settleFinished, this, &TFileFlow::SettleFinished);
     TServerAccess access;
     access.questions = [questions = std::make_shared<TServerQuestions>(background_->MakePoster(), dialogs_, settings_,
                                                                        dialogParent_)](const std::atomic<bool>* stop) {
@@ -135,7 +136,7 @@ void TFileFlow::Read(const QString& path) {
     reading_ = path;
     const ReadSetup setup = setupFor_(path);
     session_.StartLoad(path, setup.settings, setup.currentYear, setup.zone);
-    emit workStarted(false);
+    emit workStarted(TFileWork::Reading);
 }
 
 void TFileFlow::LoadFinished(bool adopted, std::exception_ptr error) {
@@ -154,19 +155,25 @@ void TFileFlow::LoadFinished(bool adopted, std::exception_ptr error) {
 
 void TFileFlow::OfferInterruptedSave(const QString& path) {
     const TLeftCopyAnswer answer = dialogs_.AskInterruptedSave(dialogParent_, path, InterruptedSavePath(path));
-    if (answer == TLeftCopyAnswer::Later) return;
-    const bool putBack = answer == TLeftCopyAnswer::PutBack;
-    background_->Run(
-        [path, putBack, access = session_.ServerAccess()] {
-            if (IsServerPath(path)) SettleServerLeftCopy(path, access, putBack);
-            else putBack ? PutBackInterruptedSave(path) : DiscardInterruptedSave(path);
-            return true;
-        },
-        [this, path, putBack](bool, std::exception_ptr error) {
-            if (error) return emit failed(error);
-            // The list shows what the file held before: read again, it shows the text put back.
-            if (putBack && !Busy() && session_.Path() == path && session_.IsClean()) Read(path);
-        });
+    if (answer == TLeftCopyAnswer::Later || Busy()) return;
+    settling_ = path;
+    puttingBack_ = answer == TLeftCopyAnswer::PutBack;
+    session_.StartSettle(path, puttingBack_);
+    emit workStarted(puttingBack_ ? TFileWork::PuttingBack : TFileWork::Discarding);
+}
+
+void TFileFlow::SettleFinished(std::exception_ptr error) {
+    const QString path = std::exchange(settling_, QString());
+    const Then then = std::exchange(then_, Then::Nothing);
+    emit workEnded();
+    // A failure keeps the window open, as a failed save does: the copy stays, and the user hears why.
+    if (error) return emit failed(error);
+    if (then == Then::Close) {
+        if (MayClose()) emit closeReady();
+        return;
+    }
+    // The list shows what the file held before: read again, it shows the text put back.
+    if (puttingBack_ && session_.Path() == path && session_.IsClean()) Read(path);
 }
 
 bool TFileFlow::HasRowsToSave() {
@@ -201,7 +208,7 @@ void TFileFlow::StartSave(const QString& path) {
     questions.overwrite = [this, path](bool removed) { return dialogs_.AskOverwrite(dialogParent_, path, removed); };
     questions.withoutBackup = [this, path](const BackupResult& backup) { return AllowSaveWithoutBackup(path, backup); };
     session_.StartSave(path, std::move(questions));
-    emit workStarted(true);
+    emit workStarted(TFileWork::Saving);
 }
 
 bool TFileFlow::AllowSaveWithoutBackup(const QString& path, const BackupResult& backup) {
@@ -289,6 +296,12 @@ bool TFileFlow::MayClose() {
         // The rows are being written: the window goes once they are.
         then_ = Then::Close;
         emit note(QCoreApplication::translate("stampwright::TForm1", "Saving\u2026 the window closes once the file is saved."));
+        return false;
+    }
+    if (session_.Settling()) {
+        then_ = Then::Close;
+        emit note(puttingBack_ ? QCoreApplication::translate("stampwright::TForm1", "Putting the previous text back\u2026 the window closes once it is in the file.")
+                               : QCoreApplication::translate("stampwright::TForm1", "Removing the copy of the previous text\u2026 the window closes once it is gone."));
         return false;
     }
     session_.CancelLoad();  // closing stops a load; the list it would replace is what is asked about

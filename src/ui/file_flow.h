@@ -23,6 +23,10 @@ class TDialogs;
 class TNewsSession;
 class TOpenDialog;
 
+// The file work the window shows while it runs: a read, a save, or the copy
+// of the previous text a cut-short save left being put back or removed.
+enum class TFileWork { Reading, Saving, PuttingBack, Discarding };
+
 // The window's file commands, from the question before work could be lost to
 // the file read or written: opening, reloading, saving, the questions on the
 // way and the files last used. The reading and writing run on threads of their
@@ -59,7 +63,8 @@ public:
     // Escape or Cancel: stops a read at once, a save where it still can.
     void Cancel();
     // Asked by the window as it closes: true when it may close now. Otherwise
-    // closeReady follows once a save asked for on the way has ended well.
+    // closeReady follows once a save asked for on the way, or the file work
+    // running, has ended well.
     bool MayClose();
     bool Busy() const;
 
@@ -74,8 +79,8 @@ public:
     static constexpr qsizetype kRecentFiles = 8;
 
 signals:
-    // Reading (saving false) or writing began; progress may follow.
-    void workStarted(bool saving);
+    // File work began; a read's progress may follow.
+    void workStarted(stampwright::TFileWork work);
     // While reading: bytes read of size, then (size 0) rows made.
     void workProgress(std::size_t done, std::size_t size);
     void workEnded();
@@ -88,7 +93,7 @@ signals:
     void note(const QString& text);
     // What went wrong, to be shown as an error.
     void failed(std::exception_ptr error);
-    // The window may close now: the save its closing asked for is done.
+    // The window may close now: the save or the putting back its closing waited for is done.
     void closeReady();
     void recentFilesChecked();
 
@@ -106,6 +111,7 @@ private:
     void LoadFinished(bool adopted, std::exception_ptr error);
     // Offers back the previous text that a save cut short left beside path.
     void OfferInterruptedSave(const QString& path);
+    void SettleFinished(std::exception_ptr error);
     void SaveFinished(const std::optional<SaveReport>& report, std::exception_ptr error);
     bool AllowSaveWithoutBackup(const QString& path, const BackupResult& backup);
     void RememberRecent(const QString& path);
@@ -119,6 +125,8 @@ private:
     QWidget* dialogParent_;
     QString reading_;            // the path being read
     QString saving_;             // the path being written
+    QString settling_;           // the path whose left copy is put back or removed
+    bool puttingBack_ = false;
     bool cancelAsked_ = false;   // Cancel was pressed during the save
     Then then_ = Then::Nothing;  // what a save asked for on the way goes on with
     QString thenPath_;

@@ -94,28 +94,41 @@ void TForm1::OpenInEditorClick() {
                           tr("Open the file in a text editor of your choice."));
 }
 
-void TForm1::WorkStarted(bool saving) {
-    working_ = saving ? Working::Saving : Working::Reading;
+void TForm1::WorkStarted(TFileWork work) {
+    working_ = work;
     countBefore_ = StatusBar1->Panels(0)->text();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);  // busy, but taking input
-    EscapeShortcut->setEnabled(true);
-    btnCancelLoad->setAccessibleDescription(saving ? tr("Stops the save while the file is still as it was (Esc)")
-                                                   : tr("Stops reading the file and keeps the list as it was (Esc)"));
+    // Putting the previous text back or removing its copy cannot stop half-way.
+    const bool stoppable = work == TFileWork::Reading || work == TFileWork::Saving;
+    EscapeShortcut->setEnabled(stoppable);
+    btnCancelLoad->setAccessibleDescription(work == TFileWork::Saving
+                                                ? tr("Stops the save while the file is still as it was (Esc)")
+                                                : tr("Stops reading the file and keeps the list as it was (Esc)"));
     ProgressDelay->start();
     UpdateCommands();
 }
 
 void TForm1::ShowWorkProgress() {
+    if (!working_) return;
     ProgressBar1->show();
-    btnCancelLoad->show();
-    if (working_ == Working::Saving) {
-        ProgressBar1->setRange(0, 0);  // the writer tells no progress
+    if (working_ == TFileWork::Reading || working_ == TFileWork::Saving) btnCancelLoad->show();
+    if (working_ == TFileWork::Reading) return;
+    ProgressBar1->setRange(0, 0);  // the writer tells no progress
+    switch (*working_) {
+    case TFileWork::Saving:
         StatusBar1->SetCountText(tr("Saving\u2026"));
+        break;
+    case TFileWork::PuttingBack:
+        StatusBar1->SetCountText(tr("Putting the previous text back\u2026"));
+        break;
+    default:
+        StatusBar1->SetCountText(tr("Removing the copy of the previous text\u2026"));
+        break;
     }
 }
 
 void TForm1::WorkProgress(std::size_t done, std::size_t size) {
-    if (ProgressDelay->isActive() || working_ != Working::Reading) return;
+    if (ProgressDelay->isActive() || working_ != TFileWork::Reading) return;
     if (size) {
         ProgressBar1->setRange(0, 1000);
         ProgressBar1->setValue(static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(size)));
@@ -128,7 +141,7 @@ void TForm1::WorkProgress(std::size_t done, std::size_t size) {
 }
 
 void TForm1::WorkEnded() {
-    working_ = Working::None;
+    working_.reset();
     ProgressDelay->stop();
     ProgressBar1->hide();
     btnCancelLoad->hide();

@@ -78,7 +78,7 @@ void TNewsSession::Clear() {
 
 void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settings, int currentYear,
                              const std::string& zoneSetting) {
-    if (Saving()) return;
+    if (Busy() && !Loading()) return;
     CancelLoad();
     work_ = Work::Loading;
     const std::uint64_t serial = ++serial_;
@@ -262,6 +262,27 @@ void TNewsSession::FinishSave(std::uint64_t serial, const QString& path, const s
         if (document_.Path() != before) emit pathChanged(document_.Path());
     }
     emit saveFinished(report, error);
+}
+
+void TNewsSession::StartSettle(const QString& path, bool putBack) {
+    if (Busy()) return;
+    work_ = Work::Settling;
+    const std::uint64_t serial = ++serial_;
+    emit historyChanged();
+    // The worker holds nothing of this session's: it may outlast it.
+    background_.Run(
+        [path, putBack, server = server_] {
+            if (IsServerPath(path)) SettleServerLeftCopy(path, server, putBack);
+            else if (putBack) PutBackInterruptedSave(path);
+            else DiscardInterruptedSave(path);
+            return true;
+        },
+        [this, serial](bool, std::exception_ptr error) {
+            if (!Settling() || serial != serial_) return;
+            EndWork();
+            if (!error) interruptedSave_ = false;
+            emit settleFinished(error);
+        });
 }
 
 bool TNewsSession::CancelSave() {

@@ -79,6 +79,14 @@ public:
     bool CancelSave();
     bool Saving() const { return work_ == Work::Saving; }
 
+    // The copy of the previous text that a save cut short left beside path
+    // (see InterruptedSaveLeft): written back into the file (putBack) or
+    // removed, on a thread of its own, as file work like a save; for a file on
+    // a server, there (SettleServerLeftCopy). The rows stay as they are;
+    // settleFinished tells the outcome.
+    void StartSettle(const QString& path, bool putBack);
+    bool Settling() const { return work_ == Work::Settling; }
+
     // How files on servers are reached (see IsServerPath): a path that is an
     // address is read from and saved back to the server through a local copy.
     void SetServerAccess(TServerAccess access) { server_ = std::move(access); }
@@ -152,13 +160,15 @@ signals:
     // The save ended: a report when the file was written; none, with no
     // error, when a question was answered no or the save was stopped.
     void saveFinished(std::optional<SaveReport> report, std::exception_ptr error);
+    // The copy was put back or removed, or error says why not (it stays then).
+    void settleFinished(std::exception_ptr error);
 
 public:
     struct LoadResult;
     struct SaveResult;
 
 private:
-    enum class Work { None, Loading, Saving };
+    enum class Work { None, Loading, Saving, Settling };
     void FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result, std::exception_ptr error);
     void FinishSave(std::uint64_t serial, const QString& path, const std::shared_ptr<SaveResult>& result,
                     std::exception_ptr error);

@@ -135,3 +135,51 @@ TEST_F(SaveKills, EveryStepLeavesACompleteText_Slow) {
         std::printf("[ kills    ] %s: %zu system calls, %d left a named complete copy\n", c.name, steps.size(), leftovers);
     }
 }
+
+// A file whose name leaves no room for ".before-save" is written in place
+// behind a copy all the same, under the name the next load looks for: a kill
+// in the middle of the writing leaves the previous text there, whole.
+TEST_F(SaveKills, AKillWhileALongNamedFileIsWrittenInPlaceLeavesItsCopy) {
+    if (kPortableSave) GTEST_SKIP() << "the portable layer never writes into the file itself";
+    if (const auto why = WhyNoStrace()) GTEST_SKIP() << *why;
+    std::string old;
+    for (int row = 1500; row >= 1; --row) old += std::to_string(1000000 + row) + "|article " + std::to_string(row) + "\n";
+    std::string euros, cyrillic;
+    for (int i = 0; i < 85; ++i) euros += "\xe2\x82\xac";
+    for (int i = 0; i < 123; ++i) cyrillic += "\xd0\xb6";
+    struct Case {
+        const char* what;
+        std::string name;
+        bool olderBackup;  // the copy is then one of its own, not a second name of the new backup
+    } const cases[] = {
+        {"244 bytes, behind the new backup", std::string(240, 'n') + ".txt", false},
+        {"244 bytes, behind a copy of its own", std::string(240, 'n') + ".txt", true},
+        {"250 bytes of two-byte characters", cyrillic + ".txt", true},
+        // No room for news.txt.bak either: saved without a backup, as save_once answers.
+        {"255 bytes of three-byte characters", euros, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : Entries()) QFile::remove(Path(name.toUtf8().constData()));
+        const QString news = Path(c.name.c_str()), link = Path("link.txt");
+        Put(news, old);
+        ASSERT_EQ(::link(QFile::encodeName(news).constData(), QFile::encodeName(link).constData()), 0);
+        if (c.olderBackup) Put(news + ".bak", "older\n");
+        // The first batch of rows is written into the file; the kill comes before the second.
+        RunQuietly("strace", {"-f", "-qq", "-o", "/dev/null", "-e", "trace=writev", "-e",
+                              "inject=writev:signal=SIGKILL:when=2", SAVE_ONCE_PATH, news});
+        const std::string torn = Get(news);
+        ASSERT_NE(torn, old) << "the save was not cut short in the middle";
+        ASSERT_EQ(torn.rfind("1001499|article 1499\r\n", 0), 0u) << "no new text was written";  // the edited row goes last
+        ASSERT_EQ(torn.find("|article 1\n"), torn.size() - 11) << "the save ran to its end";
+        EXPECT_EQ(Get(link), torn);
+
+        ASSERT_TRUE(stampwright::HasInterruptedSave(news)) << Entries().join(' ').toStdString();
+        EXPECT_EQ(Get(stampwright::InterruptedSavePath(news)), old);
+        const ino_t inode = StatOf(news).st_ino;
+        stampwright::PutBackInterruptedSave(news);
+        EXPECT_EQ(Get(news), old);
+        EXPECT_EQ(StatOf(news).st_ino, inode);
+        EXPECT_FALSE(stampwright::HasInterruptedSave(news));
+    }
+}

@@ -264,3 +264,55 @@ TEST_F(FileFlow, ThePreviousTextLeftByACutShortSaveIsOfferedBack) {
         QFile::remove(Path("news.txt.before-save"));
     }
 }
+
+// Putting the previous text back, or removing its copy, is file work as a
+// save is: nothing else starts on the file meanwhile, the window shows it, and
+// closing waits for it without holding up the window.
+TEST_F(FileFlow, PuttingBackIsFileWorkThatSavingWaitsForAndClosingWaitsOut) {
+    for (const TLeftCopyAnswer answer : {TLeftCopyAnswer::PutBack, TLeftCopyAnswer::Discard}) {
+        const bool putBack = answer == TLeftCopyAnswer::PutBack;
+        SCOPED_TRACE(putBack ? "put back" : "discard");
+        const auto held = std::make_shared<HeldWork>();
+        dialogs->leftCopyAnswers = {answer};
+        dialogs->onLeftCopyAsked = [held] { HeldWork::Hold(held); };  // only what the answer starts
+        form->show();  // again, once closed
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        Put(Path("news.txt"), "300|c\r\n200|b\r\n100|");  // half of a new text
+        Put(Path("news.txt.before-save"), "9|old\r\n");
+        form->LoadFile(Path("news.txt"));
+        QTRY_COMPARE(held->Started(), 1);
+
+        // Busy as during a save: the commands that would start other file work are off, and refuse.
+        EXPECT_TRUE(form->Files1->Busy());
+        for (QAction* a : {form->actSave, form->actSaveAs, form->actReload, form->actLoad, form->actOpenServer})
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_FALSE(form->btnSave->isEnabled());
+        EXPECT_FALSE(form->btnLoad->isEnabled());
+        form->Files1->Save();
+        form->Files1->Reload();
+        QTest::qWait(50);
+        EXPECT_EQ(held->Started(), 1);  // nothing else started on the file
+        EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|c\r\n200|b\r\n100|"));
+        // The window shows it working, and cannot stop what cannot stop half-way.
+        QTRY_VERIFY(form->ProgressBar1->isVisible());
+        EXPECT_EQ(Count(), putBack ? "Putting the previous text back\u2026" : "Removing the copy of the previous text\u2026");
+        EXPECT_FALSE(form->btnCancelLoad->isVisible());
+
+        // Closing waits for the file while the window goes on answering.
+        EXPECT_FALSE(form->close());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->StatusBar1->currentMessage().contains("the window closes once")) <<
+            form->StatusBar1->currentMessage().toStdString();
+        QTest::qWait(50);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(QFile::exists(Path("news.txt.before-save")));
+
+        held->Release();
+        QTRY_VERIFY(!form->isVisible());
+        EXPECT_FALSE(QFile::exists(Path("news.txt.before-save")));
+        EXPECT_EQ(Get(Path("news.txt")), putBack ? QByteArray("9|old\r\n") : QByteArray("300|c\r\n200|b\r\n100|"));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        TBackground::SetStarter(nullptr);
+        dialogs->onLeftCopyAsked = nullptr;
+    }
+}

@@ -198,3 +198,29 @@ TEST_F(RealDialogs, TheQuestionBeforeASaveWithoutBackup) {
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("600|a\r\n200|b\r\n"));
     EXPECT_FALSE(form->isWindowModified());
 }
+
+// The copy a cut-short save left may be older than the file's newest text:
+// Enter and Escape decide later, and no file changes.
+TEST_F(RealDialogs, TheLeftCopyQuestionChangesNoFileOnEnterOrEscape) {
+    SKIP_WITHOUT_ACTIVATION();
+    Put(Path("news.txt"), "300|c\r\n200|b\r\n");
+    Put(Path("news.txt.before-save"), "9|old\r\n");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        QString text, defaultButton;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            if (box->defaultButton()) defaultButton = box->defaultButton()->text();
+            QTest::keyClick(box, key);
+        });
+        form->LoadFile(Path("news.txt"));
+        WaitForFiles();
+        QTest::qWait(50);
+        EXPECT_TRUE(text.contains("news.txt.before-save")) << text.toStdString();
+        EXPECT_EQ(defaultButton, "Decide &Later");
+        EXPECT_EQ(Get(Path("news.txt")), QByteArray("300|c\r\n200|b\r\n"));
+        EXPECT_EQ(Get(Path("news.txt.before-save")), QByteArray("9|old\r\n"));
+        EXPECT_EQ(Column(1), (QStringList{"300", "200"}));
+        EXPECT_FALSE(form->Files1->Busy());
+    }
+}

@@ -232,3 +232,32 @@ TEST(OnAnFtpsServer, AnotherCertificateForATrustedServerIsAskedAboutAsSuch) {
     EXPECT_EQ(form.ListView1->Model().rowCount(), 0);
     EXPECT_EQ(QSettings().value("servers/certificate/" + host).toString(), "AA:BB:CC");
 }
+
+// Putting the old text back on the server is file work as a save is: nothing
+// else starts on the file meanwhile, and closing waits for it.
+TEST_F(OnAnSftpServer, PuttingTheOldTextBackIsFileWorkThatClosingWaitsFor) {
+    server->TrustHostKey();
+    WriteFile(news, "1800000000|half of the new text\r\n");
+    WriteFile(server->files() / "news.txt.before-save", kNews);
+    const auto held = std::make_shared<HeldWork>();
+    dialogs->leftCopyAnswers = {TLeftCopyAnswer::PutBack};
+    dialogs->onLeftCopyAsked = [held] { HeldWork::Hold(held); };
+    dialogs->inputs.push_back(address);
+    form->actOpenServer->trigger();
+    QTRY_COMPARE(held->Started(), 1);
+    EXPECT_TRUE(form->Files1->Busy());
+    EXPECT_FALSE(form->actSave->isEnabled());
+    EXPECT_FALSE(form->actOpenServer->isEnabled());
+    EXPECT_FALSE(form->close());
+    QTest::qWait(50);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ReadFile(news), "1800000000|half of the new text\r\n");
+
+    held->Release();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 30000);
+    EXPECT_EQ(ReadFile(news), kNews);
+    EXPECT_FALSE(fs::exists(server->files() / "news.txt.before-save"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    TBackground::SetStarter(nullptr);
+    dialogs->onLeftCopyAsked = nullptr;
+}

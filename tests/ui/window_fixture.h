@@ -11,11 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "time/regional_settings.h"
+#include "ui/background.h"
 #include "ui/Unit1.h"
 #include "ui/dialogs.h"
 #include "ui/error_display.h"
@@ -80,8 +85,10 @@ public:
         return Next(withoutBackupAnswers, false);
     }
     std::deque<stampwright::TLeftCopyAnswer> leftCopyAnswers;
+    std::function<void()> onLeftCopyAsked;  // runs as the answer is given
     stampwright::TLeftCopyAnswer AskInterruptedSave(QWidget*, const QString& path, const QString& copyPath) override {
         questions << "put back " + QFileInfo(path).fileName() + " from " + QFileInfo(copyPath).fileName();
+        if (onLeftCopyAsked) onLeftCopyAsked();
         return Next(leftCopyAnswers, stampwright::TLeftCopyAnswer::Later);
     }
     // A connection's questions.
@@ -142,6 +149,38 @@ private:
         a.swap(q.front());
         q.pop_front();
         return a;
+    }
+};
+
+// Work started from now on waits until let go: a disk that is slow to write.
+struct HeldWork {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    bool released = false;
+
+    static void Hold(const std::shared_ptr<HeldWork>& self) {
+        stampwright::TBackground::SetStarter([self](std::function<void()> work) {
+            {
+                const std::lock_guard<std::mutex> lock(self->mutex);
+                ++self->started;
+            }
+            std::thread([self, work = std::move(work)] {
+                std::unique_lock<std::mutex> lock(self->mutex);
+                self->changed.wait(lock, [&] { return self->released; });
+                lock.unlock();
+                work();
+            }).detach();
+        });
+    }
+    int Started() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return started;
+    }
+    void Release() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
     }
 };
 

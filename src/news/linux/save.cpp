@@ -180,35 +180,25 @@ bool PutBack(const PreviousFile& old, int copy) {
            ::futimens(old.fd.get(), times) == 0;
 }
 
-// Where an in-place save keeps the previous text while it writes: the fixed
-// name beside the file, or a temporary one where the fixed name is too long.
-struct CopyName {
-    DirEntry entry;
-    bool fits = true;
-};
-
 // The new text written into the previous file itself, once a complete copy of
 // the previous text is on the disk under the copy's name: a second name of the
 // backup just made, or else a copy of its own. The name goes once the new text
 // is on the disk; a save cut short leaves it, for the next load to offer back.
-FileIdentity WriteInPlace(const PreviousFile& old, const TListItems& items, const CopyName& copyName,
+FileIdentity WriteInPlace(const PreviousFile& old, const TListItems& items, const DirEntry& folder,
                           const DirEntry& backup, const BackupResult& backupResult, NewFile& backupCopy,
                           BackupGuard& guard, Naming naming, const StopFlag& stop, SaveReport& report) {
-    const DirEntry& folder = copyName.entry;
     const int dir = folder.dir.get();
     NewFile spare;
     std::string spareName;  // the copy's name in folder, once it has one
     const bool backedUp = backupResult.kind == BackupResult::Made && backupCopy.Valid();
     int copy = backedUp ? backupCopy.Handle() : -1;
-    if (backedUp && copyName.fits &&
-        ::linkat(backup.dir.get(), backup.name.c_str(), dir, folder.name.c_str(), 0) == 0) {
+    if (backedUp && ::linkat(backup.dir.get(), backup.name.c_str(), dir, folder.name.c_str(), 0) == 0) {
         spareName = folder.name;
-    } else if (copyName.fits || !backedUp) {
+    } else {
         int error = MakeCopy(old.fd.get(), old.st, folder, spare, naming);
-        std::string named;
-        if (error == 0) error = copyName.fits ? spare.Link(named = folder.name) : spare.LinkTemporary(folder.name, named);
+        if (error == 0) error = spare.Link(folder.name);
         if (error != 0) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Keeping a copy of the previous text failed"), error);
-        spareName = named;
+        spareName = folder.name;
         copy = spare.Handle();
     }
     const auto dropSpare = [&] {
@@ -253,20 +243,20 @@ FileIdentity WriteInPlace(const PreviousFile& old, const TListItems& items, cons
     return written;
 }
 
-// Where an in-place save keeps its copy: refused while a save cut short has left one there.
-CopyName CopyNameFor(const std::string& name) {
+// Where an in-place save keeps its copy, under the name the next load looks
+// for: a save finds it free (see RefuseOverInterruptedSave), or it is refused.
+// A name the file system finds too long is refused too: a copy the load cannot
+// find would leave a torn file that nobody is told of.
+DirEntry CopyNameFor(const std::string& name) {
     const std::string copyPath = QFile::encodeName(InterruptedSavePath(QFile::decodeName(name.c_str()))).toStdString();
-    CopyName result;
-    if (const int error = DirEntry::Open(copyPath, result.entry))
+    DirEntry result;
+    if (const int error = DirEntry::Open(copyPath, result))
         ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Keeping a copy of the previous text failed"), error);
     struct stat st {};
-    if (::fstatat(result.entry.dir.get(), result.entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        throw EWriteError(SaveStep(QT_TRANSLATE_NOOP("stampwright::SaveStep",
-                                                     "%1 holds the previous text of a save that was cut short; open the "
-                                                     "file again to put it back or discard it"),
-                                   copyPath));
-    if (errno == ENAMETOOLONG) result.fits = false;
-    else if (errno != ENOENT) ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Keeping a copy of the previous text failed"), errno);
+    const int error = ::fstatat(result.dir.get(), result.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? EEXIST : errno;
+    if (error != ENOENT)
+        ThrowWriteError(QT_TRANSLATE_NOOP("stampwright::SaveStep", "Keeping a copy of the previous text in %1 failed"),
+                        error, copyPath);
     return result;
 }
 
@@ -301,7 +291,7 @@ std::optional<SaveReport> SaveOnLinux(const QString& path, const TListItems& ite
     NewFile fresh;
     if (const int error = fresh.Create(target, exists ? kPrivateMode : 0666, naming)) ThrowCreateError(name, error);
     const bool inPlace = exists && (old.st.st_nlink > 1 || KeepAttributes(old.fd.get(), old.st, fresh.Handle()) != 0);
-    std::optional<CopyName> copyName;
+    std::optional<DirEntry> copyName;
     if (inPlace) {
         fresh.Discard();
         copyName = CopyNameFor(name);
