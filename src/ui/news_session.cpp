@@ -163,10 +163,15 @@ void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadRe
     const std::exception_ptr stoppedAt = result->file->error;
     zoneProblem_ = result->zoneProblem;
     interruptedSave_ = result->interruptedSave;
+    // The old list's bytes may be a file's by now, whose removal waits for the
+    // disk: the last hold on them goes on a thread of its own.
+    std::vector<std::shared_ptr<RowBytes>> old = Items().Buffers();
     ReplaceRows([&] {
         document_.Adopt(std::move(*result->file));
         result->file.reset();
     });
+    if (!old.empty())
+        background_.Run([old = std::move(old)]() mutable { old.clear(); return true; }, [](bool, std::exception_ptr) {});
     emit pathChanged(document_.Path());
     emit loadFinished(true, stoppedAt);
 }
