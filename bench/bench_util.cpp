@@ -1,11 +1,20 @@
 #include "bench_util.h"
 
-#include <sys/resource.h>
+#include <fstream>
 
 long PeakMemoryKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+bool ResetPeakMemory() {
+    std::ofstream refs("/proc/self/clear_refs");
+    refs << "5\n";  // resets the peak resident size (Linux 4.0 on)
+    refs.close();
+    return static_cast<bool>(refs);
 }
 
 void Report(const char* phase, double seconds) { std::printf("%s %.4f\n", phase, seconds); }

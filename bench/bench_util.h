@@ -17,6 +17,10 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
+// VmHWM: the most of the process's memory that was resident at once.
 long PeakMemoryKiB();
+// Starts VmHWM afresh from what is resident now, so that the next peak is of
+// what follows; false where the system does not let it.
+bool ResetPeakMemory();
 // One "name seconds" line that bench/run.sh collects.
 void Report(const char* phase, double seconds);

@@ -90,11 +90,12 @@ report() {  # label, column (2 = best, 3 = median), figures file, articles, byte
         xl = f["x11_load"]; xe = f["x11_edit"]; xs = f["x11_save"]
         wf1 = f["window_find_first"]; wfc = f["window_find_count"]; wsh = f["window_shift_all"]; wsu = f["window_shift_undo"]
         xf1 = f["x11_find_first"]; xfc = f["x11_find_count"]; xsh = f["x11_shift_all"]; wsp = f["window_shift_peak_kib"]
-        wlp = f["window_load_peak_kib"]; st = f["start_x11"]
+        wlp = f["window_load_peak_kib"]; st = f["start_x11"]; wrl = f["window_reload"]; wrp = f["window_reload_peak_kib"]
         printf "\n%d articles, %.0f MiB, %s of five runs\n", n, bytes / 1048576, label
         printf "  cp %.3f s   cp + sync %.3f s   gawk %.3f s\n", cp, cpsync, gawk
         printf "  core: read %.3f s  save %.3f s  total %.3f s\n", cr, cs, ct
         printf "  window: load %.3f s  edit+re-sort %.3f s  undo %.3f s  redo %.3f s  save %.3f s  peak %.0f MiB\n", wl, we, wu, wr, ws, wp / 1024
+        printf "  reload (F5) of the loaded file %.3f s  peak %.0f MiB (the old list kept until the new one is read)\n", wrl, wrp / 1024
         printf "  X11 window: load %.3f s  edit+re-sort %.3f s  save %.3f s\n", xl, xe, xs
         printf "  find: first count %.3f s  count after a keystroke %.3f s   X11: %.3f s  %.3f s\n", wf1, wfc, xf1, xfc
         printf "  shift every row: %.3f s  its undo %.3f s  peak then %.0f MiB   X11: %.3f s\n", wsh, wsu, wsp / 1024, xsh
@@ -109,6 +110,7 @@ report() {  # label, column (2 = best, 3 = median), figures file, articles, byte
         printf "  edit / window load       %.3f (at most 0.10)\n", we / wl
         printf "  window save / core save  %.2f  (at most 1.5)\n", ws / cs
         printf "  load peak / file size    %.2f  (at most 1.20 at a million articles)\n", wlp * 1024 / bytes
+        printf "  reload peak / file size  %.2f  (at most 1.30 at a million articles)\n", wrp * 1024 / bytes
         printf "  shift+undo peak / size   %.2f  (at most 1.30 at a million articles)\n", wsp * 1024 / bytes
     }' "$3"
 }

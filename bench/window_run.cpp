@@ -1,10 +1,11 @@
 // The real window, on the offscreen platform unless QT_QPA_PLATFORM names
 // another (xcb under Xvfb, as a user sees it): "Load news.txt" with a scripted
-// file answer, one date edit through the double-click with its re-sort, its
+// file answer, "Reload" (F5) of the loaded file, one date edit through the double-click with its re-sort, its
 // undo and redo, finding a word, shifting every row's date and taking that
 // back, "Save".
 //   bench_window <news file>   (the file is rewritten; its .bak is removed first)
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -42,11 +43,28 @@ int main(int argc, char** argv) {
         while (form.Files1->Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         QCoreApplication::processEvents();
     };
+    const long long fileKiB = QFileInfo(answers->file).size() / 1024;
     Stopwatch clock;
     QTest::mouseClick(form.btnLoad, Qt::LeftButton);
     waitForFiles();  // the list shows its rows
     const double load = clock.Lap();
     const long loadPeak = PeakMemoryKiB();
+
+    // F5, the list as loaded: the old list stays until the new one has been
+    // read, in case the read fails, but its bytes need not stay in memory.
+    const char* const lineBefore = form.Session1->Items().Tail(0).data();
+    const int rowsBefore = form.ListView1->Model().rowCount();
+    QTest::keyClick(&form, Qt::Key_F5);
+    waitForFiles();
+    const double reload = clock.Lap();
+    const long reloadPeak = PeakMemoryKiB();
+    if (form.Session1->Items().Tail(0).data() == lineBefore ||
+        form.ListView1->Model().rowCount() != rowsBefore) {
+        std::fprintf(stderr, "the reload did not replace the list\n");
+        return 1;
+    }
+    // The peaks below are those of the steps that follow, from the reloaded list on.
+    const bool peakReset = ResetPeakMemory();
 
     const int rows = form.ListView1->Model().rowCount();
     const int row = rows / 2;
@@ -133,6 +151,7 @@ int main(int argc, char** argv) {
     waitForFiles();
     const double save = clock.Lap();
     Report("window_load", load);
+    Report("window_reload", reload);
     Report("window_edit", edit);
     Report("window_undo", undo);
     Report("window_redo", redo);
@@ -145,8 +164,10 @@ int main(int argc, char** argv) {
     Report("window_shift_undo", shiftUndo);
     Report("window_save", save);
     std::printf("window_find_says %s\n", qPrintable(counted));
-    std::printf("window_rows %d\nwindow_load_peak_kib %ld\nwindow_peak_kib %ld\nwindow_shift_only_peak_kib %ld\n"
-                "window_shift_peak_kib %ld\n",
-                rows, loadPeak, editPeak, shiftPeak, PeakMemoryKiB());
+    std::printf("window_rows %d\nwindow_file_kib %lld\nwindow_load_peak_kib %ld\nwindow_reload_peak_kib %ld\n"
+                "window_peak_kib %ld\nwindow_shift_only_peak_kib %ld\nwindow_shift_peak_kib %ld\n",
+                rows, fileKiB, loadPeak, reloadPeak, editPeak,
+                shiftPeak, PeakMemoryKiB());
+    if (!peakReset) std::printf("window_peaks_include_reload 1\n");
     return 0;
 }

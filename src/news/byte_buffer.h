@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 
 #include "news/large_memory.h"
@@ -20,10 +21,15 @@ public:
 
     char* data() const { return data_; }
     std::size_t size() const { return size_; }
+    // The bytes leave memory until they are touched again, from then on
+    // read-only (see MoveLargeToFile). For a buffer nothing writes any more,
+    // called by one thread at a time.
+    bool LeaveMemory(const char* folder, const std::atomic<bool>* stop = nullptr) noexcept;
 
 private:
     char* data_ = nullptr;
     std::size_t size_ = 0;
+    bool inFile_ = false;
 };
 
 }  // namespace stampwright

@@ -23,7 +23,7 @@ void TListItems::Clear() {
     longLines_.clear();
 }
 
-void TListItems::AdoptBuffer(ByteBuffer buffer) { buffers_.push_back(std::move(buffer)); }
+void TListItems::AdoptBuffer(ByteBuffer buffer) { buffers_.push_back(std::make_shared<RowBytes>(std::move(buffer))); }
 
 void TListItems::SetCaptionFormat(CaptionFormat format) { format_ = std::move(format); }
 

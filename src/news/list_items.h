@@ -2,12 +2,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "news/byte_buffer.h"
+#include "news/row_bytes.h"
 #include "news/text_arena.h"
 #include "time/regional_settings.h"
 #include "time/time_zone.h"
@@ -80,6 +82,8 @@ public:
     void Reserve(std::size_t rows) { rows_.reserve(rows); }
     // Keeps a buffer alive for as long as rows may point into it.
     void AdoptBuffer(ByteBuffer buffer);
+    // The buffers the rows point into, for letting them leave memory (see RowBytes).
+    const std::vector<std::shared_ptr<RowBytes>>& Buffers() const { return buffers_; }
     void SetCaptionFormat(CaptionFormat format);
     const CaptionFormat& Format() const { return format_; }
     // The zone the date texts are shown in; a date typed in another zone is
@@ -141,7 +145,7 @@ public:
 
 private:
     RowVector rows_;
-    std::vector<ByteBuffer> buffers_;
+    std::vector<std::shared_ptr<RowBytes>> buffers_;
     CaptionFormat format_;
     TimeZone zone_;
     std::uint32_t zoneSerial_ = 0;  // counts the changes of zone

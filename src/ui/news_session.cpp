@@ -1,5 +1,8 @@
 #include "ui/news_session.h"
 
+#include <QDir>
+#include <QStorageInfo>
+
 #include "news/interrupted_save.h"
 #include "ui/progress_throttle.h"
 #include "ui/server_copy.h"
@@ -8,6 +11,16 @@ namespace stampwright {
 
 namespace {
 struct Stopped {};  // thrown out of a worker's progress report once its work was stopped
+
+// Where the bytes of a list being replaced wait for the new one: the
+// temporary folder, or /var/tmp when that one is in memory itself.
+std::string PagingFolder() {
+    const QString temp = QDir::tempPath();
+    const QByteArray type = QStorageInfo(temp).fileSystemType();
+    const bool inMemory = type == "tmpfs" || type == "ramfs";
+    return QFile::encodeName(inMemory && QDir(QStringLiteral("/var/tmp")).exists() ? QStringLiteral("/var/tmp") : temp)
+        .toStdString();
+}
 
 TNewsDocument::LoadedFile ReadFile(const QString& path, const RegionalSettings& settings, int currentYear,
                                    const TNewsDocument::LoadProgress& progress) {
@@ -96,7 +109,15 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
         tell(done, size);
     };
     background_.Run(
-        [report, tell, path, settings, currentYear, zoneSetting, read = reader_, server = server_, cancel = cancel_] {
+        [report, tell, path, settings, currentYear, zoneSetting, read = reader_, server = server_, cancel = cancel_,
+         old = Items().Buffers()]() mutable {
+            // The list stays until the new one has been read, in case that fails,
+            // but its bytes need not stay in memory meanwhile.
+            if (!old.empty()) {
+                const std::string folder = PagingFolder();
+                for (const std::shared_ptr<RowBytes>& bytes : old) bytes->LeaveMemory(folder, cancel.get());
+                old.clear();  // they go with the list
+            }
             auto result = std::make_shared<LoadResult>();
             // The last report held back is told when the work ends, however it ends.
             struct FlushAtEnd {
@@ -156,10 +177,15 @@ void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadRe
     const std::exception_ptr stoppedAt = result->file->error;
     zoneProblem_ = result->zoneProblem;
     interruptedSave_ = result->interruptedSave;
+    // The old list's bytes may be a file's by now, whose removal waits for the
+    // disk: the last hold on them goes on a thread of its own.
+    std::vector<std::shared_ptr<RowBytes>> old = Items().Buffers();
     ReplaceRows([&] {
         document_.Adopt(std::move(*result->file));
         result->file.reset();
     });
+    if (!old.empty())
+        background_.Run([old = std::move(old)]() mutable { old.clear(); return true; }, [](bool, std::exception_ptr) {});
     emit pathChanged(document_.Path());
     emit loadFinished(true, stoppedAt);
 }

@@ -1,8 +1,13 @@
-// The session behind the window: a load that is stopped, the date texts a list
-// keeps through a change of the regional settings, and the history's budget.
+// The session behind the window: a load that is stopped, a reload that is
+// stopped or fails with the old list's bytes out of memory, the date texts a
+// list keeps through a change of the regional settings, and the history's budget.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 
+
+#include "../news/mapping_kind.h"
+#include "news/news_errors.h"
 #include "news/news_writer.h"
 #include "time/local_clock.h"
 #include "ui/locale_settings.h"
@@ -79,6 +84,90 @@ TEST_F(Session, AStoppedLoadLeavesTheListItsFileAndItsHistory) {
     Load(Path("new.txt"));
     EXPECT_EQ(Column(1), QStringList{"9"});
     EXPECT_FALSE(form->actUndo->isEnabled());
+}
+
+// A list large enough for its bytes to leave memory while a reload reads the
+// file again: whether the reload is stopped or fails, the list is exactly as
+// it was, its rows, edits, history and selection, and its bytes (by then in a
+// file) are the same bytes.
+TEST_F(Session, AReloadThatStopsOrFailsLeavesAListWhoseBytesLeftMemoryAsItWas) {
+    SKIP_WITHOUT_ACTIVATION();
+    const QString news = Path("news.txt");
+    QByteArray text;
+    std::string saved;  // as a save writes it
+    for (int k = 0; k < 24000; ++k) {  // 6 MB: pages of its own, the way a large file's bytes are kept
+        const QByteArray line = QByteArray::number(1700000000 - 60 * k) + "|" + QByteArray(250, "xyz"[k % 3]);
+        text += line + (k % 2 ? "\n" : "\r\n");
+        saved += line.toStdString() + "\r\n";
+    }
+    Put(news, text);
+    ClickLoad(news);
+    ASSERT_EQ(form->ListView1->Model().rowCount(), 24000);
+    ShiftAll(3600);
+    ClickRow(5);
+    const std::string bytes = Bytes();
+    const QStringList dates = Column(0);
+    const QString title = form->windowTitle(), count = Count();
+    const RowIndexes selected = form->ListView1->SelectedRows();
+    const char* const firstLine = form->Session1->Items().Tail(0).data();
+    ASSERT_EQ(selected, RowIndexes{5});
+
+    struct Way {
+        const char* name;
+        std::function<void()> before, after;  // the trouble made, and taken away
+        bool tells;                           // an error is shown
+    } const ways[] = {
+        {"stopped", [&] {
+             QObject::connect(form->Session1, &TNewsSession::loadProgress, form.get(), [&] {
+                 if (form->Session1->Loading()) QTest::keyClick(form.get(), Qt::Key_Escape);
+             }, Qt::SingleShotConnection);
+         }, [] {}, false},
+        {"the file gone", [&] { ASSERT_TRUE(QFile::rename(news, Path("away.txt"))); },
+         [&] { ASSERT_TRUE(QFile::rename(Path("away.txt"), news)); }, true},
+        {"a folder in its place", [&] {
+             ASSERT_TRUE(QFile::rename(news, Path("away.txt")));
+             ASSERT_TRUE(QDir().mkdir(news));
+         }, [&] {
+             ASSERT_TRUE(QDir().rmdir(news));
+             ASSERT_TRUE(QFile::rename(Path("away.txt"), news));
+         }, true},
+        {"an error half-way", [&] {
+             form->Session1->SetReader([](const QString& path, const RegionalSettings&, int,
+                                          const TNewsDocument::LoadProgress& progress) -> TNewsDocument::LoadedFile {
+                 progress.bytes(4096, 6000000);
+                 throw EFOpenError(path.toStdString(), "Input/output error");
+             });
+         }, [&] { form->Session1->SetReader(nullptr); }, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const qsizetype errorsBefore = errors.size();
+        way.before();
+        dialogs->unsavedAnswers.push_back(TUnsavedAnswer::Discard);  // asked first, as the shift is unsaved
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        WaitForFiles();
+        way.after();
+        EXPECT_EQ(errors.size(), errorsBefore + (way.tells ? 1 : 0));
+#ifndef STAMPWRIGHT_PORTABLE_SAVE
+        EXPECT_TRUE(InFileMapping(firstLine));  // the bytes did leave memory meanwhile
+#endif
+        EXPECT_EQ(form->Session1->Items().Tail(0).data(), firstLine);
+        EXPECT_TRUE(Bytes() == bytes);  // not printed: megabytes
+        EXPECT_EQ(Column(0), dates);
+        EXPECT_EQ(form->ListView1->SelectedRows(), selected);
+        EXPECT_EQ(form->windowTitle(), title);
+        EXPECT_EQ(Count(), count);
+        EXPECT_TRUE(form->isWindowModified());
+        EXPECT_EQ(form->actUndo->text(), "&Undo Shift dates");
+    }
+    // The shift still goes back to the bytes read, and a reload that succeeds replaces the list.
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Bytes() == saved);
+    Put(news, "9|z\n");
+    dialogs->unsavedAnswers.push_back(TUnsavedAnswer::Discard);
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    WaitForFiles();
+    EXPECT_EQ(Column(1), QStringList{"9"});
 }
 
 // A list shows its dates as the settings it was read under write them, and
