@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "news/news_lines.h"
 #include "news/news_writer.h"
 #include "remote/remote_file.h"
 
@@ -36,7 +37,11 @@ bool IsServerPath(const QString& path);
 remote::Address ServerAddress(const QString& path);
 
 // Both run on a worker thread. The copy's folder is made here; RemoveServerCopy drops it.
-TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, remote::Work& work);
+// lines, when given, gets the copy's bytes where the client kept them in
+// memory while it wrote them, so that they need not be read back; it stays
+// empty otherwise.
+TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, remote::Work& work,
+                            std::optional<NewsLines>* lines = nullptr);
 void RemoveServerCopy(const TServerCopy& copy);
 
 // Writes items to the server's file in copy's place (see remote::Client::Put),
