@@ -26,11 +26,16 @@ TNewsDocument::LoadedFile TNewsDocument::Read(const QString& path, const Regiona
                                                int currentYear, const LoadProgress& progress,
                                                std::size_t mostArticles) {
     NewsLines lines = ReadNewsLines(path, progress.bytes);
+    return Read(std::move(lines), path, settings, currentYear, progress.rows, mostArticles);
+}
+
+TNewsDocument::LoadedFile TNewsDocument::Read(NewsLines&& lines, const QString& path, const RegionalSettings& settings,
+                                               int currentYear, const RowProgress& rows, std::size_t mostArticles) {
     LoadedFile file;
     file.path = path;
     file.identity = lines.identity;
     try {
-        AppendArticleRows(file.items, std::move(lines), settings, currentYear, progress.rows, mostArticles);
+        AppendArticleRows(file.items, std::move(lines), settings, currentYear, rows, mostArticles);
     } catch (const ETooManyArticles& e) {
         throw EFOpenError(path.toStdString(), TooManyArticlesReason(e.Most()));
     } catch (const EConvertError&) {

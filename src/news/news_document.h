@@ -52,6 +52,9 @@ public:
     // mostArticles, which only tests make smaller.
     static LoadedFile Read(const QString& path, const RegionalSettings& settings, int currentYear,
                            const LoadProgress& progress = {}, std::size_t mostArticles = kMostArticles);
+    // As Read, for a file's bytes already in memory; path names that file.
+    static LoadedFile Read(NewsLines&& lines, const QString& path, const RegionalSettings& settings,
+                           int currentYear, const RowProgress& rows = {}, std::size_t mostArticles = kMostArticles);
     // Replaces every row, and the path, with the file's.
     void Adopt(LoadedFile&& file);
     // Read and Adopt, then throws the error that stopped the reading, if any:

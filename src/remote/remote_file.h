@@ -70,6 +70,16 @@ public:
     virtual bool ReplaceWithoutAtomicRename(const Address& address) = 0;
 };
 
+// A fetched file's bytes kept in memory as they are written to the local
+// copy, so that whoever reads them need not read that copy back.
+struct FetchedBytes {
+    // Asked once, before the first byte, with the size the server gave: room
+    // for that many, which is all that may come. nullptr: the file alone.
+    std::function<char*(std::uint64_t size)> room;
+    std::uint64_t count = 0;  // bytes put there, from its start
+    bool filled = false;      // they are the whole local copy
+};
+
 // One piece of work's link with whoever started it.
 struct Work {
     // Set from another thread: give up as soon as possible (RemoteError Stopped).
@@ -77,6 +87,8 @@ struct Work {
     // Bytes moved of total (0 when not known).
     std::function<void(std::uint64_t done, std::uint64_t total)> progress;
     Questions* questions = nullptr;
+    // Fetch: the bytes in memory too, where the client can (filled tells).
+    FetchedBytes* memory = nullptr;
 };
 
 class RemoteError : public std::runtime_error {

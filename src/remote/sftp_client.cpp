@@ -86,15 +86,30 @@ private:
     int fd_;
 };
 
-// The server's file, read whole into local (0600), at most bound bytes.
+// The server's file, read whole into local (0600), at most bound bytes, and
+// into work.memory's room where it gives one.
 std::uint64_t DownloadTo(Channel& channel, const std::string& path, const fs::path& local, std::uint64_t bound,
                          Work& work) {
     LocalFile out(local, O_WRONLY | O_CREAT | O_TRUNC);
     const std::string handle = channel.Open(path, OpenFlag::Read);
+    char* room = work.memory && work.memory->room ? work.memory->room(bound) : nullptr;
+    std::uint64_t kept = 0;
     const std::uint64_t size = channel.Download(
-        handle, [&](const char* data, std::size_t n) { out.Write(data, n, local); },
+        handle,
+        [&](const char* data, std::size_t n) {
+            out.Write(data, n, local);
+            if (!room) return;
+            // Download keeps to the bound; this keeps to the room whatever it does.
+            if (n > bound - kept) throw RemoteError(Kind::Failed, "The file is bigger than the server said.");
+            std::memcpy(room + kept, data, n);
+            kept += n;
+        },
         [&](std::uint64_t done) { Report(work, done, bound); }, bound);
     channel.Close(handle);
+    if (room) {
+        work.memory->count = kept;
+        work.memory->filled = true;
+    }
     return size;
 }
 

@@ -27,6 +27,14 @@ void CloseFd(int& fd) {
     fd = -1;
 }
 
+// A pipe holds 64 KiB unless asked: ssh then stops at every 64 KiB of a
+// transfer and waits for us, which takes the download about twice as long
+// as OpenSSH's sftp takes over its socket pair. Asked for each way, as much
+// as an unprivileged process may have; a system that refuses keeps the default.
+constexpr int kPipeBytes = 1 << 20;
+
+void Widen(int fd) { ::fcntl(fd, F_SETPIPE_SZ, kPipeBytes); }
+
 }  // namespace
 
 SshChild::SshChild(const std::vector<std::string>& argv, const std::vector<std::string>& env,
@@ -38,6 +46,7 @@ SshChild::SshChild(const std::vector<std::string>& argv, const std::vector<std::
         ::close(in[0]), ::close(in[1]);
         Fail("Cannot make a pipe", error);
     }
+    Widen(in[1]), Widen(out[1]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);

@@ -18,8 +18,9 @@ constexpr std::size_t kDefaultLength = 32 * 1024;
 // Replies must fit kMaxPacketLength with their headers.
 constexpr std::size_t kMaxLength = 256 * 1024;
 // Bytes in flight at most, whatever the window: enough to fill a fast link,
-// little enough to keep in memory.
-constexpr std::uint64_t kMaxInFlight = 8 * 1024 * 1024;
+// little enough to keep in memory: as much as OpenSSH's sftp asks for (64
+// reads of 255 KiB). With half as much, a download took 5% longer.
+constexpr std::uint64_t kMaxInFlight = 16 * 1024 * 1024;
 // A WRITE's bytes besides its data: length, type, id, handle length, offset, data length.
 constexpr std::size_t kWriteOverhead = 4 + 1 + 4 + 4 + 8 + 4;
 

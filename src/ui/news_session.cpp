@@ -136,14 +136,19 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
             progress.rows = [&](std::size_t rows) { report(rows, 0); };
             if (IsServerPath(path)) {
                 remote::Work work{cancel.get(), tell, nullptr};
+                std::optional<NewsLines> fetched;
                 try {
-                    result->server = FetchServerCopy(path, server, work);
+                    result->server = FetchServerCopy(path, server, work, &fetched);
                 } catch (const remote::RemoteError& e) {
                     if (e.kind() == remote::RemoteError::Kind::Stopped) return result;  // nothing to tell
                     throw;
                 }
                 tell.Flush();
-                result->file = read(QString::fromStdString(result->server->local), settings, currentYear, progress);
+                const QString local = QString::fromStdString(result->server->local);
+                // The bytes came into memory as they were written: no second pass over the copy.
+                result->file = fetched ? TNewsDocument::Read(std::move(*fetched), local, settings, currentYear,
+                                                             progress.rows)
+                                       : read(local, settings, currentYear, progress);
                 result->file->path = path;  // the list belongs to the server's file
                 result->interruptedSave = result->server->state.leftCopy;
             } else {

@@ -58,7 +58,8 @@ remote::Address ServerAddress(const QString& path) {
     return *address;
 }
 
-TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, remote::Work& work) {
+TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, remote::Work& work,
+                            std::optional<NewsLines>* lines) {
     const remote::Address address = ServerAddress(path);
     TServerCopy copy;
     copy.folder = MakePrivateFolder();
@@ -66,7 +67,24 @@ TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, re
     copy.local = (fs::path(copy.folder) / address.FileName()).string();
     try {
         Asking asking(work, access);
-        copy.state = access.makeClient(address.protocol)->Fetch(address, copy.local, asking.work);
+        remote::Work& own = asking.work;
+        NewsLines kept;
+        remote::FetchedBytes memory;
+        memory.room = [&kept](std::uint64_t size) {
+            kept.bytes = ByteBuffer(static_cast<std::size_t>(size));
+            return kept.bytes.data();
+        };
+        if (lines) own.memory = &memory;
+        copy.state = access.makeClient(address.protocol)->Fetch(address, copy.local, own);
+        if (lines && memory.filled) {
+            // The copy as it is now: what a save to this computer would compare with.
+            const std::optional<FileIdentity> identity = FileIdentity::Of(QString::fromStdString(copy.local));
+            if (identity && identity->exists && static_cast<std::uint64_t>(identity->size) == memory.count) {
+                kept.size = static_cast<std::size_t>(memory.count);
+                kept.identity = *identity;
+                *lines = std::move(kept);
+            }
+        }
     } catch (...) {
         RemoveServerCopy(copy);
         throw;

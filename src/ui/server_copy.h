@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "news/news_lines.h"
 #include "news/news_writer.h"
 #include "remote/remote_file.h"
 
@@ -38,7 +39,11 @@ bool IsServerPath(const QString& path);
 remote::Address ServerAddress(const QString& path);
 
 // Both run on a worker thread. The copy's folder is made here; RemoveServerCopy drops it.
-TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, remote::Work& work);
+// lines, when given, gets the copy's bytes where the client kept them in
+// memory while it wrote them, so that they need not be read back; it stays
+// empty otherwise.
+TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, remote::Work& work,
+                            std::optional<NewsLines>* lines = nullptr);
 void RemoveServerCopy(const TServerCopy& copy);
 // The copy of the old text a save cut off on the server left beside the
 // file (remote::FileState::leftCopy): written back into it, or removed.

@@ -81,6 +81,45 @@ TEST_F(SftpTransfer, OpenAndSaveFilesWithAwkwardNames) {
     }
 }
 
+// The bytes a fetch keeps in memory are the local copy's, over many READs,
+// answered short at the end; room is asked once, for the size announced.
+TEST_F(SftpTransfer, FetchedBytesInMemoryAreTheLocalCopys) {
+    std::string large;
+    for (int i = 0; large.size() < 700 * 1024; ++i)
+        large += std::to_string(1700000000 - i) + "|line " + std::to_string(i) + (i % 3 ? "\r\n" : "\n");
+    const struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {{"empty", ""}, {"one line", "1700000000|a\r\n"}, {"several pieces", large}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerFile("news.txt", c.text);
+        std::string memory;
+        std::vector<std::uint64_t> asked;
+        remote::FetchedBytes kept;
+        kept.room = [&](std::uint64_t size) {
+            asked.push_back(size);
+            memory.assign(size, '\xff');
+            return memory.data();
+        };
+        work.memory = &kept;
+        const FileState read = client->Fetch(AddressFor(server, "news.txt"), local / "read", work);
+        EXPECT_EQ(asked, std::vector<std::uint64_t>{c.text.size()});
+        EXPECT_TRUE(kept.filled);
+        EXPECT_EQ(kept.count, c.text.size());
+        EXPECT_TRUE(memory == c.text) << memory.size() << " bytes";
+        EXPECT_TRUE(ReadFile(local / "read") == c.text);
+        EXPECT_EQ(read.size, c.text.size());
+    }
+    // No room given: the local copy alone, as whole.
+    remote::FetchedBytes none;
+    none.room = [](std::uint64_t) -> char* { return nullptr; };
+    work.memory = &none;
+    client->Fetch(AddressFor(server, "news.txt"), local / "read", work);
+    EXPECT_FALSE(none.filled);
+    EXPECT_TRUE(ReadFile(local / "read") == large);
+}
+
 TEST_F(SftpTransfer, BackupIsMadeFromWhatWasReadAndNeverReplaced) {
     ServerFile("news.txt", "first\n", 0604);
     FileState read = client->Fetch(AddressFor(server, "news.txt"), local / "read", work);

@@ -99,6 +99,35 @@ TEST_F(OnAnSftpServer, AHostKeyIsAskedThenTheFileIsEditedAndSavedBackWithItsBack
     EXPECT_EQ(files, 2u) << "a temporary file was left";
 }
 
+// A file of many READs is listed whole, to its last line without a break, and
+// saved back beside its backup as it was read.
+TEST_F(OnAnSftpServer, AFileOfManyPiecesIsListedWholeAndSavedBackAsItWasRead) {
+    server->TrustHostKey();
+    const int lines = 30000;
+    std::string text, others;
+    for (int i = 0; i < lines; ++i) {
+        const std::string line = std::to_string(1700000000 - i) + "|title " + std::to_string(i) + "|body";
+        text += line + (i + 1 == lines ? "" : i % 3 == 0 ? "\n" : i % 3 == 1 ? "\r\n" : "\r");
+        if (i > 0) others += line + "\r\n";
+    }
+    ASSERT_GT(text.size(), 3u * 256 * 1024);
+    WriteFile(news, text);
+    OpenFromServer();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString() << errorDetails.join('\n').toStdString();
+    const QStringList stamps = Column(1);
+    ASSERT_EQ(stamps.size(), lines);
+    EXPECT_EQ(stamps.front(), "1700000000");
+    EXPECT_EQ(stamps.back(), QString::number(1700000000 - lines + 1));
+
+    EditRow(0);  // the newest stays first
+    ClickSave();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString() << errorDetails.join('\n').toStdString();
+    const std::string saved = ReadFile(news);
+    EXPECT_EQ(saved.substr(saved.find('|'), 14), "|title 0|body\r");
+    EXPECT_TRUE(saved.substr(saved.find("\r\n") + 2) == others);
+    EXPECT_TRUE(ReadFile(server->files() / "news.txt.bak") == text);
+}
+
 TEST_F(OnAnSftpServer, AFileChangedOnTheServerIsAskedAboutAndKeptWhenNotOverwritten) {
     server->TrustHostKey();
     OpenFromServer();
