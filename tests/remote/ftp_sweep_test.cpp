@@ -147,6 +147,7 @@ public:
         const bool reached = WaitFor([&] { return fs::exists(control("at")) || finished(); }, std::chrono::seconds(20)) &&
                              fs::exists(control("at"));
         if (!reached) violations_.push_back("the save never reached the command");
+        bool released = false;
         if (reached && action == Action::Stop) {
             stop_ = true;
             // A stop that is heeded hangs up at once; one past the point of no
@@ -154,9 +155,18 @@ public:
             const auto pressed = std::chrono::steady_clock::now();
             const bool gone = WaitFor([&] { return fs::exists(control("gone")) || finished(); }, kStopWait);
             stopWaits_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count());
-            if (!gone || !fs::exists(control("gone"))) WriteText(control("release"), "");
+            if (!gone || !fs::exists(control("gone"))) {
+                WriteText(control("release"), "");
+                released = true;
+            }
         }
         const Outcome outcome = put.get();
+        // The server's hold ends only after the save did: the next row clears
+        // the signals once it has, or a late "gone" of this one would stand
+        // for the next.
+        if (reached && action == Action::Stop)
+            WaitFor([&] { return fs::exists(control("gone")) || (released && !fs::exists(control("release"))); },
+                    std::chrono::seconds(5));
         // What a fault never reached must not reach the next save.
         WriteText(control("faults"), "");
         Check(outcome, action);
