@@ -5,6 +5,8 @@ target_sources(stampwright_remote PRIVATE
   sftp_askpass.cpp
   sftp_channel.cpp
   sftp_client.cpp
+  sftp_client_replace.cpp
+  sftp_client_write.cpp
   sftp_commands.cpp
   sftp_pool.cpp
   sftp_packets.cpp
