@@ -203,11 +203,11 @@ TEST_F(InterruptedSave, EverySaveIsRefusedWhileACopyItDidNotMakeIsLeft) {
         std::string name;
         bool secondLink;  // forces the save in place
     };
-    std::vector<Case> cases = {
-        {"replaced", "news.txt", false},
-        {"replaced, a long name", kLongNames[3].name, false},
-    };
+    std::vector<Case> cases = {{"replaced", "news.txt", false}};
+    // The portable layer's QSaveFile names its temporary file "<name>.XXXXXX",
+    // which a name this long leaves no room for.
     if (!kPortableSave) {
+        cases.push_back({"replaced, a long name", kLongNames[3].name, false});
         cases.push_back({"in place", "news.txt", true});
         cases.push_back({"in place, a long name", kLongNames[0].name, true});
     }

@@ -24,6 +24,7 @@
 #include "ui/Unit1.h"
 #include "ui/dialogs.h"
 #include "ui/error_display.h"
+#include "ui/secret_edit.h"
 
 using namespace stampwright;
 
@@ -96,12 +97,14 @@ int main(int argc, char** argv) {
     answer.setInterval(50);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || !QApplication::focusWidget()) return;
+        // Into the field itself: while the dialog comes up, focus may not be there yet.
+        auto* field = dialog && dialog->isVisible() ? dialog->findChild<TSecretEdit*>() : nullptr;
+        if (!field || !field->isVisible()) return;
         if (++asked > 1) {
             std::cerr << "asked a second time: the passphrase was refused or not remembered\n";
             std::exit(4);
         }
-        TypeInto(QApplication::focusWidget(), typed);
+        TypeInto(field, typed);
     });
     answer.start();
     form.actOpenServer->trigger();
