@@ -65,6 +65,23 @@ void ReleaseLarge(void* p, std::size_t bytes) noexcept {
         ::munmap(p, bytes);
 }
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
+#endif
+
+namespace {
+// ThreadSanitizer takes a new mapping for a write of all its bytes; one that
+// puts the very same bytes under the same addresses is none, and readers on
+// other threads (the window painting rows) must not be taken for a race.
+struct SameBytesRemap {
+#if defined(__SANITIZE_THREAD__)
+    SameBytesRemap() { __tsan_ignore_thread_begin(); }
+    ~SameBytesRemap() { __tsan_ignore_thread_end(); }
+#endif
+};
+}  // namespace
+
 bool MoveLargeToFile(void* p, std::size_t bytes, bool inFileAlready, const char* folder,
                      const std::atomic<bool>* stop) noexcept {
     if (!p || bytes < kMapFrom) return false;  // heap memory: not a mapping of its own
@@ -80,8 +97,11 @@ bool MoveLargeToFile(void* p, std::size_t bytes, bool inFileAlready, const char*
     // Over the same addresses, which readers on other threads see holding the
     // same bytes throughout. Should the kernel fail it, it may have dropped the
     // old pages already: the file holds them, and a second try maps it.
-    if (moved && ::mmap(p, bytes, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0) == MAP_FAILED)
-        moved = ::mmap(p, bytes, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0) != MAP_FAILED;
+    if (moved) {
+        const SameBytesRemap remap;
+        if (::mmap(p, bytes, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0) == MAP_FAILED)
+            moved = ::mmap(p, bytes, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0) != MAP_FAILED;
+    }
     ::close(fd);  // the mapping keeps the file
     return moved;
 }
