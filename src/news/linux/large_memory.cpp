@@ -98,7 +98,7 @@ bool MoveLargeToFile(void* p, std::size_t bytes, bool inFileAlready, const char*
     // same bytes throughout. Should the kernel fail it, it may have dropped the
     // old pages already: the file holds them, and a second try maps it.
     if (moved) {
-        const SameBytesRemap remap;
+        [[maybe_unused]] const SameBytesRemap remap;
         if (::mmap(p, bytes, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0) == MAP_FAILED)
             moved = ::mmap(p, bytes, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0) != MAP_FAILED;
     }
