@@ -24,8 +24,8 @@
 #include "ui/find_bar.h"
 #include "ui/incomplete_bar.h"
 #include "ui/file_flow.h"
-#include "ui/news_session.h"
-#include "ui/zone_catalog.h"
+#include "app/news_session.h"
+#include "app/zone_catalog.h"
 
 namespace stampwright {
 

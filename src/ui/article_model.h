@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/news_session.h"
+#include "app/news_session.h"
 
 namespace stampwright {
 

@@ -17,7 +17,7 @@
 #include "ui/dialog_fit.h"
 #include "ui/bidi_text.h"
 #include "ui/display_text.h"
-#include "ui/server_errors.h"
+#include "app/server_errors.h"
 
 namespace stampwright {
 

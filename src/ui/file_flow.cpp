@@ -11,9 +11,9 @@
 #include "ui/components.h"
 #include "ui/dialogs.h"
 #include "ui/error_display.h"
-#include "ui/news_session.h"
-#include "ui/server_copy.h"
-#include "ui/server_errors.h"
+#include "app/news_session.h"
+#include "app/server_copy.h"
+#include "app/server_errors.h"
 #include "ui/server_questions.h"
 
 namespace stampwright {

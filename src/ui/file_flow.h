@@ -12,7 +12,7 @@
 
 #include "news/news_writer.h"
 #include "time/regional_settings.h"
-#include "ui/background.h"
+#include "app/background.h"
 
 class QSettings;
 class QWidget;

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "news/row_search.h"
-#include "ui/news_session.h"
+#include "app/news_session.h"
 #include "ui/components.h"
 
 namespace stampwright {

@@ -15,7 +15,7 @@
 #include "ui/command_line.h"
 #include "ui/converter.h"
 #include "ui/locale_settings.h"
-#include "ui/server_copy.h"
+#include "app/server_copy.h"
 
 namespace stampwright {
 

@@ -7,10 +7,10 @@
 #include "ui/command_line.h"
 #include "ui/credits.h"
 #include "ui/error_display.h"
-#include "ui/background.h"
+#include "app/background.h"
 #include "ui/locale_settings.h"
 #include "ui/quit_signal.h"
-#include "ui/server_copy.h"
+#include "app/server_copy.h"
 #include "ui/translations.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/zone_catalog.h"
+#include "app/zone_catalog.h"
 
 namespace stampwright {
 

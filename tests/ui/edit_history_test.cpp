@@ -11,8 +11,8 @@
 #include <string>
 
 #include "news/news_writer.h"
-#include "ui/edit_history.h"
-#include "ui/news_session.h"
+#include "app/edit_history.h"
+#include "app/news_session.h"
 
 using namespace stampwright;
 

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "ui/background.h"
+#include "app/background.h"
 #include "window_fixture.h"
 
 using namespace stampwright;

@@ -1,7 +1,7 @@
 // Finding articles through the real window: Ctrl+F, typing, Enter and F3.
 #include <system_error>
 
-#include "ui/zone_catalog.h"
+#include "app/zone_catalog.h"
 #include "window_fixture.h"
 
 using namespace stampwright;

@@ -5,7 +5,7 @@
 #include "time/local_clock.h"
 #include "time/time_zone.h"
 #include "ui/command_line.h"
-#include "ui/zone_catalog.h"
+#include "app/zone_catalog.h"
 #include "window_fixture.h"
 
 using namespace stampwright;

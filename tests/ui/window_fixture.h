@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "time/regional_settings.h"
-#include "ui/background.h"
+#include "app/background.h"
 #include "ui/Unit1.h"
 #include "ui/dialogs.h"
 #include "ui/error_display.h"

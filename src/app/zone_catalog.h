@@ -7,7 +7,7 @@
 #include <string>
 
 #include "time/time_zone.h"
-#include "ui/background.h"
+#include "app/background.h"
 
 namespace stampwright {
 

@@ -1,4 +1,4 @@
-#include "ui/server_copy.h"
+#include "app/server_copy.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "ui/news_session.h"
+#include "app/news_session.h"
 
 #include <QDir>
 #include <QStorageInfo>
 
 #include "news/interrupted_save.h"
-#include "ui/progress_throttle.h"
-#include "ui/server_copy.h"
+#include "app/progress_throttle.h"
+#include "app/server_copy.h"
 
 namespace stampwright {
 

@@ -1,4 +1,4 @@
-#include "ui/edit_history.h"
+#include "app/edit_history.h"
 
 #include <utility>
 

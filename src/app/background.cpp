@@ -1,4 +1,4 @@
-#include "ui/background.h"
+#include "app/background.h"
 
 #include <QCoreApplication>
 

@@ -14,9 +14,9 @@
 #include "news/news_document.h"
 #include "news/row_search.h"
 #include "time/time_zone.h"
-#include "ui/background.h"
-#include "ui/edit_history.h"
-#include "ui/server_copy.h"
+#include "app/background.h"
+#include "app/edit_history.h"
+#include "app/server_copy.h"
 
 namespace stampwright {
 

@@ -1,6 +1,6 @@
 // The session's history: the steps it keeps of the edits made to its rows,
 // and their replay.
-#include "ui/news_session.h"
+#include "app/news_session.h"
 
 namespace stampwright {
 

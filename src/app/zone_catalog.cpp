@@ -1,4 +1,4 @@
-#include "ui/zone_catalog.h"
+#include "app/zone_catalog.h"
 
 namespace stampwright {
 

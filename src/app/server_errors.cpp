@@ -1,4 +1,4 @@
-#include "ui/server_errors.h"
+#include "app/server_errors.h"
 
 #include <QCoreApplication>
 
