@@ -1,7 +1,12 @@
 #include "app/news_session.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QStorageInfo>
+#include <QThread>
+
+#include <stdexcept>
 
 #include "news/interrupted_save.h"
 #include "app/progress_throttle.h"
@@ -10,7 +15,9 @@
 namespace stampwright {
 
 namespace {
-struct Stopped {};  // thrown out of a worker's progress report once its work was stopped
+// Thrown out of a read's progress report once its load was stopped. It ends
+// no job: a stopped load's report is dropped (its serial is past).
+struct ReadStopped {};
 
 // Where the bytes of a list being replaced wait for the new one: the
 // temporary folder, or /var/tmp when that one is in memory itself.
@@ -85,13 +92,24 @@ void TNewsSession::ReplaceRows(const std::function<void()>& replace) {
     emit rowsReplaced();
 }
 
+void TNewsSession::RequireIdle() const {
+    Q_ASSERT_X(QThread::currentThread() == thread(), "TNewsSession", "changed from another thread");
+    Q_ASSERT_X(!Busy(), "TNewsSession", "rows changed while a job reads them");
+    if (QThread::currentThread() != thread())
+        throw std::logic_error("the open file was changed from another thread than its window's");
+    if (Busy()) throw std::logic_error("the list cannot change while its file is read or written");
+}
+
+void TNewsSession::Finish(TFileWork work, const TJobResult& result) { emit jobFinished(work, result); }
+
 void TNewsSession::Clear() {
+    RequireIdle();
     ReplaceRows([this] { document_.Clear(); });
 }
 
-void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settings, int currentYear,
+bool TNewsSession::StartLoad(const QString& path, const RegionalSettings& settings, int currentYear,
                              const std::string& zoneSetting) {
-    if (Busy() && !Loading()) return;
+    if (Busy() && !Loading()) return false;
     CancelLoad();
     work_ = Work::Loading;
     const std::uint64_t serial = ++serial_;
@@ -100,12 +118,13 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
     const TProgressThrottle tell([this, serial, post = background_.MakePoster()](std::uint64_t done, std::uint64_t size) {
         // Runs here only while this session and its load last.
         post([this, serial, done, size] {
-            if (Loading() && serial == serial_) emit loadProgress(done, size);
+            if (Loading() && serial == serial_)
+                emit jobProgress(size ? TJobStage::Reading : TJobStage::MakingRows, done, size);
         });
     });
     // A read's progress also ends the read once it was stopped.
     auto report = [tell, cancel = cancel_](std::size_t done, std::size_t size) {
-        if (*cancel) throw Stopped{};
+        if (*cancel) throw ReadStopped{};
         tell(done, size);
     };
     background_.Run(
@@ -161,6 +180,7 @@ void TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
         [this, serial](std::shared_ptr<LoadResult> result, std::exception_ptr error) {
             FinishLoad(serial, result, error);
         });
+    return true;
 }
 
 void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result,
@@ -175,8 +195,8 @@ void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadRe
     EndWork();
     if (error || !result || !result->file) {
         if (server) DropServerCopy(*server);
-        emit loadFinished(false, error);
-        return;
+        // No file and no error: the server's work was stopped.
+        return Finish(TFileWork::Reading, error ? TJobResult::Of(error) : TJobResult::Stopped());
     }
     KeepServerCopy(std::move(server));
     const std::exception_ptr stoppedAt = result->file->error;
@@ -192,7 +212,7 @@ void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadRe
     if (!old.empty())
         background_.Run([old = std::move(old)]() mutable { old.clear(); return true; }, [](bool, std::exception_ptr) {});
     emit pathChanged(document_.Path());
-    emit loadFinished(true, stoppedAt);
+    Finish(TFileWork::Reading, stoppedAt ? TJobResult::Warned({}, stoppedAt) : TJobResult::Done());
 }
 
 void TNewsSession::SetZone(const TimeZone& zone) {
@@ -202,7 +222,7 @@ void TNewsSession::SetZone(const TimeZone& zone) {
 void TNewsSession::CancelLoad() {
     if (!Loading()) return;
     EndWork();
-    emit loadFinished(false, nullptr);
+    Finish(TFileWork::Reading, TJobResult::Stopped());
 }
 
 void TNewsSession::EndWork() {
@@ -213,8 +233,8 @@ void TNewsSession::EndWork() {
     emit historyChanged();  // undo and redo wait for no work
 }
 
-void TNewsSession::StartSave(const QString& path, SaveQuestions questions) {
-    if (Busy()) return;
+bool TNewsSession::StartSave(const QString& path, SaveQuestions questions) {
+    if (Busy()) return false;
     document_.RefuseIncompleteSave();
     work_ = Work::Saving;
     const std::uint64_t serial = ++serial_;
@@ -278,26 +298,44 @@ void TNewsSession::StartSave(const QString& path, SaveQuestions questions) {
         [this, serial, path](std::shared_ptr<SaveResult> result, std::exception_ptr error) {
             FinishSave(serial, path, result, error);
         });
+    return true;
 }
 
 void TNewsSession::FinishSave(std::uint64_t serial, const QString& path, const std::shared_ptr<SaveResult>& result,
                               std::exception_ptr error) {
     if (!Saving() || serial != serial_) return;
+    const bool stopAsked = cancel_ && *cancel_;
     EndWork();
-    std::optional<SaveReport> report = result ? result->report : std::nullopt;
-    if (report) {
-        if (result->server) KeepServerCopy(result->server);
-        const QString before = document_.Path();
-        document_.Saved(path, report->written);
-        MarkClean();
-        if (document_.Path() != before) emit pathChanged(document_.Path());
+    const std::optional<SaveReport> report = result ? result->report : std::nullopt;
+    if (!report) {
+        // Nothing was written. A refusal of the user's own (a question
+        // answered no) is a decline; one after Cancel, a stop.
+        TJobResult outcome = TJobResult::Of(error);
+        if (outcome.outcome == TJobResult::Outcome::Stopped || (!error && !stopAsked))
+            outcome = stopAsked ? TJobResult::Stopped() : TJobResult::Declined();
+        return Finish(TFileWork::Saving, outcome);
     }
-    emit saveFinished(report, error);
+    if (result->server) KeepServerCopy(result->server);
+    const QString before = document_.Path();
+    document_.Saved(path, report->written);
+    lastSave_ = report;
+    MarkClean();
+    if (document_.Path() != before) emit pathChanged(document_.Path());
+    // Past the point of no return a stop is not heeded, and what failed after it is a warning.
+    QStringList warnings;
+    if (!report->syncWarning.empty())
+        warnings << QCoreApplication::translate("stampwright::TForm1", "Saved, but %1")
+                        .arg(QString::fromLocal8Bit(report->syncWarning));
+    if (stopAsked)
+        warnings << QCoreApplication::translate("stampwright::TForm1", "The new text was already in place when the "
+                                                                       "save was to stop: the file is saved.");
+    Finish(TFileWork::Saving, warnings.isEmpty() ? TJobResult::Done() : TJobResult::Warned(warnings.join(u' ')));
 }
 
-void TNewsSession::StartSettle(const QString& path, bool putBack) {
-    if (Busy()) return;
+bool TNewsSession::StartSettle(const QString& path, bool putBack) {
+    if (Busy()) return false;
     work_ = Work::Settling;
+    settlingPutBack_ = putBack;
     const std::uint64_t serial = ++serial_;
     emit historyChanged();
     // The worker holds nothing of this session's: it may outlast it.
@@ -312,8 +350,9 @@ void TNewsSession::StartSettle(const QString& path, bool putBack) {
             if (!Settling() || serial != serial_) return;
             EndWork();
             if (!error) interruptedSave_ = false;
-            emit settleFinished(error);
+            Finish(settlingPutBack_ ? TFileWork::PuttingBack : TFileWork::Discarding, TJobResult::Of(error));
         });
+    return true;
 }
 
 bool TNewsSession::CancelSave() {

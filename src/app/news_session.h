@@ -16,6 +16,7 @@
 #include "time/time_zone.h"
 #include "app/background.h"
 #include "app/edit_history.h"
+#include "app/job_result.h"
 #include "app/server_copy.h"
 
 namespace stampwright {
@@ -25,6 +26,12 @@ namespace stampwright {
 // lifetimes need (the search and a running load go first, the rows last).
 // Views follow it through its signals; no caller has to clear the history or
 // stop the search to protect memory.
+//
+// Its file work (load, save, and settling a cut-short save's copy) are jobs:
+// each starts through one call that says whether it started, tells its
+// progress, and ends with one jobFinished. While a job runs it reads the rows,
+// so nothing may change them, their history or their file: such a change is
+// refused (an assertion in a debug build), as is one from another thread.
 class TNewsSession : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +53,8 @@ public:
     // Its dates are shown in the zone that zoneSetting names (see
     // TimeZone::FromSetting), found on that thread too, since it may read the
     // zone's file; a zone that cannot be had gives UTC, and ZoneProblem says why.
-    void StartLoad(const QString& path, const RegionalSettings& settings, int currentYear,
+    // False when it did not start: other file work runs.
+    bool StartLoad(const QString& path, const RegionalSettings& settings, int currentYear,
                    const std::string& zoneSetting = "UTC");
     // The last load found the copy that a save cut short left (see HasInterruptedSave).
     bool InterruptedSaveLeft() const { return interruptedSave_; }
@@ -54,8 +62,8 @@ public:
     const std::optional<TimeZoneError>& ZoneProblem() const { return zoneProblem_; }
     // Shows every date in the zone at once; the stamps stay.
     void SetZone(const TimeZone& zone);
-    // Stops a running load at once: the list stays as it was, and loadFinished
-    // says so. Its thread ends on its own, and what it read is dropped.
+    // Stops a running load at once: the list stays as it was, and jobFinished
+    // says so (Stopped). Its thread ends on its own, and what it read is dropped.
     void CancelLoad();
     bool Loading() const { return work_ == Work::Loading; }
     // Reading or writing the rows' file: nothing may change the rows meanwhile.
@@ -71,11 +79,15 @@ public:
     // Writes the rows to path (the document's own or another, which then
     // becomes its own) on a thread of its own; see SaveNewsFile. When path is
     // the document's own file, a change made to it by someone else since is
-    // asked about first. saveFinished tells the outcome; the history is
-    // marked saved.
-    void StartSave(const QString& path, SaveQuestions questions);
+    // asked about first. jobFinished tells the outcome (a question answered
+    // no: Declined); once done, LastSave() tells how, and the history is
+    // marked saved. False when it did not start: other file work runs.
+    bool StartSave(const QString& path, SaveQuestions questions);
+    // The report of the last save that was done.
+    const std::optional<SaveReport>& LastSave() const { return lastSave_; }
     // Stops a running save where it still can: before the new text is in the
-    // file's place. True when it will stop; saveFinished says how it ended.
+    // file's place (its point of no return). True when asked; jobFinished
+    // says how it ended: Stopped, or done with a warning when it came too late.
     bool CancelSave();
     bool Saving() const { return work_ == Work::Saving; }
 
@@ -83,8 +95,8 @@ public:
     // (see InterruptedSaveLeft): written back into the file (putBack) or
     // removed, on a thread of its own, as file work like a save; for a file on
     // a server, there (SettleServerLeftCopy). The rows stay as they are;
-    // settleFinished tells the outcome.
-    void StartSettle(const QString& path, bool putBack);
+    // jobFinished tells the outcome. False when it did not start.
+    bool StartSettle(const QString& path, bool putBack);
     bool Settling() const { return work_ == Work::Settling; }
 
     // How files on servers are reached (see IsServerPath): a path that is an
@@ -105,6 +117,7 @@ public:
     // views keep their selection on the same rows.
     template <typename Change>
     auto Rearrange(Change&& change) {
+        RequireIdle();
         struct Scope {
             TNewsSession& s;
             explicit Scope(TNewsSession& session) : s(session) {
@@ -134,7 +147,6 @@ public:
     // The bytes the history may keep; past them its oldest steps go, though
     // never the latest one.
     void SetHistoryBudget(std::size_t bytes);
-    std::size_t HistoryBudget() const { return history_.Budget(); }
     // All the history keeps: its steps' records and texts.
     std::size_t HistoryBytes() const { return history_.Bytes(); }
     std::size_t HistoryCount() const { return history_.Count(); }
@@ -152,16 +164,12 @@ signals:
     void historyChanged();
     // The rows came to be, or stopped being, as last loaded or saved.
     void cleanChanged(bool clean);
-    // bytes read of size; then rows made (size 0).
-    void loadProgress(std::size_t done, std::size_t size);
-    // The load ended: adopted false when it was cancelled or failed; error
-    // holds what stopped it (with adopted true: what stopped reading half-way).
-    void loadFinished(bool adopted, std::exception_ptr error);
-    // The save ended: a report when the file was written; none, with no
-    // error, when a question was answered no or the save was stopped.
-    void saveFinished(std::optional<SaveReport> report, std::exception_ptr error);
-    // The copy was put back or removed, or error says why not (it stays then).
-    void settleFinished(std::exception_ptr error);
+    // A job's progress, at most about 30 a second.
+    void jobProgress(stampwright::TJobStage stage, std::uint64_t done, std::uint64_t total);
+    // A job ended. A load that is done has put its list in place (with a
+    // warning: the line it stopped reading at is the error); one that did
+    // not end so left the list as it was. A settling that failed left the copy.
+    void jobFinished(stampwright::TFileWork work, const stampwright::TJobResult& result);
 
 public:
     struct LoadResult;
@@ -169,6 +177,10 @@ public:
 
 private:
     enum class Work { None, Loading, Saving, Settling };
+    // Throws std::logic_error (asserts in a debug build) while a job reads
+    // the rows, or when called from another thread than this object's.
+    void RequireIdle() const;
+    void Finish(TFileWork work, const TJobResult& result);
     void FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result, std::exception_ptr error);
     void FinishSave(std::uint64_t serial, const QString& path, const std::shared_ptr<SaveResult>& result,
                     std::exception_ptr error);
@@ -192,6 +204,8 @@ private:
     std::shared_ptr<std::atomic<bool>> cancel_;
     Work work_ = Work::None;
     bool interruptedSave_ = false;
+    bool settlingPutBack_ = false;
+    std::optional<SaveReport> lastSave_;
     std::uint64_t serial_ = 0;
     // A save reads the rows: it ends before they go.
     std::shared_ptr<std::promise<void>> saveEnded_;

@@ -12,6 +12,7 @@ void TNewsSession::ChangeHistory(const std::function<void(TEditHistory&)>& chang
 }
 
 void TNewsSession::Push(EditRecord&& record, const QString& text, ShowRows show) {
+    RequireIdle();
     ChangeHistory([&](TEditHistory& history) {
         history.Push(TEditHistory::Step{std::move(record), text, std::move(show)});
     });

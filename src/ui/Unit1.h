@@ -23,7 +23,7 @@
 #include "ui/dialogs.h"
 #include "ui/find_bar.h"
 #include "ui/incomplete_bar.h"
-#include "ui/file_flow.h"
+#include "app/file_flow.h"
 #include "app/news_session.h"
 #include "app/zone_catalog.h"
 
@@ -161,10 +161,12 @@ private:
     // cursor, and after a moment the progress, with Cancel where it can stop.
     void WorkStarted(TFileWork work);
     void ShowWorkProgress();
-    void WorkProgress(std::size_t done, std::size_t size);
-    void WorkEnded();
+    void WorkProgress(TJobStage stage, std::uint64_t done, std::uint64_t total);
+    // Shows how the file work ended; see TFileFlow::workEnded.
+    void WorkEnded(TFileWork work, const TJobResult& result, const QString& path);
+    void ShowSaved(const QString& path, const TJobResult& result);
     // A new list: its name, its zone, whether it is whole, the keyboard on its first row.
-    void ListLoaded(const QString& path, std::exception_ptr stoppedAt);
+    void ListLoaded(std::exception_ptr stoppedAt);
     void ShowFileName();
     // What the list lacks when its load stopped at a line; empty when it is whole.
     QString IncompleteListText() const;

@@ -6,16 +6,14 @@
 #include <functional>
 #include <optional>
 
+#include "app/user_questions.h"
 #include "remote/secret.h"
 
 class QWidget;
 
 namespace stampwright {
 
-enum class TUnsavedAnswer { Save, Discard, Cancel };
 enum class TMomentAnswer { Earlier, Later, Cancel };
-enum class TLeftCopyAnswer { PutBack, Discard, Later };
-enum class THostKeyAnswer { ConnectOnce, Remember, Cancel };
 
 class TZoneCatalog;
 

@@ -95,10 +95,6 @@ QString FileErrorText(const EFileError& e) {
     return QCoreApplication::translate("stampwright::ErrorDisplay", "Cannot create file \"%1\". %2").arg(path, reason);
 }
 
-QString ListIndexErrorText(const EStringListError& e) {
-    return QCoreApplication::translate("stampwright::ErrorDisplay", "List index out of bounds (%1)").arg(e.Index());
-}
-
 void ShowCurrentException() {
     try {
         throw;

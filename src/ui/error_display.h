@@ -5,6 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "app/explained_error.h"
+
 namespace stampwright {
 
 // The message as the error box shows it: a period is added when the last
@@ -12,27 +14,12 @@ namespace stampwright {
 // "。"), unless it ends in a full stop of its script already.
 QString ErrorBoxText(const QString& message);
 
-// An error shown with an explanation under its message.
-class EExplained : public std::runtime_error {
-public:
-    EExplained(const QString& message, const QString& detail)
-        : std::runtime_error(message.toStdString()), message_(message), detail_(detail) {}
-    const QString& Message() const { return message_; }
-    const QString& Detail() const { return detail_; }
-
-private:
-    QString message_;
-    QString detail_;
-};
-
 class EConvertError;
 class EFileError;
-class EStringListError;
 
 // The messages of errors raised below the window, in the user's language.
 QString ConvertErrorText(const EConvertError& e);
 QString FileErrorText(const EFileError& e);
-QString ListIndexErrorText(const EStringListError& e);
 
 // Shows the error box (title, error icon, OK) for a message, with an
 // explanation under it when there is one.

@@ -20,7 +20,8 @@
 #include "ui/credits.h"
 #include "ui/display_text.h"
 #include "ui/error_display.h"
-#include "ui/file_flow.h"
+#include "app/file_flow.h"
+#include "ui/dialog_questions.h"
 #include "ui/locale_settings.h"
 
 namespace stampwright {
@@ -42,11 +43,11 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 
 void TForm1::BuildFileFlow() {
     Files1 = new TFileFlow(
-        *Session1, *dialogs_, *OpenDialog1, *settings_,
+        *Session1, std::make_shared<TDialogQuestions>(dialogs_, OpenDialog1, this), *settings_,
         [this](const QString& path) {
             return TFileFlow::ReadSetup{CurrentRegionalSettings(), CurrentYear(), ZoneSettingFor(path)};
         },
-        this, this);
+        this);
     // Shown only once the work has taken a while, so that quick work shows nothing.
     ProgressDelay = new QTimer(this);
     ProgressDelay->setSingleShot(true);
@@ -59,15 +60,7 @@ void TForm1::BuildFileFlow() {
     connect(Files1, &TFileFlow::workStarted, this, &TForm1::WorkStarted);
     connect(Files1, &TFileFlow::workProgress, this, &TForm1::WorkProgress);
     connect(Files1, &TFileFlow::workEnded, this, &TForm1::WorkEnded);
-    connect(Files1, &TFileFlow::listLoaded, this, &TForm1::ListLoaded);
-    connect(Files1, &TFileFlow::saved, this, [this](const QString& path, const SaveReport& report) {
-        ShowFileName();
-        ShowSaveNote(path, report);
-    });
     connect(Files1, &TFileFlow::note, StatusBar1, &TStatusBar::ShowNote);
-    connect(Files1, &TFileFlow::failed, this, [](std::exception_ptr error) {
-        RunHandler([&] { std::rethrow_exception(error); });
-    });
     connect(Files1, &TFileFlow::closeReady, this, &QWidget::close);
     connect(Files1, &TFileFlow::recentFilesChecked, this, [this] {
         if (RecentMenu->isVisible()) FillRecentMenu();
@@ -127,31 +120,53 @@ void TForm1::ShowWorkProgress() {
     }
 }
 
-void TForm1::WorkProgress(std::size_t done, std::size_t size) {
+void TForm1::WorkProgress(TJobStage stage, std::uint64_t done, std::uint64_t total) {
     if (ProgressDelay->isActive() || working_ != TFileWork::Reading) return;
-    if (size) {
+    if (stage == TJobStage::Reading) {
         ProgressBar1->setRange(0, 1000);
-        ProgressBar1->setValue(static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(size)));
-        StatusBar1->SetCountText(tr("Reading\u2026 %1 of %2 MiB").arg(done >> 20).arg(size >> 20));
+        ProgressBar1->setValue(static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(total)));
+        StatusBar1->SetCountText(tr("Reading\u2026 %1 of %2 MiB").arg(done >> 20).arg(total >> 20));
     } else {
         ProgressBar1->setRange(0, 0);  // how many rows there will be is not known
-        const int n = static_cast<int>(std::min<std::size_t>(done, INT_MAX));
+        const int n = static_cast<int>(std::min<std::uint64_t>(done, INT_MAX));
         StatusBar1->SetCountText(tr("Reading\u2026 %1 articles", nullptr, n).arg(GroupedCount(done, QLocale::system())));
     }
 }
 
-void TForm1::WorkEnded() {
-    working_.reset();
-    ProgressDelay->stop();
-    ProgressBar1->hide();
-    btnCancelLoad->hide();
-    EscapeShortcut->setEnabled(false);
-    QGuiApplication::restoreOverrideCursor();
-    StatusBar1->SetCountText(countBefore_);
-    UpdateCommands();
+void TForm1::WorkEnded(TFileWork work, const TJobResult& result, const QString& path) {
+    if (working_) {  // a save refused before it started has nothing to put away
+        working_.reset();
+        ProgressDelay->stop();
+        ProgressBar1->hide();
+        btnCancelLoad->hide();
+        EscapeShortcut->setEnabled(false);
+        QGuiApplication::restoreOverrideCursor();
+        StatusBar1->SetCountText(countBefore_);
+        UpdateCommands();
+    }
+    switch (result.outcome) {
+    case TJobResult::Outcome::Failed:
+        return RunHandler([&] { std::rethrow_exception(result.error); });
+    case TJobResult::Outcome::Declined:
+        return;
+    case TJobResult::Outcome::Stopped:
+        if (work == TFileWork::Saving) StatusBar1->ShowNote(tr("The save was stopped; the file is as it was."));
+        return;
+    case TJobResult::Outcome::Done:
+    case TJobResult::Outcome::DoneWithWarning:
+        break;
+    }
+    if (work == TFileWork::Reading) ListLoaded(result.error);
+    if (work == TFileWork::Saving) ShowSaved(path, result);
 }
 
-void TForm1::ListLoaded(const QString&, std::exception_ptr stoppedAt) {
+void TForm1::ShowSaved(const QString& path, const TJobResult& result) {
+    ShowFileName();
+    if (!result.warning.isEmpty()) return StatusBar1->ShowNote(result.warning);
+    if (Session1->LastSave()) ShowSaveNote(path, *Session1->LastSave());
+}
+
+void TForm1::ListLoaded(std::exception_ptr stoppedAt) {
     unreadReason_.clear();
     if (stoppedAt) {
         try {
@@ -224,10 +239,6 @@ void TForm1::ShowFileName() {
 }
 
 void TForm1::ShowSaveNote(const QString& path, const SaveReport& report) {
-    if (!report.syncWarning.empty()) {
-        StatusBar1->ShowNote(tr("Saved, but %1").arg(QString::fromLocal8Bit(report.syncWarning)));
-        return;
-    }
     const BackupResult& backup = report.backup;
     if (BackupProblem(path, backup).isEmpty()) return StatusBar1->ShowNote(QString());
     // The reason always shows: the name gives way, shortened in the middle.

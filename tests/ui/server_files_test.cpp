@@ -429,7 +429,7 @@ TEST_F(ServerFiles, ATransfersProgressReachesTheWindowAboutThirtyTimesASecondThe
         return std::make_unique<FastClient>(&took);
     });
     std::vector<std::uint64_t> told;
-    QObject::connect(form->Session1, &TNewsSession::loadProgress, form.get(), [&](std::size_t done, std::size_t size) {
+    QObject::connect(form->Session1, &TNewsSession::jobProgress, form.get(), [&](TJobStage, std::uint64_t done, std::uint64_t size) {
         if (size == FastClient::kTotal) told.push_back(done);
     });
     OpenFromServer(kAddress);

@@ -55,7 +55,7 @@ TEST_F(Session, AStoppedLoadLeavesTheListItsFileAndItsHistory) {
         SCOPED_TRACE(way.name);
         // Stopped as soon as the load says it has begun, while the file is read.
         bool busy = false;
-        const auto c = QObject::connect(form->Session1, &TNewsSession::loadProgress, form.get(), [&] {
+        const auto c = QObject::connect(form->Session1, &TNewsSession::jobProgress, form.get(), [&] {
             if (!form->Session1->Loading()) return;
             busy = !form->actSave->isEnabled() && !form->actUndo->isEnabled() && !form->btnLoad->isEnabled();
             Keys(Qt::Key_F2);  // the list that is being replaced takes no edit: no dialog opens
@@ -118,7 +118,7 @@ TEST_F(Session, AReloadThatStopsOrFailsLeavesAListWhoseBytesLeftMemoryAsItWas) {
         bool tells;                           // an error is shown
     } const ways[] = {
         {"stopped", [&] {
-             QObject::connect(form->Session1, &TNewsSession::loadProgress, form.get(), [&] {
+             QObject::connect(form->Session1, &TNewsSession::jobProgress, form.get(), [&] {
                  if (form->Session1->Loading()) QTest::keyClick(form.get(), Qt::Key_Escape);
              }, Qt::SingleShotConnection);
          }, [] {}, false},

@@ -5,27 +5,25 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include <memory>
+
 #include "news/news_writer.h"
 #include "time/regional_settings.h"
 #include "app/background.h"
+#include "app/job_result.h"
 
 class QSettings;
-class QWidget;
 
 namespace stampwright {
 
-class TDialogs;
 class TNewsSession;
-class TOpenDialog;
-
-// The file work the window shows while it runs: a read, a save, or the copy
-// of the previous text a cut-short save left being put back or removed.
-enum class TFileWork { Reading, Saving, PuttingBack, Discarding };
+class TUserQuestions;
 
 // The window's file commands, from the question before work could be lost to
 // the file read or written: opening, reloading, saving, the questions on the
@@ -33,7 +31,7 @@ enum class TFileWork { Reading, Saving, PuttingBack, Discarding };
 // own; this object only starts them and follows them, and tells the window
 // through its signals what to show. It never waits: a save asked for on the
 // way (by the unsaved-work question) carries on with what was asked once it
-// has ended.
+// has ended. It asks the user through questions, which name no widget.
 class TFileFlow : public QObject {
     Q_OBJECT
 public:
@@ -46,9 +44,8 @@ public:
     };
     using SetupFor = std::function<ReadSetup(const QString& path)>;
 
-    // dialogParent: the window the questions are asked over.
-    TFileFlow(TNewsSession& session, TDialogs& dialogs, TOpenDialog& openDialog, QSettings& settings,
-              SetupFor setupFor, QWidget* dialogParent, QObject* parent = nullptr);
+    TFileFlow(TNewsSession& session, std::shared_ptr<TUserQuestions> questions, QSettings& settings,
+              SetupFor setupFor, QObject* parent = nullptr);
 
     // File › Load: the unsaved-work question, the open dialog, then the read.
     void Open();
@@ -79,20 +76,16 @@ public:
     static constexpr qsizetype kRecentFiles = 8;
 
 signals:
-    // File work began; a read's progress may follow.
+    // File work began; its progress may follow (see TNewsSession::jobProgress).
     void workStarted(stampwright::TFileWork work);
-    // While reading: bytes read of size, then (size 0) rows made.
-    void workProgress(std::size_t done, std::size_t size);
-    void workEnded();
-    // A new list took the old one's place; stoppedAt, when reading stopped at
-    // a line (the list then holds the lines before it).
-    void listLoaded(const QString& path, std::exception_ptr stoppedAt);
-    // The rows were written to path.
-    void saved(const QString& path, const SaveReport& report);
+    void workProgress(stampwright::TJobStage stage, std::uint64_t done, std::uint64_t total);
+    // The work ended, as result says; see TNewsSession::jobFinished. A read
+    // that is done put a new list in place; a save that is done wrote path.
+    // What could not even start (a list that cannot be saved) ends Failed
+    // without a workStarted.
+    void workEnded(stampwright::TFileWork work, const stampwright::TJobResult& result, const QString& path);
     // Something to say in the status bar for a while.
     void note(const QString& text);
-    // What went wrong, to be shown as an error.
-    void failed(std::exception_ptr error);
     // The window may close now: the save or the putting back its closing waited for is done.
     void closeReady();
     void recentFilesChecked();
@@ -108,26 +101,23 @@ private:
     void AskAddressAndRead();
     // Plain FTP is read only after the user was warned, each time.
     bool MayConnect(const QString& path);
-    void LoadFinished(bool adopted, std::exception_ptr error);
+    void JobFinished(TFileWork work, const TJobResult& result);
+    void LoadFinished(const QString& path, const TJobResult& result);
     // Offers back the previous text that a save cut short left beside path.
     void OfferInterruptedSave(const QString& path);
-    void SettleFinished(std::exception_ptr error);
-    void SaveFinished(const std::optional<SaveReport>& report, std::exception_ptr error);
+    void SettleFinished(const QString& path, const TJobResult& result);
+    void SaveFinished(const QString& path, const TJobResult& result);
+    void Refuse(TFileWork work, std::exception_ptr error, const QString& path);
     bool AllowSaveWithoutBackup(const QString& path, const BackupResult& backup);
     void RememberRecent(const QString& path);
     bool HasRowsToSave();
 
     TNewsSession& session_;
-    TDialogs& dialogs_;
-    TOpenDialog& openDialog_;
+    std::shared_ptr<TUserQuestions> questions_;
     QSettings& settings_;
     SetupFor setupFor_;
-    QWidget* dialogParent_;
-    QString reading_;            // the path being read
-    QString saving_;             // the path being written
-    QString settling_;           // the path whose left copy is put back or removed
+    QString working_;            // the path being read or written, or whose left copy is settled
     bool puttingBack_ = false;
-    bool cancelAsked_ = false;   // Cancel was pressed during the save
     Then then_ = Then::Nothing;  // what a save asked for on the way goes on with
     QString thenPath_;
     QString backupWaivedFor_;    // the loaded file the user agreed to save without a backup

@@ -12,11 +12,10 @@
 #include "remote/remote_file.h"
 
 class QSettings;
-class QWidget;
 
 namespace stampwright {
 
-class TDialogs;
+class TUserQuestions;
 
 // Answers a connection's questions by asking the user on the window's thread,
 // while the connection's thread waits. Passwords and passphrases are kept in
@@ -30,7 +29,7 @@ public:
     // Runs a call on the window's thread; false when it cannot (the window is
     // going), and the question is then answered no.
     using Post = std::function<bool(std::function<void()>)>;
-    TServerQuestions(Post post, TDialogs& dialogs, QSettings& settings, QWidget* dialogParent);
+    TServerQuestions(Post post, std::shared_ptr<TUserQuestions> user, QSettings& settings);
     ~TServerQuestions() override;
     // The questions of one piece of work, whose stop flag (or none) stop is;
     // what one answers, all know.
@@ -58,9 +57,8 @@ private:
         std::set<std::string> twoStepsAllowed;       // addresses
     };
     Post post_;
-    TDialogs& dialogs_;
+    std::shared_ptr<TUserQuestions> user_;
     QSettings& settings_;
-    QWidget* dialogParent_;
     const std::atomic<bool>* stop_ = nullptr;
     std::shared_ptr<Known> known_ = std::make_shared<Known>();
 };

@@ -1,4 +1,4 @@
-#include "ui/file_flow.h"
+#include "app/file_flow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,13 +8,12 @@
 
 #include "news/interrupted_save.h"
 #include "news/news_errors.h"
-#include "ui/components.h"
-#include "ui/dialogs.h"
-#include "ui/error_display.h"
+#include "app/explained_error.h"
 #include "app/news_session.h"
 #include "app/server_copy.h"
 #include "app/server_errors.h"
-#include "ui/server_questions.h"
+#include "app/server_questions.h"
+#include "app/user_questions.h"
 
 namespace stampwright {
 
@@ -51,24 +50,20 @@ QString BackupProblem(const QString& path, const BackupResult& backup,
     }
 }
 
-TFileFlow::TFileFlow(TNewsSession& session, TDialogs& dialogs, TOpenDialog& openDialog, QSettings& settings,
-                     SetupFor setupFor, QWidget* dialogParent, QObject* parent)
+TFileFlow::TFileFlow(TNewsSession& session, std::shared_ptr<TUserQuestions> questions, QSettings& settings,
+                     SetupFor setupFor, QObject* parent)
     : QObject(parent),
       session_(session),
-      dialogs_(dialogs),
-      openDialog_(openDialog),
+      questions_(std::move(questions)),
       settings_(settings),
       setupFor_(std::move(setupFor)),
-      dialogParent_(dialogParent),
       background_(new TBackground(this)) {
-    connect(&session_, &TNewsSession::loadProgress, this, &TFileFlow::workProgress);
-    connect(&session_, &TNewsSession::loadFinished, this, &TFileFlow::LoadFinished);
-    connect(&session_, &TNewsSession::saveFinished, this, &TFileFlow::SaveFinished);
-    connect(&session_, &TNewsSession::settleFinished, this, &TFileFlow::SettleFinished);
+    connect(&session_, &TNewsSession::jobProgress, this, &TFileFlow::workProgress);
+    connect(&session_, &TNewsSession::jobFinished, this, &TFileFlow::JobFinished);
     TServerAccess access;
-    access.questions = [questions = std::make_shared<TServerQuestions>(background_->MakePoster(), dialogs_, settings_,
-                                                                       dialogParent_)](const std::atomic<bool>* stop) {
-        return questions->For(stop);
+    access.questions = [server = std::make_shared<TServerQuestions>(background_->MakePoster(), questions_,
+                                                                    settings_)](const std::atomic<bool>* stop) {
+        return server->For(stop);
     };
     session_.SetServerAccess(std::move(access));
 }
@@ -82,14 +77,15 @@ void TFileFlow::Open() {
 
 void TFileFlow::ChooseAndRead() {
     // A cancelled dialog leaves the list, its file and its history as they were.
-    if (!openDialog_.Execute()) return;
-    settings_.setValue(kFolderKey, QFileInfo(openDialog_.FileName()).absolutePath());
-    Read(openDialog_.FileName());
+    const std::optional<QString> chosen = questions_->ChooseFileToOpen();
+    if (!chosen) return;
+    settings_.setValue(kFolderKey, QFileInfo(*chosen).absolutePath());
+    Read(*chosen);
 }
 
 void TFileFlow::OpenFile(const QString& path) {
     if (Busy() || !Settled(Then::OpenFile, path)) return;
-    if (!IsServerPath(path)) openDialog_.SetFileName(path);
+    if (!IsServerPath(path)) questions_->ProposeToOpen(path);
     Read(path);
 }
 
@@ -100,20 +96,15 @@ void TFileFlow::OpenFromServer() {
 
 void TFileFlow::AskAddressAndRead() {
     const QString last = settings_.value(kServerKey).toString();
-    const std::optional<QString> typed = dialogs_.InputQuery(
-        dialogParent_, QCoreApplication::translate("stampwright::TForm1", "Open from Server"),
-        QCoreApplication::translate("stampwright::TForm1",
-                                    "Address of the news file, as sftp://user@server/folder/news.txt or "
-                                    "ftps://user@server/folder/news.txt:"),
-        last.isEmpty() ? QStringLiteral("sftp://") : last);
+    const std::optional<QString> typed = questions_->AskServerAddress(last.isEmpty() ? QStringLiteral("sftp://") : last);
     if (!typed) return;
     const QString address = typed->trimmed();
     std::string why;
     if (!remote::ParseAddress(address.toStdString(), &why)) {
-        dialogs_.ShowMessage(dialogParent_,
-                             QCoreApplication::translate("stampwright::TForm1", "\"%1\" is not an address of a file on a server.")
-                                 .arg(address),
-                             ServerReasonText(why));
+        questions_->Tell(QCoreApplication::translate("stampwright::TForm1",
+                                                     "\"%1\" is not an address of a file on a server.")
+                             .arg(address),
+                         ServerReasonText(why));
         return;
     }
     settings_.setValue(kServerKey, address);
@@ -123,7 +114,7 @@ void TFileFlow::AskAddressAndRead() {
 bool TFileFlow::MayConnect(const QString& path) {
     if (!IsServerPath(path)) return true;
     const std::optional<remote::Address> address = remote::ParseAddress(path.toStdString());
-    return !address || address->protocol != remote::Protocol::Ftp || dialogs_.AskPlainFtp(dialogParent_, path);
+    return !address || address->protocol != remote::Protocol::Ftp || questions_->AskPlainFtp(path);
 }
 
 void TFileFlow::Reload() {
@@ -133,41 +124,48 @@ void TFileFlow::Reload() {
 
 void TFileFlow::Read(const QString& path) {
     if (!MayConnect(path)) return;
-    reading_ = path;
     const ReadSetup setup = setupFor_(path);
-    session_.StartLoad(path, setup.settings, setup.currentYear, setup.zone);
+    if (!session_.StartLoad(path, setup.settings, setup.currentYear, setup.zone)) return;
+    working_ = path;
     emit workStarted(TFileWork::Reading);
 }
 
-void TFileFlow::LoadFinished(bool adopted, std::exception_ptr error) {
-    const QString path = std::exchange(reading_, QString());
-    emit workEnded();
-    if (!adopted) {
-        // Stopped, or the file could not be read: the list and its file stay.
-        if (error) emit failed(error);
-        return;
+void TFileFlow::JobFinished(TFileWork work, const TJobResult& result) {
+    const QString path = std::exchange(working_, QString());
+    switch (work) {
+    case TFileWork::Reading:
+        return LoadFinished(path, result);
+    case TFileWork::Saving:
+        return SaveFinished(path, result);
+    case TFileWork::PuttingBack:
+    case TFileWork::Discarding:
+        return SettleFinished(path, result);
     }
+}
+
+void TFileFlow::LoadFinished(const QString& path, const TJobResult& result) {
+    emit workEnded(TFileWork::Reading, result, path);
+    // Stopped, or the file could not be read: the list and its file stay.
+    if (!result.Succeeded()) return;
     backupWaivedFor_.clear();
     RememberRecent(path);
-    emit listLoaded(path, error);
     if (session_.InterruptedSaveLeft()) OfferInterruptedSave(path);
 }
 
 void TFileFlow::OfferInterruptedSave(const QString& path) {
-    const TLeftCopyAnswer answer = dialogs_.AskInterruptedSave(dialogParent_, path, InterruptedSavePath(path));
-    if (answer == TLeftCopyAnswer::Later || Busy()) return;
-    settling_ = path;
+    const TLeftCopyAnswer answer = questions_->AskInterruptedSave(path, InterruptedSavePath(path));
+    if (answer == TLeftCopyAnswer::Later) return;
     puttingBack_ = answer == TLeftCopyAnswer::PutBack;
-    session_.StartSettle(path, puttingBack_);
+    if (!session_.StartSettle(path, puttingBack_)) return;
+    working_ = path;
     emit workStarted(puttingBack_ ? TFileWork::PuttingBack : TFileWork::Discarding);
 }
 
-void TFileFlow::SettleFinished(std::exception_ptr error) {
-    const QString path = std::exchange(settling_, QString());
+void TFileFlow::SettleFinished(const QString& path, const TJobResult& result) {
     const Then then = std::exchange(then_, Then::Nothing);
-    emit workEnded();
+    emit workEnded(puttingBack_ ? TFileWork::PuttingBack : TFileWork::Discarding, result, path);
     // A failure keeps the window open, as a failed save does: the copy stays, and the user hears why.
-    if (error) return emit failed(error);
+    if (!result.Succeeded()) return;
     if (then == Then::Close) {
         if (MayClose()) emit closeReady();
         return;
@@ -178,7 +176,7 @@ void TFileFlow::SettleFinished(std::exception_ptr error) {
 
 bool TFileFlow::HasRowsToSave() {
     if (session_.Items().Count() > 0) return true;
-    dialogs_.ShowMessage(dialogParent_, QCoreApplication::translate("stampwright::TForm1", "Cannot save empty list"), {});
+    questions_->Tell(QCoreApplication::translate("stampwright::TForm1", "Cannot save empty list"), {});
     return false;
 }
 
@@ -190,59 +188,53 @@ void TFileFlow::Save() {
 void TFileFlow::SaveAs() {
     if (Busy() || !HasRowsToSave()) return;
     const QString current = session_.Path();
-    const std::optional<QString> chosen =
-        dialogs_.SaveFile(dialogParent_, current.isEmpty() ? openDialog_.FileName() : current);
+    const std::optional<QString> chosen = questions_->ChooseFileToSave(current);
     if (chosen) StartSave(*chosen);
+}
+
+void TFileFlow::Refuse(TFileWork work, std::exception_ptr error, const QString& path) {
+    emit workEnded(work, TJobResult::Of(error), path);
 }
 
 void TFileFlow::StartSave(const QString& path) {
     try {
         session_.Document().RefuseIncompleteSave();
     } catch (const EStringListError& e) {
-        emit failed(std::make_exception_ptr(IncompleteSaveError(e)));
+        then_ = Then::Nothing;
+        return Refuse(TFileWork::Saving, std::make_exception_ptr(IncompleteSaveError(e)), path);
+    }
+    TNewsSession::SaveQuestions questions;
+    questions.overwrite = [this, path](bool removed) { return questions_->AskOverwrite(path, removed); };
+    questions.withoutBackup = [this, path](const BackupResult& backup) { return AllowSaveWithoutBackup(path, backup); };
+    if (!session_.StartSave(path, std::move(questions))) {
+        then_ = Then::Nothing;
         return;
     }
-    saving_ = path;
-    cancelAsked_ = false;
-    TNewsSession::SaveQuestions questions;
-    questions.overwrite = [this, path](bool removed) { return dialogs_.AskOverwrite(dialogParent_, path, removed); };
-    questions.withoutBackup = [this, path](const BackupResult& backup) { return AllowSaveWithoutBackup(path, backup); };
-    session_.StartSave(path, std::move(questions));
+    working_ = path;
     emit workStarted(TFileWork::Saving);
 }
 
 bool TFileFlow::AllowSaveWithoutBackup(const QString& path, const BackupResult& backup) {
     if (backupWaivedFor_ == path) return true;
-    const bool agreed = dialogs_.AskSaveWithoutBackup(dialogParent_, path, BackupPath(path), BackupProblem(path, backup));
+    const bool agreed = questions_->AskSaveWithoutBackup(path, BackupPath(path), BackupProblem(path, backup));
     if (agreed) backupWaivedFor_ = path;
     return agreed;
 }
 
-void TFileFlow::SaveFinished(const std::optional<SaveReport>& report, std::exception_ptr error) {
-    const QString path = std::exchange(saving_, QString());
+void TFileFlow::SaveFinished(const QString& path, const TJobResult& result) {
     const Then then = std::exchange(then_, Then::Nothing);
-    const bool cancelAsked = std::exchange(cancelAsked_, false);
-    emit workEnded();
-    if (error) {
+    if (result.outcome == TJobResult::Outcome::Failed) {
         try {
-            std::rethrow_exception(error);
+            std::rethrow_exception(result.error);
         } catch (const EStringListError& e) {
-            emit failed(std::make_exception_ptr(IncompleteSaveError(e)));
-        } catch (const ESaveStopped&) {
-            emit note(QCoreApplication::translate("stampwright::TForm1", "The save was stopped; the file is as it was."));
+            return emit workEnded(TFileWork::Saving,
+                                  TJobResult::Of(std::make_exception_ptr(IncompleteSaveError(e))), path);
         } catch (...) {
-            emit failed(error);
         }
-        return;
     }
-    if (!report) {  // a question answered no, or stopped in time: the file is as it was
-        if (cancelAsked) emit note(QCoreApplication::translate("stampwright::TForm1", "The save was stopped; the file is as it was."));
-        return;
-    }
+    emit workEnded(TFileWork::Saving, result, path);
+    if (!result.Succeeded()) return;
     RememberRecent(path);
-    emit saved(path, *report);
-    if (cancelAsked)
-        emit note(QCoreApplication::translate("stampwright::TForm1", "The new text was already in place when the save was to stop: the file is saved."));
     switch (then) {
     case Then::Nothing:
         break;
@@ -250,7 +242,7 @@ void TFileFlow::SaveFinished(const std::optional<SaveReport>& report, std::excep
         ChooseAndRead();
         break;
     case Then::OpenFile:
-        if (!IsServerPath(thenPath_)) openDialog_.SetFileName(thenPath_);
+        if (!IsServerPath(thenPath_)) questions_->ProposeToOpen(thenPath_);
         Read(thenPath_);
         break;
     case Then::OpenFromServer:
@@ -267,7 +259,7 @@ void TFileFlow::SaveFinished(const std::optional<SaveReport>& report, std::excep
 
 bool TFileFlow::Settled(Then then, const QString& path) {
     if (session_.IsClean()) return true;
-    switch (dialogs_.AskSaveChanges(dialogParent_, QFileInfo(session_.Path()).fileName())) {
+    switch (questions_->AskSaveChanges(QFileInfo(session_.Path()).fileName())) {
     case TUnsavedAnswer::Discard:
         return true;
     case TUnsavedAnswer::Cancel:
@@ -286,7 +278,6 @@ void TFileFlow::Cancel() {
     if (session_.Loading()) {
         session_.CancelLoad();
     } else if (session_.Saving() && session_.CancelSave()) {
-        cancelAsked_ = true;
         then_ = Then::Nothing;  // what was to follow the save waits for no stopped one
     }
 }

@@ -1,16 +1,12 @@
-#include "ui/server_questions.h"
+#include "app/server_questions.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QPointer>
 #include <QSettings>
-#include <QTimer>
 
 #include <chrono>
 #include <future>
 #include <memory>
 
-#include "ui/dialogs.h"
+#include "app/user_questions.h"
 
 namespace stampwright {
 
@@ -24,41 +20,15 @@ QString CertificateKey(const remote::Address& address) {
     // Settings keys treat '/' and '\' specially; a host has neither.
     return QStringLiteral("servers/certificate/") + HostOf(address);
 }
-// While a question is up, looks at its work's stop flag, and once it is set
-// closes the dialogs opened since: the question then answers no.
-class StopWatch {
-public:
-    explicit StopWatch(const std::atomic<bool>* stop) : before_(QApplication::activeModalWidget()) {
-        if (!stop) return;
-        QObject::connect(&timer_, &QTimer::timeout, [this, stop] {
-            if (!stop->load()) return;
-            stopped_ = true;
-            QWidget* shown = QApplication::activeModalWidget();
-            if (!shown || shown == before_) return;
-            if (auto* dialog = qobject_cast<QDialog*>(shown))
-                dialog->reject();
-            else
-                shown->close();
-        });
-        timer_.start(std::chrono::milliseconds(50));
-    }
-    bool Stopped() const { return stopped_; }
-
-private:
-    QPointer<QWidget> before_;
-    QTimer timer_;
-    bool stopped_ = false;
-};
-
 }  // namespace
 
-TServerQuestions::TServerQuestions(Post post, TDialogs& dialogs, QSettings& settings, QWidget* dialogParent)
-    : post_(std::move(post)), dialogs_(dialogs), settings_(settings), dialogParent_(dialogParent) {}
+TServerQuestions::TServerQuestions(Post post, std::shared_ptr<TUserQuestions> user, QSettings& settings)
+    : post_(std::move(post)), user_(std::move(user)), settings_(settings) {}
 
 TServerQuestions::~TServerQuestions() = default;
 
 std::unique_ptr<remote::Questions> TServerQuestions::For(const std::atomic<bool>* stop) const {
-    auto questions = std::make_unique<TServerQuestions>(post_, dialogs_, settings_, dialogParent_);
+    auto questions = std::make_unique<TServerQuestions>(post_, user_, settings_);
     questions->stop_ = stop;
     questions->known_ = known_;
     return questions;
@@ -70,12 +40,12 @@ T TServerQuestions::Ask(std::function<T()> question, T otherwise) {
     // None: not asked, or asked and taken back, since the work stopped.
     auto answer = std::make_shared<std::promise<std::optional<T>>>();
     std::future<std::optional<T>> answered = answer->get_future();
-    const auto ask = [answer, question = std::move(question), stop = stop_] {
+    const auto ask = [answer, question = std::move(question), stop = stop_, user = user_] {
         // The work may have stopped while this waited for its turn.
         if (stop && stop->load()) return answer->set_value(std::nullopt);
-        const StopWatch watch(stop);
-        T given = question();
-        if (watch.Stopped() || (stop && stop->load())) return answer->set_value(std::nullopt);
+        std::optional<T> given;
+        const bool gone = user->AskUnlessStopped(stop, [&] { given = question(); });
+        if (gone || (stop && stop->load())) given.reset();
         answer->set_value(std::move(given));
     };
     if (!post_(ask)) return otherwise;
@@ -91,7 +61,7 @@ T TServerQuestions::Ask(std::function<T()> question, T otherwise) {
 remote::HostKeyAnswer TServerQuestions::UnknownHostKey(const remote::Address& address, const std::string& keyType,
                                                        const std::string& fingerprint) {
     const THostKeyAnswer answer = Ask<THostKeyAnswer>(
-        [&] { return dialogs_.AskHostKey(dialogParent_, HostOf(address), Text(keyType), Text(fingerprint)); },
+        [&] { return user_->AskHostKey(HostOf(address), Text(keyType), Text(fingerprint)); },
         THostKeyAnswer::Cancel);
     switch (answer) {
     case THostKeyAnswer::ConnectOnce:
@@ -117,7 +87,7 @@ std::optional<remote::Secret> TServerQuestions::Secret(const remote::Address& ad
         }
     }
     std::optional<remote::Secret> typed = Ask<std::optional<remote::Secret>>(
-        [&] { return dialogs_.AskSecret(dialogParent_, AddressOf(address), Text(prompt), again); }, std::nullopt);
+        [&] { return user_->AskSecret(AddressOf(address), Text(prompt), again); }, std::nullopt);
     if (!typed) return std::nullopt;
     std::lock_guard lock(known_->mutex);
     known_->secrets.insert_or_assign(key, typed->Copy());
@@ -125,7 +95,7 @@ std::optional<remote::Secret> TServerQuestions::Secret(const remote::Address& ad
 }
 
 bool TServerQuestions::Confirm(const remote::Address& address, const std::string& prompt) {
-    return Ask<bool>([&] { return dialogs_.AskSshConfirm(dialogParent_, AddressOf(address), Text(prompt)); }, false);
+    return Ask<bool>([&] { return user_->AskSshConfirm(AddressOf(address), Text(prompt)); }, false);
 }
 
 std::optional<remote::Secret> TServerQuestions::KnownSecret(const remote::Address& address, const std::string& prompt) {
@@ -141,7 +111,7 @@ bool TServerQuestions::TrustCertificate(const remote::Address& address, const st
         [&] {
             const QString known = settings_.value(CertificateKey(address)).toString();
             if (!known.isEmpty() && known == Text(fingerprint)) return true;
-            if (!dialogs_.AskTrustCertificate(dialogParent_, HostOf(address), Text(fingerprint), Text(reason), known))
+            if (!user_->AskTrustCertificate(HostOf(address), Text(fingerprint), Text(reason), known))
                 return false;
             settings_.setValue(CertificateKey(address), Text(fingerprint));
             return true;
@@ -155,7 +125,7 @@ bool TServerQuestions::ReplaceWithoutAtomicRename(const remote::Address& address
         std::lock_guard lock(known_->mutex);
         if (known_->twoStepsAllowed.count(key)) return true;  // asked before the first save only
     }
-    if (!Ask<bool>([&] { return dialogs_.AskReplaceInTwoSteps(dialogParent_, AddressOf(address)); }, false))
+    if (!Ask<bool>([&] { return user_->AskReplaceInTwoSteps(AddressOf(address)); }, false))
         return false;
     std::lock_guard lock(known_->mutex);
     known_->twoStepsAllowed.insert(key);

@@ -1,0 +1,44 @@
+#pragma once
+#include <QPointer>
+
+#include <memory>
+
+#include "app/user_questions.h"
+
+class QWidget;
+
+namespace stampwright {
+
+class TDialogs;
+class TOpenDialog;
+
+// The application's questions, asked with the window's dialogs over it.
+class TDialogQuestions : public TUserQuestions {
+public:
+    TDialogQuestions(std::shared_ptr<TDialogs> dialogs, TOpenDialog* openDialog, QWidget* window);
+
+    std::optional<QString> ChooseFileToOpen() override;
+    void ProposeToOpen(const QString& path) override;
+    std::optional<QString> ChooseFileToSave(const QString& proposal) override;
+    std::optional<QString> AskServerAddress(const QString& last) override;
+    void Tell(const QString& text, const QString& detail) override;
+    TUnsavedAnswer AskSaveChanges(const QString& fileName) override;
+    bool AskOverwrite(const QString& path, bool removed) override;
+    bool AskSaveWithoutBackup(const QString& path, const QString& backupPath, const QString& reason) override;
+    TLeftCopyAnswer AskInterruptedSave(const QString& path, const QString& copyPath) override;
+    bool AskPlainFtp(const QString& address) override;
+    THostKeyAnswer AskHostKey(const QString& host, const QString& keyType, const QString& fingerprint) override;
+    std::optional<remote::Secret> AskSecret(const QString& address, const QString& prompt, bool again) override;
+    bool AskTrustCertificate(const QString& host, const QString& fingerprint, const QString& reason,
+                             const QString& trusted) override;
+    bool AskReplaceInTwoSteps(const QString& address) override;
+    bool AskSshConfirm(const QString& address, const QString& prompt) override;
+    bool AskUnlessStopped(const std::atomic<bool>* stop, const std::function<void()>& ask) override;
+
+private:
+    std::shared_ptr<TDialogs> dialogs_;
+    QPointer<TOpenDialog> openDialog_;
+    QPointer<QWidget> window_;
+};
+
+}  // namespace stampwright
