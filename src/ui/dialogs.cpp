@@ -93,9 +93,9 @@ void TQtDialogs::ShowMessage(QWidget* parent, const QString& text, const QString
 
 TUnsavedAnswer TQtDialogs::AskSaveChanges(QWidget* parent, const QString& fileName) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    QCoreApplication::translate("stampwright::TQtDialogs", "Save the changes to %1?").arg(Isolated(fileName)),
+                    tr("Save the changes to %1?").arg(Isolated(fileName)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText(QCoreApplication::translate("stampwright::TQtDialogs", "The changed dates are lost if you don't save them."));
+    box.setInformativeText(tr("The changed dates are lost if you don't save them."));
     box.setTextFormat(Qt::PlainText);
     FitMessageBox(box, parent);
     box.setDefaultButton(QMessageBox::Save);
@@ -112,16 +112,16 @@ TUnsavedAnswer TQtDialogs::AskSaveChanges(QWidget* parent, const QString& fileNa
 
 bool TQtDialogs::AskOverwrite(QWidget* parent, const QString& path, bool removed) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    removed ? QCoreApplication::translate("stampwright::TQtDialogs", "\"%1\" has been removed or renamed by another program since it was "
+                    removed ? tr("\"%1\" has been removed or renamed by another program since it was "
                                              "loaded.").arg(Isolated(path))
-                            : QCoreApplication::translate("stampwright::TQtDialogs", "\"%1\" has been changed by another program since it was "
+                            : tr("\"%1\" has been changed by another program since it was "
                                              "loaded.").arg(Isolated(path)),
                     QMessageBox::Cancel, parent);
-    box.setInformativeText(QCoreApplication::translate("stampwright::TQtDialogs", "Overwrite it with the list shown here? The other program's changes "
+    box.setInformativeText(tr("Overwrite it with the list shown here? The other program's changes "
                                           "would be lost."));
     box.setTextFormat(Qt::PlainText);
     FitMessageBox(box, parent);
-    QPushButton* overwrite = box.addButton(QCoreApplication::translate("stampwright::TQtDialogs", "&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
@@ -129,7 +129,7 @@ bool TQtDialogs::AskOverwrite(QWidget* parent, const QString& path, bool removed
 }
 
 std::optional<QString> TQtDialogs::SaveFile(QWidget* parent, const QString& proposal) {
-    QFileDialog dialog(parent, QCoreApplication::translate("stampwright::TQtDialogs", "Save As"));
+    QFileDialog dialog(parent, tr("Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSizeGripEnabled(true);
@@ -152,14 +152,14 @@ std::optional<std::int64_t> TQtDialogs::AskShift(QWidget* parent, int rowCount, 
 bool TQtDialogs::AskSaveWithoutBackup(QWidget* parent, const QString& path, const QString& backupPath,
                                       const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    QCoreApplication::translate("stampwright::TQtDialogs", "The previous version of \"%1\" cannot be kept: its backup \"%2\" could not be "
+                    tr("The previous version of \"%1\" cannot be kept: its backup \"%2\" could not be "
                                    "made.")
                         .arg(Isolated(path), Isolated(backupPath)),
                     QMessageBox::Cancel, parent);
-    box.setInformativeText(reason + u'\n' + u'\n' + QCoreApplication::translate("stampwright::TQtDialogs", "Save anyway? The previous version would be lost."));
+    box.setInformativeText(reason + u'\n' + u'\n' + tr("Save anyway? The previous version would be lost."));
     box.setTextFormat(Qt::PlainText);
     FitMessageBox(box, parent);
-    QPushButton* save = box.addButton(QCoreApplication::translate("stampwright::TQtDialogs", "Save &Without Backup"), QMessageBox::DestructiveRole);
+    QPushButton* save = box.addButton(tr("Save &Without Backup"), QMessageBox::DestructiveRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
@@ -167,7 +167,6 @@ bool TQtDialogs::AskSaveWithoutBackup(QWidget* parent, const QString& path, cons
 }
 
 TLeftCopyAnswer TQtDialogs::AskInterruptedSave(QWidget* parent, const QString& path, const QString& copyPath) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("stampwright::TQtDialogs", text); };
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
                     tr("A save of \"%1\" was cut short while it wrote into the file, which may hold part of the new "
                        "text. Its previous text is kept in \"%2\".")

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -103,6 +104,8 @@ public:
 
 // The real dialogs.
 class TQtDialogs : public TDialogs {
+    Q_DECLARE_TR_FUNCTIONS(stampwright::TQtDialogs)
+
 public:
     std::optional<QString> OpenFile(QWidget* parent, const QString& proposal) override;
     std::optional<QString> InputQuery(QWidget* parent, const QString& title, const QString& prompt,

@@ -115,7 +115,6 @@ void TFindBar::SearchFailed(std::uint64_t serial) {
     searching_ = false;
     pendingMove_.reset();
     ShowCount();
-    emit Counted();
 }
 
 void TFindBar::ShowHits(std::uint64_t serial, std::shared_ptr<const SearchHits> hits) {
@@ -134,7 +133,6 @@ void TFindBar::ShowHits(std::uint64_t serial, std::shared_ptr<const SearchHits> 
             if (const auto row = NextHit(list_->Items(), *hits_, from, true)) list_->ShowRow(static_cast<int>(*row));
     }
     ShowCount();
-    emit Counted();
 }
 
 QString TFindBar::CountText() const {

@@ -39,9 +39,6 @@ public:
     // Whether a count is being worked out.
     bool Searching() const { return searching_; }
 
-signals:
-    void Counted();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

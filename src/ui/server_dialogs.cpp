@@ -37,17 +37,17 @@ bool Confirm(QWidget* parent, const QString& text, const QString& informative, c
 THostKeyAnswer TQtDialogs::AskHostKey(QWidget* parent, const QString& host, const QString& keyType,
                                       const QString& fingerprint) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
-                    QCoreApplication::translate("stampwright::TQtDialogs", "The authenticity of the server %1 cannot be established: its key is not among the known "
+                    tr("The authenticity of the server %1 cannot be established: its key is not among the known "
                        "hosts.")
                         .arg(Isolated(host)),
                     QMessageBox::NoButton, parent);
     // The fingerprint stays left to right in every language: it is compared character by character.
     Prepare(box, parent,
-            QCoreApplication::translate("stampwright::TQtDialogs", "Its %1 key fingerprint is:\n%2\n\nConnect only if this is the fingerprint your server's "
+            tr("Its %1 key fingerprint is:\n%2\n\nConnect only if this is the fingerprint your server's "
                "administrator or hosting company gives for it.")
                 .arg(keyType, Isolated(fingerprint)));
-    QPushButton* once = box.addButton(QCoreApplication::translate("stampwright::TQtDialogs", "Connect &Once"), QMessageBox::AcceptRole);
-    QPushButton* remember = box.addButton(QCoreApplication::translate("stampwright::TQtDialogs", "Connect and &Remember"), QMessageBox::AcceptRole);
+    QPushButton* once = box.addButton(tr("Connect &Once"), QMessageBox::AcceptRole);
+    QPushButton* remember = box.addButton(tr("Connect and &Remember"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -59,8 +59,8 @@ THostKeyAnswer TQtDialogs::AskHostKey(QWidget* parent, const QString& host, cons
 
 std::optional<remote::Secret> TQtDialogs::AskSecret(QWidget* parent, const QString& address, const QString& prompt,
                                                     bool again) {
-    QString label = QCoreApplication::translate("stampwright::TQtDialogs", "Connecting to %1").arg(Isolated(address)) + QStringLiteral("\n") + prompt.trimmed();
-    if (again) label = QCoreApplication::translate("stampwright::TQtDialogs", "That was refused; try again.") + QStringLiteral("\n") + label;
+    QString label = tr("Connecting to %1").arg(Isolated(address)) + QStringLiteral("\n") + prompt.trimmed();
+    if (again) label = tr("That was refused; try again.") + QStringLiteral("\n") + label;
     TSecretDialog dialog(parent, label);
     dialog.setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
     KeepTitleWhole(dialog, parent);
@@ -70,37 +70,37 @@ std::optional<remote::Secret> TQtDialogs::AskSecret(QWidget* parent, const QStri
 bool TQtDialogs::AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
                                      const QString& reason, const QString& trusted) {
     QString informative =
-        QCoreApplication::translate("stampwright::TQtDialogs", "Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate for this server from now on only if "
+        tr("Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate for this server from now on only if "
            "this is the fingerprint of your server's own certificate.")
             .arg(Isolated(fingerprint));
     // A certificate also changes when someone is in between: never replace one unsaid.
     if (!trusted.isEmpty())
         informative += QStringLiteral("\n\n") +
-                       QCoreApplication::translate("stampwright::TQtDialogs", "Another certificate of this server is trusted now, with the fingerprint:\n%1\nTrusting this one replaces it. A server's certificate changes when it is renewed, but also when someone intercepts the connection.")
+                       tr("Another certificate of this server is trusted now, with the fingerprint:\n%1\nTrusting this one replaces it. A server's certificate changes when it is renewed, but also when someone intercepts the connection.")
                            .arg(Isolated(trusted));
-    return Confirm(parent, QCoreApplication::translate("stampwright::TQtDialogs", "The certificate of %1 could not be verified: %2").arg(Isolated(host), reason),
-                   informative, QCoreApplication::translate("stampwright::TQtDialogs", "&Trust This Certificate"));
+    return Confirm(parent, tr("The certificate of %1 could not be verified: %2").arg(Isolated(host), reason),
+                   informative, tr("&Trust This Certificate"));
 }
 
 bool TQtDialogs::AskPlainFtp(QWidget* parent, const QString& address) {
     return Confirm(parent,
-                   QCoreApplication::translate("stampwright::TQtDialogs", "%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way "
+                   tr("%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way "
                       "can read them or change the file.")
                        .arg(Isolated(address)),
-                   QCoreApplication::translate("stampwright::TQtDialogs", "Use an sftp:// or ftps:// address if the server offers one."), QCoreApplication::translate("stampwright::TQtDialogs", "Connect &Unencrypted"));
+                   tr("Use an sftp:// or ftps:// address if the server offers one."), tr("Connect &Unencrypted"));
 }
 
 bool TQtDialogs::AskReplaceInTwoSteps(QWidget* parent, const QString& address) {
     return Confirm(parent,
-                   QCoreApplication::translate("stampwright::TQtDialogs", "The server of %1 cannot put the new file in the old one's place in one step: for a "
+                   tr("The server of %1 cannot put the new file in the old one's place in one step: for a "
                       "moment, the site may find no news file.")
                        .arg(Isolated(address)),
-                   QCoreApplication::translate("stampwright::TQtDialogs", "Save anyway?"), QCoreApplication::translate("stampwright::TQtDialogs", "&Save Anyway"));
+                   tr("Save anyway?"), tr("&Save Anyway"));
 }
 
 bool TQtDialogs::AskSshConfirm(QWidget* parent, const QString& address, const QString& prompt) {
-    return Confirm(parent, QCoreApplication::translate("stampwright::TQtDialogs", "Connecting to %1, ssh asks for your consent:").arg(Isolated(address)),
-                   prompt.trimmed(), QCoreApplication::translate("stampwright::TQtDialogs", "&Allow"));
+    return Confirm(parent, tr("Connecting to %1, ssh asks for your consent:").arg(Isolated(address)),
+                   prompt.trimmed(), tr("&Allow"));
 }
 
 }  // namespace stampwright
