@@ -311,7 +311,7 @@ void TNewsSession::FinishSave(std::uint64_t serial, const QString& path, const s
         // Nothing was written. A refusal of the user's own (a question
         // answered no) is a decline; one after Cancel, a stop.
         TJobResult outcome = TJobResult::Of(error);
-        if (outcome.outcome == TJobResult::Outcome::Stopped || (!error && !stopAsked))
+        if (!error || outcome.outcome == TJobResult::Outcome::Stopped)
             outcome = stopAsked ? TJobResult::Stopped() : TJobResult::Declined();
         return Finish(TFileWork::Saving, outcome);
     }

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace stampwright {
@@ -16,8 +17,11 @@ int wakeUp[2] = {-1, -1};
 
 // Only what a signal handler may do: the window's thread does the rest.
 void OnTerminate(int) {
+    // The code it interrupted may be about to read errno.
+    const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t ignored = ::write(wakeUp[1], &byte, 1);
+    errno = saved;
 }
 }  // namespace
 

@@ -1,0 +1,80 @@
+#pragma once
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "app/user_questions.h"
+
+namespace stampwright::testing {
+
+// Answers the application's questions from a script, and keeps what was asked.
+class ScriptedQuestions : public TUserQuestions {
+public:
+    std::deque<QString> files;           // chosen in the open and save dialogs
+    std::deque<bool> overwrites;         // a missing answer is no
+    std::deque<TUnsavedAnswer> unsaved;  // a missing answer is Cancel
+    std::function<void()> whileAsked;    // runs inside every question, before its answer
+    QStringList asked;                   // which questions came, in order
+    QStringList told;                    // the messages' texts
+
+    std::optional<QString> ChooseFileToOpen() override { return Next("open"); }
+    void ProposeToOpen(const QString&) override {}
+    std::optional<QString> ChooseFileToSave(const QString&) override { return Next("save as"); }
+    std::optional<QString> AskServerAddress(const QString&) override { return Next("address"); }
+    void Tell(const QString& text, const QString&) override {
+        told << text;
+        Asked("tell");
+    }
+    TUnsavedAnswer AskSaveChanges(const QString&) override {
+        Asked("unsaved");
+        return Take(unsaved, TUnsavedAnswer::Cancel);
+    }
+    bool AskOverwrite(const QString&, bool) override {
+        Asked("overwrite");
+        return Take(overwrites, false);
+    }
+    bool AskSaveWithoutBackup(const QString&, const QString&, const QString&) override { return Asked("no backup"), false; }
+    TLeftCopyAnswer AskInterruptedSave(const QString&, const QString&) override {
+        return Asked("left copy"), TLeftCopyAnswer::Later;
+    }
+    bool AskPlainFtp(const QString&) override { return Asked("plain ftp"), false; }
+    THostKeyAnswer AskHostKey(const QString&, const QString&, const QString&) override {
+        return Asked("host key"), THostKeyAnswer::Cancel;
+    }
+    std::optional<remote::Secret> AskSecret(const QString&, const QString&, bool) override {
+        return Asked("secret"), std::nullopt;
+    }
+    bool AskTrustCertificate(const QString&, const QString&, const QString&, const QString&) override {
+        return Asked("certificate"), false;
+    }
+    bool AskReplaceInTwoSteps(const QString&) override { return Asked("two steps"), false; }
+    bool AskSshConfirm(const QString&, const QString&) override { return Asked("confirm"), false; }
+    bool AskUnlessStopped(const std::atomic<bool>* stop, const std::function<void()>& ask) override {
+        ask();
+        return stop && stop->load();
+    }
+
+private:
+    void Asked(const char* what) {
+        asked << QString::fromLatin1(what);
+        if (whileAsked) whileAsked();
+    }
+    std::optional<QString> Next(const char* what) {
+        Asked(what);
+        if (files.empty()) return std::nullopt;
+        QString file = files.front();
+        files.pop_front();
+        return file;
+    }
+    template <typename T>
+    static T Take(std::deque<T>& answers, T otherwise) {
+        if (answers.empty()) return otherwise;
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+}  // namespace stampwright::testing
