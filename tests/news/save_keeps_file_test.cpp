@@ -21,6 +21,7 @@
 #include "news/news_document.h"
 #include "news/news_errors.h"
 #include "news/news_writer.h"
+#include "document_files.h"
 
 using namespace stampwright;
 
@@ -329,7 +330,7 @@ TEST_F(SaveKeepsFile, AFileThatGrowsWhileReadIsReportedAsChanged) {
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write("1|a\n");
     };
-    doc.Load(news, RegionalSettings{}, 2026, progress);
+    LoadDocument(doc, news, RegionalSettings{}, 2026, progress);
     ASSERT_TRUE(appended);
     EXPECT_EQ(doc.Items().Count(), 3u);  // the added line is read, not lost
     EXPECT_EQ(doc.ChangeOnDisk(), TNewsDocument::DiskChange::Changed);
