@@ -144,12 +144,6 @@ std::string_view TListItems::StampText(std::size_t row, StampScratch& scratch) c
     return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
 }
 
-std::string TListItems::SubItems(std::size_t row, int index) const {
-    if (index < 0 || index >= rows_[row].SubItemCount()) throw EStringListError(index);
-    StampScratch scratch;
-    return std::string(index == 0 ? StampText(row, scratch) : Tail(row));
-}
-
 RowState TListItems::Texts(std::size_t row) const { return {rows_[row].stamp_, rows_[row].flags_}; }
 
 void TListItems::SetTexts(std::size_t row, const RowState& texts) noexcept {

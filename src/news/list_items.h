@@ -104,7 +104,7 @@ public:
     void SetCaption(std::size_t row, std::string_view text);
     // The row shows the text its stamp makes.
     void ClearCaption(std::size_t row);
-    // Replaces SubItems(0) with the plain decimal stamp; throws EStringListError
+    // Replaces the stamp text with the plain decimal stamp; throws EStringListError
     // when the row has no sub-items, and EConvertError when the stamp's text
     // would not read back as a 32-bit integer. The row is unchanged then.
     void SetStamp(std::size_t row, std::int64_t stamp);
@@ -115,12 +115,10 @@ public:
     // From the line's first bar on, as read; it never changes.
     std::string_view Tail(std::size_t row) const { return Tail(rows_[row]); }
     std::string_view Tail(const TListItem& row) const;
-    // SubItems(0) is the stamp text, 1 the tail; throws EStringListError past SubItemCount().
-    std::string SubItems(std::size_t row, int index) const;
 
     RowState Texts(std::size_t row) const;
     void SetTexts(std::size_t row, const RowState& texts) noexcept;
-    // The state the row would have with stamp (SubItems(0) then in plain
+    // The state the row would have with stamp (its stamp text then in plain
     // decimal) and showing caption, or the text the stamp makes when there is
     // none; no row changes, so that an edit can do all that may fail before
     // SetTexts, which cannot. A caption to keep is stored now. Throws as

@@ -60,14 +60,6 @@ void TNewsDocument::Adopt(LoadedFile&& file) {
     unreadLine_ = file.unreadLine;
 }
 
-void TNewsDocument::Load(const QString& path, const RegionalSettings& settings, int currentYear,
-                         const LoadProgress& progress) {
-    LoadedFile file = Read(path, settings, currentYear, progress);
-    const std::exception_ptr error = file.error;
-    Adopt(std::move(file));
-    if (error) std::rethrow_exception(error);
-}
-
 // The row's new state is worked out first and then given to it, and the rows
 // are ordered on a copy put in place last: until then nothing that can fail
 // has changed more than the row's texts, which are given back.
@@ -237,15 +229,6 @@ TNewsDocument::DiskChange TNewsDocument::ChangeOnDisk() const {
     const std::optional<FileIdentity> now = FileIdentity::Of(path_);
     if (!now || *now == onDisk_) return DiskChange::None;  // unknown counts as unchanged: the save says why it fails
     return now->exists ? DiskChange::Changed : DiskChange::Removed;
-}
-
-std::optional<SaveReport> TNewsDocument::SaveAs(const QString& path, const AskSaveWithoutBackup& ask) {
-    RefuseIncompleteSave();
-    std::optional<SaveReport> report = SaveNewsFile(path, items_, ask);
-    if (!report) return report;
-    path_ = path;
-    onDisk_ = report->written;
-    return report;
 }
 
 }  // namespace stampwright

@@ -57,10 +57,6 @@ public:
                            int currentYear, const RowProgress& rows = {}, std::size_t mostArticles = kMostArticles);
     // Replaces every row, and the path, with the file's.
     void Adopt(LoadedFile&& file);
-    // Read and Adopt, then throws the error that stopped the reading, if any:
-    // the list is replaced even then. When the file cannot be read at all,
-    // nothing changes.
-    void Load(const QString& path, const RegionalSettings& settings, int currentYear, const LoadProgress& progress = {});
 
     struct DateEdit {
         DateEditResult result = DateEditResult::NotADate;
@@ -105,9 +101,6 @@ public:
     // since it was read or saved here.
     enum class DiskChange { None, Changed, Removed };
     DiskChange ChangeOnDisk() const;
-    // Saves to path (the document's own or another, which then becomes its
-    // own); see SaveNewsFile. Nothing changes when ask said no.
-    std::optional<SaveReport> SaveAs(const QString& path, const AskSaveWithoutBackup& ask = {});
     // Throws EStringListError when the list lacks lines of its file (UnreadLine):
     // such a list is never written.
     void RefuseIncompleteSave() const;

@@ -14,14 +14,10 @@ namespace {
 using Kind = RemoteError::Kind;
 constexpr int kMaxLinks = 8;
 
+// A listing's lines without their indent or the "total" line.
 std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (std::string& line : ListingLines(text)) {
         line.erase(0, line.find_first_not_of(' '));
         if (!line.empty() && line.rfind("total ", 0) != 0) lines.push_back(std::move(line));
     }

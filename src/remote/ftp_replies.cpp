@@ -71,6 +71,18 @@ Reply LastReply(const std::vector<std::string>& lines) {
     return {};
 }
 
+std::vector<std::string> ListingLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!line.empty()) lines.emplace_back(line);
+    }
+    return lines;
+}
+
 std::optional<std::uint64_t> SizeOf(const Reply& reply) { return Number<std::uint64_t>(Argument(reply)); }
 
 std::optional<std::int64_t> TimeOf(const Reply& reply) {

@@ -16,6 +16,9 @@ struct Reply {
 
 // The last whole reply among the lines a server sent (lines without CR LF).
 Reply LastReply(const std::vector<std::string>& lines);
+// The lines of a listing or of a STAT reply, ended by CR LF or LF (the last
+// one maybe by neither), without their breaks; empty lines left out.
+std::vector<std::string> ListingLines(std::string_view text);
 
 // "213 <size>"
 std::optional<std::uint64_t> SizeOf(const Reply& reply);

@@ -260,12 +260,7 @@ std::optional<std::vector<std::string>> Session::Names(const std::string& folder
         Fail(code, "Could not list " + folder);
     }
     std::vector<std::string> names;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (std::string& line : ListingLines(text)) {
         // Some servers give paths, some bare names.
         if (const std::size_t slash = line.rfind('/'); slash != std::string::npos) line.erase(0, slash + 1);
         if (!line.empty()) names.push_back(std::move(line));

@@ -165,7 +165,8 @@ PutResult SftpClient::Put(const Address& address, const PutRequest& request, Wor
         const bool healthy = dynamic_cast<const StatusError*>(&e) || e.kind() == Kind::ChangedOnServer;
         if (!put.pastNoReturn) RemoveLeftovers(session, address, work, put.leftovers, healthy);
         if (healthy) sftp::SessionPool::Shared().Keep(setup_, address, std::move(session));
-        else if (parked_) RemoveLeftovers(session, address, work, {std::exchange(parked_, std::nullopt)->uploaded.temporary}, false);
+        else if (parked_)
+            RemoveLeftovers(session, address, work, {std::exchange(parked_, std::nullopt)->uploaded.temporary}, false);
         throw;
     } catch (...) {
         if (!put.pastNoReturn) RemoveLeftovers(session, address, work, put.leftovers, false);
@@ -173,8 +174,9 @@ PutResult SftpClient::Put(const Address& address, const PutRequest& request, Wor
     }
 }
 
-std::vector<std::optional<Attrs>> SftpClient::FirstLook(std::unique_ptr<Session>& session, const Address& address, Work& work,
-                                                        const std::vector<std::string>& paths, bool follow) {
+std::vector<std::optional<Attrs>> SftpClient::FirstLook(std::unique_ptr<Session>& session, const Address& address,
+                                                        Work& work, const std::vector<std::string>& paths,
+                                                        bool follow) {
     const auto look = [&] {
         if (follow) return std::vector<std::optional<Attrs>>{Look(session->channel(), paths.front())};
         return session->channel().LStatAll(paths);
@@ -321,8 +323,8 @@ PutResult SftpClient::PutOn(std::unique_ptr<Session>& connection, const Address&
 }
 
 Uploaded SftpClient::UploadNew(Session& session, const std::string& folder, const std::string& name,
-                                      const std::optional<Attrs>& old, unsigned mode, LocalFile& text, std::uint64_t size,
-                                      Work& work, PutState& put) {
+                               const std::optional<Attrs>& old, unsigned mode, LocalFile& text, std::uint64_t size,
+                               Work& work, PutState& put) {
     Channel& channel = session.channel();
     Uploaded up;
     up.temporary = Join(folder, TemporaryName(name, ""));
@@ -402,6 +404,8 @@ void SftpClient::CheckUnchanged(Session& session, const Address& address, const 
 
 }  // namespace sftp_save
 
-std::unique_ptr<Client> MakeSftpClient(const SftpSetup& setup) { return std::make_unique<sftp_save::SftpClient>(setup); }
+std::unique_ptr<Client> MakeSftpClient(const SftpSetup& setup) {
+    return std::make_unique<sftp_save::SftpClient>(setup);
+}
 
 }  // namespace stampwright::remote

@@ -44,7 +44,8 @@ void Report(Work& work, std::uint64_t done, std::uint64_t total);
 
 class LocalFile {
 public:
-    LocalFile(const fs::path& path, int flags, mode_t mode = 0600) : fd_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {
+    LocalFile(const fs::path& path, int flags, mode_t mode = 0600)
+        : fd_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {
         if (fd_ < 0) throw RemoteError(Kind::Failed, "Cannot open " + path.string() + ": " + std::strerror(errno));
     }
     ~LocalFile() { ::close(fd_); }

@@ -9,8 +9,8 @@
 namespace stampwright::remote::sftp_save {
 
 // The point of no return: the rename that puts the new text in place.
-void SftpClient::Replace(Session& session, const Address& address, const std::string& temporary, const std::string& target,
-                         const Attrs& sent, Work& work, PutState& put, PutResult& result) {
+void SftpClient::Replace(Session& session, const Address& address, const std::string& temporary,
+                         const std::string& target, const Attrs& sent, Work& work, PutState& put, PutResult& result) {
     // From here on the save is not stopped: a stop would only leave the
     // outcome unknown.
     session.onTick = nullptr;

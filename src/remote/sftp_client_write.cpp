@@ -51,8 +51,8 @@ bool SftpClient::KeepOwner(Channel& channel, const std::string& handle, const At
 }
 
 void SftpClient::WriteInPlace(Session& session, const Address& address, const std::string& temporary,
-                              const std::string& target, const Attrs& old, std::uint64_t size, const std::string* backup,
-                              PutState& put, PutResult& result) {
+                              const std::string& target, const Attrs& old, std::uint64_t size,
+                              const std::string* backup, PutState& put, PutResult& result) {
     Channel& channel = session.channel();
     const std::string name = NameOf(target);
     const std::string copy = LeftCopyOf(target);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "remote/private_folder.h"
 #include "remote/sftp_askpass.h"
 #include "remote/sftp_commands.h"
 #include "remote/sftp_process.h"
@@ -24,14 +25,6 @@ namespace fs = std::filesystem;
 using Kind = RemoteError::Kind;
 
 namespace {
-
-fs::path MakePrivateFolder(const char* name = "stampwright-sftp-XXXXXX") {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + name;
-    if (!::mkdtemp(pattern.data()))
-        throw RemoteError(Kind::Failed, "Cannot make a temporary folder: " + std::string(std::strerror(errno)));
-    return pattern;
-}
 
 fs::path ExecutableFolder() {
     std::error_code error;
@@ -84,11 +77,8 @@ fs::path HomeFolder() {
 
 // The folder of Connect Once's known hosts: made on first use, removed at exit.
 struct OnceFolder {
-    fs::path path = MakePrivateFolder("stampwright-hosts-XXXXXX");
-    ~OnceFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
+    fs::path path = MakePrivateFolder("stampwright-hosts");
+    ~OnceFolder() { RemovePrivateFolder(path); }
 };
 
 std::uintmax_t SizeOf(const fs::path& file) {
@@ -105,7 +95,7 @@ fs::path OnceKnownHosts() {
 }
 
 Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mode mode)
-    : setup_(setup), address_(address), work_(&work), mode_(mode), folder_(MakePrivateFolder()) {
+    : setup_(setup), address_(address), work_(&work), mode_(mode), folder_(MakePrivateFolder("stampwright-sftp")) {
     deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     try {
         if (address_.host.empty() || address_.host.front() == '-' ||
@@ -142,8 +132,7 @@ Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mod
         channel_.reset();
         ssh_.reset();
         askpass_.reset();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
+        RemovePrivateFolder(folder_);
         throw;
     }
 }
@@ -152,8 +141,7 @@ Session::~Session() {
     channel_.reset();
     ssh_.reset();
     askpass_.reset();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    RemovePrivateFolder(folder_);
 }
 
 fs::path Session::OnceFile() const {

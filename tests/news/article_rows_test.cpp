@@ -1,6 +1,7 @@
 #include "news_fixture.h"
 #include "news/news_errors.h"
 #include "time/convert_error.h"
+#include "sub_items.h"
 
 using namespace stampwright;
 
@@ -21,8 +22,8 @@ TEST_F(ArticleRows, SplitsStampAndTailAtTheFirstBar) {
     };
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(items.Caption(i), rows[i].caption);
-        EXPECT_EQ(items.SubItems(i, 0), rows[i].stamp);
-        EXPECT_EQ(items.SubItems(i, 1), rows[i].tail);
+        EXPECT_EQ(SubItems(items, i, 0), rows[i].stamp);
+        EXPECT_EQ(SubItems(items, i, 1), rows[i].tail);
         EXPECT_EQ(items[i].SubItemCount(), 2);
     }
     EXPECT_EQ(items[2].Stamp(), 16);
@@ -59,7 +60,7 @@ TEST_F(ArticleRows, ReadingStopsAtTheFirstBadStamp) {
         const TListItem& last = items[c.rows - 1];
         EXPECT_EQ(items.Caption(c.rows - 1), "");
         EXPECT_EQ(last.SubItemCount(), 0);
-        EXPECT_THROW((void)items.SubItems(c.rows - 1, 0), EStringListError);
+        EXPECT_THROW((void)SubItems(items, c.rows - 1, 0), EStringListError);
         for (std::size_t i = 0; i + 1 < c.rows; ++i) EXPECT_EQ(items[i].SubItemCount(), 2);
     }
 }

@@ -10,6 +10,8 @@
 #include "news_fixture.h"
 #include "news/news_document.h"
 #include "news/news_writer.h"
+#include "document_files.h"
+#include "sub_items.h"
 
 using namespace stampwright;
 
@@ -61,11 +63,11 @@ TEST_F(BigFile, PastFourGibibytesLoadsTakesAnEditAndSavesByteExact) {
         ASSERT_EQ(std::fclose(f), 0);
     }
     TNewsDocument doc;
-    doc.Load(news, RegionalSettings{}, 2026);
+    LoadDocument(doc, news, RegionalSettings{}, 2026);
     const TListItems& items = doc.Items();
     ASSERT_EQ(items.Count(), 3u);
     EXPECT_EQ(items.Tail(1).size(), kLongTail + 1);
-    EXPECT_EQ(items.SubItems(1, 0), "200");
+    EXPECT_EQ(SubItems(items, 1, 0), "200");
     EXPECT_EQ(items.Tail(2), "|c");
     EXPECT_EQ(items.Caption(2), "1/1/1970 12:01:40 am");
 
@@ -73,12 +75,12 @@ TEST_F(BigFile, PastFourGibibytesLoadsTakesAnEditAndSavesByteExact) {
     const TNewsDocument::DateEdit edit = doc.SetRowStamp(2, 400, RegionalSettings{}, 2026);
     ASSERT_EQ(edit.result, DateEditResult::Done);
     EXPECT_EQ(items.Tail(0), "|c");
-    ASSERT_TRUE(doc.SaveAs(news));
+    ASSERT_TRUE(SaveDocumentAs(doc, news));
     EXPECT_TRUE(Holds(news, "400|c\r\n300|a\r\n200|", kLongTail, "\r\n"));
     EXPECT_TRUE(Holds(BackupPath(news), "300|a\n200|", kLongTail, "\n100|c\n"));
 
     // Taken back, the list writes the file as it was read, with CR LF breaks.
     doc.Revert(*edit.record);
-    ASSERT_TRUE(doc.SaveAs(news));
+    ASSERT_TRUE(SaveDocumentAs(doc, news));
     EXPECT_TRUE(Holds(news, "300|a\r\n200|", kLongTail, "\r\n100|c\r\n"));
 }

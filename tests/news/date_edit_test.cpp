@@ -5,6 +5,7 @@
 #include "news_fixture.h"
 #include "time/date_parse.h"
 #include "time/stamp_conversion.h"
+#include "sub_items.h"
 
 using namespace stampwright;
 
@@ -15,7 +16,7 @@ struct Row {
 std::vector<Row> Rows(const TListItems& items) {
     std::vector<Row> rows;
     for (std::size_t r = 0; r < items.Count(); ++r)
-        rows.push_back({items.Caption(r), items[r].SubItemCount() ? items.SubItems(r, 0) : "<none>"});
+        rows.push_back({items.Caption(r), items[r].SubItemCount() ? SubItems(items, r, 0) : "<none>"});
     return rows;
 }
 bool operator==(const Row& a, const Row& b) { return a.caption == b.caption && a.stamp == b.stamp; }

@@ -6,6 +6,7 @@
 #include "news/news_errors.h"
 #include "news/news_writer.h"
 #include "time/convert_error.h"
+#include "document_files.h"
 
 using namespace stampwright;
 
@@ -14,7 +15,7 @@ using IncompleteList = NewsFolder;
 TEST_F(IncompleteList, NoDateChangesAndTheLineIsNamed) {
     Put(Path("news.txt"), "300|c\n200|b\nbad|a\n100|z\n");
     TNewsDocument doc;
-    EXPECT_THROW(doc.Load(Path("news.txt"), RegionalSettings{}, 2026), EConvertError);
+    EXPECT_THROW(LoadDocument(doc, Path("news.txt"), RegionalSettings{}, 2026), EConvertError);
     ASSERT_EQ(doc.UnreadLine(), std::optional<std::size_t>{3});
     ASSERT_EQ(doc.Items().Count(), 2u);  // the two articles, and no row for the bad line
     const auto saved = [&] {
@@ -33,12 +34,12 @@ TEST_F(IncompleteList, NoDateChangesAndTheLineIsNamed) {
     EXPECT_FALSE(batch.record);
     EXPECT_EQ(saved(), before);
     // Saved, the lines after the bad one would be lost.
-    EXPECT_THROW(doc.SaveAs(Path("news.txt")), EStringListError);
+    EXPECT_THROW(SaveDocumentAs(doc, Path("news.txt")), EStringListError);
     EXPECT_EQ(Get(Path("news.txt")), "300|c\n200|b\nbad|a\n100|z\n");
 
     // Read whole again, the list may change.
     Put(Path("news.txt"), "300|c\n200|b\n");
-    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
+    LoadDocument(doc, Path("news.txt"), RegionalSettings{}, 2026);
     EXPECT_FALSE(doc.UnreadLine());
     EXPECT_EQ(doc.SetRowStamp(1, 500, RegionalSettings{}, 2026).result, DateEditResult::Done);
 }

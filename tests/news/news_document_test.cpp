@@ -6,6 +6,8 @@
 
 #include "news_fixture.h"
 #include "news/news_writer.h"
+#include "document_files.h"
+#include "sub_items.h"
 
 using namespace stampwright;
 
@@ -45,7 +47,7 @@ TEST_F(NewsDocument, UndoAndRedoGiveBackEveryStateExactly) {
     // is not newest first, so that the first edit re-orders every row.
     Put(Path("news.txt"), "$10|x\n  +0|y\n0x20|z\n-5|w\n" + Numbered(60, 1000, -7));
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
+    LoadDocument(doc, Path("news.txt"), RegionalSettings{}, 2026);
     const RegionalSettings settings;
     const char* const dates[] = {"1/1/1970 0:00:05", "12/31/1969 23:59:59", "1/1/1970", "6/15/2001 12:30:00",
                                  "1/1/1970 0:16:40", "1/1/1970 0:00:32"};
@@ -82,7 +84,7 @@ TEST_F(NewsDocument, UndoAndRedoGiveBackEveryStateExactly) {
 TEST_F(NewsDocument, ARecordHoldsOnlyWhatMoved) {
     Put(Path("news.txt"), Numbered(10000, 100000, -10));  // newest first, 10 s apart
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
+    LoadDocument(doc, Path("news.txt"), RegionalSettings{}, 2026);
     // Row 5000 (stamp 50000) moves up past five rows: one row moved, no list of ids.
     TNewsDocument::DateEdit edit = doc.SetRowDate(5000, "1/1/1970 13:54:15", RegionalSettings{}, 2026);
     ASSERT_EQ(edit.result, DateEditResult::Done);
@@ -92,13 +94,13 @@ TEST_F(NewsDocument, ARecordHoldsOnlyWhatMoved) {
     ASSERT_EQ(edit.record->rows.size(), 1u);
     EXPECT_EQ(edit.record->rows[0].before, 5000u);
     EXPECT_EQ(edit.record->rows[0].after, 4995u);
-    EXPECT_EQ(doc.Items().SubItems(4995, 0), "50055");
+    EXPECT_EQ(SubItems(doc.Items(), 4995, 0), "50055");
 
     // Rows 3000 and 3001 the wrong way round: the same edit also puts them in
     // order, and the record holds the stretch from the first row that moved to the last.
     Put(Path("news.txt"), Numbered(3000, 100000, -10) + Numbered(1, 69990, 0) + Numbered(1, 70000, 0) +
                               Numbered(6998, 69980, -10));
-    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
+    LoadDocument(doc, Path("news.txt"), RegionalSettings{}, 2026);
     edit = doc.SetRowDate(5000, "1/1/1970 13:54:15", RegionalSettings{}, 2026);
     ASSERT_EQ(edit.result, DateEditResult::Done);
     ASSERT_TRUE(edit.record);
@@ -111,7 +113,7 @@ TEST_F(NewsDocument, ARecordHoldsOnlyWhatMoved) {
 TEST_F(NewsDocument, ATextThatDoesNotParseIsNoEdit) {
     Put(Path("news.txt"), "2|b\n1|a\n");
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
+    LoadDocument(doc, Path("news.txt"), RegionalSettings{}, 2026);
     const TNewsDocument::DateEdit edit = doc.SetRowDate(1, "next tuesday", RegionalSettings{}, 2026);
     EXPECT_EQ(edit.result, DateEditResult::NotADate);
     EXPECT_FALSE(edit.record);
@@ -141,10 +143,10 @@ TEST_F(NewsDocument, NoticesAnotherProgramsWrites) {
         SCOPED_TRACE(c.name);
         Put(news, "2|b\n1|a\n");
         TNewsDocument doc;
-        doc.Load(news, RegionalSettings{}, 2026);
+        LoadDocument(doc, news, RegionalSettings{}, 2026);
         c.otherProgram();
         EXPECT_EQ(doc.ChangeOnDisk(), c.change);
-        doc.SaveAs(news);  // what is on disk now is this document's own
+        SaveDocumentAs(doc, news);  // what is on disk now is this document's own
         EXPECT_EQ(doc.ChangeOnDisk(), TNewsDocument::DiskChange::None);
     }
 }
@@ -154,7 +156,7 @@ TEST_F(NewsDocument, RowsAreFoundByIdAfterTheyMoved) {
     for (int i = 0; i < 1000; ++i) text += std::to_string(i) + "|x\n";
     Put(Path("news.txt"), text);
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
+    LoadDocument(doc, Path("news.txt"), RegionalSettings{}, 2026);
     ASSERT_TRUE(doc.Sort());
     // Asked twice, asked for the last and first line, and for a line that is not there.
     const std::vector<std::uint32_t> ids{5, 5, 999, 70000, 0, 500};
@@ -172,7 +174,7 @@ TEST_F(NewsDocument, ManyRowsTakeNewStampsAsOneChange) {
     // Hex and padded stamp texts, which undo must give back as they were.
     Put(Path("news.txt"), "500|e\n$190|d\n  +300|c\n200|b\n100|a\n");
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
+    LoadDocument(doc, Path("news.txt"), RegionalSettings{}, 2026);
     const Snapshot before = Take(doc);
     // b, c and e move on by 250 s: c passes d, b passes c's old place, e stays first.
     const TNewsDocument::BatchEdit edit =
@@ -194,7 +196,7 @@ TEST_F(NewsDocument, ManyRowsTakeNewStampsAsOneChange) {
 TEST_F(NewsDocument, ANewStampOutsideTheFilesRangeChangesNothing) {
     Put(Path("news.txt"), "2147483000|c\n2147480000|b\n-2147483000|a\n");
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
+    LoadDocument(doc, Path("news.txt"), RegionalSettings{}, 2026);
     const Snapshot before = Take(doc);
     struct Case {
         std::int64_t offset;

@@ -5,6 +5,7 @@
 #include "news/news_errors.h"
 #include "news/news_writer.h"
 #include "time/convert_error.h"
+#include "sub_items.h"
 
 using namespace stampwright;
 
@@ -59,14 +60,14 @@ TEST_F(NewsWriter, AStampOutside32BitsNeverReachesTheFile) {
         Put(news, c.file);
         TListItems items;
         Load(items, news);
-        const std::string before = items.SubItems(c.editedRow, 0);
+        const std::string before = SubItems(items, c.editedRow, 0);
         try {
             items.SetStamp(c.editedRow, c.stamp);
             ADD_FAILURE() << "taken";
         } catch (const EConvertError& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
-        EXPECT_EQ(items.SubItems(c.editedRow, 0), before);
+        EXPECT_EQ(SubItems(items, c.editedRow, 0), before);
         EXPECT_EQ(items[c.editedRow].Stamp(), std::stoll(before));
     }
 }

@@ -16,6 +16,7 @@
 #include "news/date_edit.h"
 #include "news/interrupted_save.h"
 #include "news/news_writer.h"
+#include "as_nobody.h"
 #include "traced_save.h"
 
 using namespace stampwright;
@@ -138,7 +139,7 @@ TEST_F(SaveCopies, ACopyNeverGrantsMoreThanTheFile) {
                 return e.what();
             }
         };
-        ASSERT_EQ(c.asNobody ? traced::AsNobody(save) : save(), "in place");
+        ASSERT_EQ(c.asNobody ? child::AsNobody(save) : save(), "in place");
         EXPECT_EQ(Get(news), "9|b\r\n1|a\r\n");
         ExpectCopyOf(c, original, originalAcl, news + ".bak");
         EXPECT_FALSE(HasInterruptedSave(news));

@@ -4,11 +4,13 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <functional>
 
+#include "as_nobody.h"
 #include "news_fixture.h"
 #include "news/news_errors.h"
 #include "news/news_writer.h"
@@ -17,42 +19,22 @@ using namespace stampwright;
 
 namespace {
 
-// Runs the save in a child and returns the message it failed with ("" on success).
-template <typename Prepare>
-std::string SaveInChild(const QString& path, const TListItems& items, Prepare prepare) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "<pipe failed>";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        prepare();
-        std::string message;
+// Runs the save in a child changed by prepare() ("" or why it could not
+// change) and returns the message it failed with ("" on success).
+std::string SaveInChild(const QString& path, const TListItems& items, const std::function<std::string()>& prepare) {
+    return child::Run(prepare, [&] {
         try {
             SaveNewsFile(path, items);
         } catch (const std::exception& e) {
-            message = e.what();
+            return std::string(e.what());
         }
-        (void)!::write(fds[1], message.data(), message.size());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string message;
-    char buf[512];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) message.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status)) return "<child died>";
-    return message;
+        return std::string();
+    });
 }
 
 // Root may write anywhere, so permission tests run the save as "nobody".
 bool CanDropRoot() { return ::geteuid() != 0 || ::getpwnam("nobody") != nullptr; }
-void DropRoot() {
-    if (::geteuid() != 0) return;
-    const passwd* nobody = ::getpwnam("nobody");
-    if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
-}
+std::string DropRoot() { return ::geteuid() == 0 ? child::BecomeNobody() : ""; }
 
 std::string BigNews() {
     std::string text;
@@ -76,7 +58,7 @@ TEST_F(SaveFaults, AWriteThatFailsPartWayLosesNothing) {
         const std::string message = SaveInChild(news, items, [] {
             ::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{64 * 1024, 64 * 1024};  // far less than the file
-            ::setrlimit(RLIMIT_FSIZE, &limit);
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? std::string() : "setrlimit: " + std::string(std::strerror(errno));
         });
         EXPECT_EQ(message, "Stream write error");
         EXPECT_EQ(Get(news), before);

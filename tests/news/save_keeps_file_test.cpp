@@ -2,12 +2,10 @@
 // names), asks before it would give up the previous version, and says which
 // step failed. Real file systems, as root where that is needed.
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -17,11 +15,13 @@
 #include <map>
 #include <vector>
 
+#include "as_nobody.h"
 #include "news_fixture.h"
 #include "news/date_edit.h"
 #include "news/news_document.h"
 #include "news/news_errors.h"
 #include "news/news_writer.h"
+#include "document_files.h"
 
 using namespace stampwright;
 
@@ -59,29 +59,6 @@ QByteArray Attribute(const QString& path, const char* name) {
 
 bool SetAttribute(const QString& path, const char* name, const QByteArray& value) {
     return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(), static_cast<std::size_t>(value.size()), 0) == 0;
-}
-
-// Runs fn in a child as "nobody"; returns what it wrote to the pipe, or a note when it died.
-std::string AsNobody(const std::function<std::string()>& fn) {
-    const passwd* nobody = ::getpwnam("nobody");
-    int fds[2];
-    if (!nobody || ::pipe(fds) != 0) return "<cannot>";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
-        const std::string out = fn();
-        (void)!::write(fds[1], out.data(), out.size());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[512];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "<child died>";
 }
 
 }  // namespace
@@ -202,7 +179,7 @@ TEST_F(SaveKeepsFile, WhereANewFileWouldNotBeTheSameTheNewTextGoesIntoTheFileIts
                 return e.what();
             }
         };
-        EXPECT_EQ(c.asNobody ? AsNobody(save) : save(), "in place");
+        EXPECT_EQ(c.asNobody ? child::AsNobody(save) : save(), "in place");
         const struct stat after = StatOf(news);
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_uid, before.st_uid);
@@ -353,7 +330,7 @@ TEST_F(SaveKeepsFile, AFileThatGrowsWhileReadIsReportedAsChanged) {
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write("1|a\n");
     };
-    doc.Load(news, RegionalSettings{}, 2026, progress);
+    LoadDocument(doc, news, RegionalSettings{}, 2026, progress);
     ASSERT_TRUE(appended);
     EXPECT_EQ(doc.Items().Count(), 3u);  // the added line is read, not lost
     EXPECT_EQ(doc.ChangeOnDisk(), TNewsDocument::DiskChange::Changed);

@@ -8,13 +8,15 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "news_fixture.h"
 #include "news/date_edit.h"
 #include "news/linux/linux_save.h"
 #include "news/news_errors.h"
-#include "traced_save.h"
+#include "as_nobody.h"
 
 using namespace stampwright;
 
@@ -26,14 +28,15 @@ struct stat StatOf(const QString& path) {
     return st;
 }
 
-// Root without CAP_CHOWN, as in a container that withholds it.
-bool WithoutChown() {
+// Root without CAP_CHOWN, as in a container that withholds it: "" or why not.
+std::string WithoutChown() {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
-    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    if (::syscall(SYS_capget, &header, data) != 0) return std::string("capget: ") + std::strerror(errno);
     data[0].effective &= ~(1u << CAP_CHOWN);
     data[0].permitted &= ~(1u << CAP_CHOWN);
-    return ::syscall(SYS_capset, &header, data) == 0;
+    if (::syscall(SYS_capset, &header, data) != 0) return std::string("capset: ") + std::strerror(errno);
+    return "";
 }
 
 }  // namespace
@@ -81,9 +84,9 @@ TEST_F(SaveNamedFiles, WithOrWithoutUnnamedFilesASaveTakesTheSameWay) {
                     return e.what();
                 }
             };
-            const std::string way = c.saver == Nobody            ? traced::AsNobody(save)
-                                    : c.saver == RootWithoutChown ? traced::InChild(WithoutChown, save)
-                                                                  : traced::InChild([] { return true; }, save);
+            const std::string way = c.saver == Nobody            ? child::AsNobody(save)
+                                    : c.saver == RootWithoutChown ? child::Run(WithoutChown, save)
+                                                                  : child::Run([] { return ""; }, save);
             EXPECT_EQ(way, c.way);
             const struct stat after = StatOf(news);
             EXPECT_EQ(after.st_ino == before.st_ino, std::string(c.way) == "in place");

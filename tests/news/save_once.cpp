@@ -9,6 +9,7 @@
 
 #include "news/news_document.h"
 #include "news/news_errors.h"
+#include "document_files.h"
 
 using namespace stampwright;
 
@@ -18,10 +19,10 @@ int main(int argc, char** argv) {
     const bool answer = argc < 3 || std::strcmp(argv[2], "no") != 0;
     try {
         TNewsDocument doc;
-        doc.Load(path, RegionalSettings{}, 2026);
+        LoadDocument(doc, path, RegionalSettings{}, 2026);
         if (doc.SetRowDate(0, "1/1/1970 0:00:09", RegionalSettings{}, 2026).result != DateEditResult::Done) return 2;
         (void)::getppid();  // marks where the save begins, for a trace of its system calls
-        const auto report = doc.SaveAs(path, [&](const BackupResult&) { return answer; });
+        const auto report = SaveDocumentAs(doc, path, [&](const BackupResult&) { return answer; });
         if (report && !report->syncWarning.empty()) std::printf("warning: %s\n", report->syncWarning.c_str());
         return report ? 0 : 1;
     } catch (const EWriteError& e) {

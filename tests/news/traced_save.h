@@ -1,10 +1,6 @@
 #pragma once
 // Runs save_once, under strace where a test needs its system calls, and as
 // another user where it needs one.
-#include <grp.h>
-#include <pwd.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
@@ -12,7 +8,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,29 +48,6 @@ inline std::optional<std::string> WhyNoStrace() {
     return "strace cannot be started here: " + process.errorString().toStdString();
 }
 
-// Runs fn in a child once become() has changed it; returns what fn returned,
-// or a note when the child could not change or died.
-inline std::string InChild(const std::function<bool()>& become, const std::function<std::string()>& fn) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "<cannot>";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (!become()) ::_exit(3);
-        const std::string out = fn();
-        (void)!::write(fds[1], out.data(), out.size());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[512];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "<child died>";
-}
-
 // save_once where any user may run it: the build folder may lie where only
 // its owner can enter (a clone in root's 0700 home, say).
 inline QString SaveOnceForAnyone() {
@@ -90,16 +62,6 @@ inline QString SaveOnceForAnyone() {
         return path;
     }();
     return copy;
-}
-
-// Runs fn in a child that has become "nobody", with nobody's groups alone.
-inline std::string AsNobody(const std::function<std::string()>& fn) {
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) return "<cannot>";
-    const uid_t uid = nobody->pw_uid;
-    const gid_t gid = nobody->pw_gid;
-    return InChild([&] { return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0; },
-                   fn);
 }
 
 }  // namespace traced

@@ -7,6 +7,7 @@
 #include "news/news_document.h"
 #include "news/news_writer.h"
 #include "news_fixture.h"
+#include "document_files.h"
 
 using namespace stampwright;
 
@@ -79,7 +80,7 @@ using UndoFailure = NewsFolder;
 TEST_F(UndoFailure, AReplayThatCannotAllocateChangesNothing) {
     Put(Path("news.txt"), "500|e\n400|d\n300|c\n200|b\n100|a\n");
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), RegionalSettings{}, 2026);
+    LoadDocument(doc, Path("news.txt"), RegionalSettings{}, 2026);
     const std::string before = Shown(doc);
     // Rows move past each other, so the record holds an order to put back.
     const TNewsDocument::BatchEdit edit =
@@ -141,14 +142,14 @@ TEST_F(UndoFailure, EveryEditIsWholeOrNotAtAll) {
         Put(Path("news.txt"), c.file);
         // What the edit makes when nothing fails.
         TNewsDocument reference;
-        reference.Load(Path("news.txt"), us, 2026);
+        LoadDocument(reference, Path("news.txt"), us, 2026);
         const std::string before = Shown(reference);
         ASSERT_TRUE(c.edit(reference));
         const std::string after = Shown(reference);
         ASSERT_NE(after, before);
 
         TNewsDocument doc;
-        doc.Load(Path("news.txt"), us, 2026);
+        LoadDocument(doc, Path("news.txt"), us, 2026);
         std::optional<EditRecord> record;
         EXPECT_GT(FailEachAllocation(doc, [&] { record = c.edit(doc); }), 0);
         ASSERT_TRUE(record);
@@ -166,7 +167,7 @@ TEST_F(UndoFailure, AnEditThatChangesNothingRecordsNothing) {
     const RegionalSettings us;
     Put(Path("news.txt"), "$64|b\n 300|c\n100|a\n");  // not newest first; stamp texts a rewrite would change
     TNewsDocument doc;
-    doc.Load(Path("news.txt"), us, 2026);
+    LoadDocument(doc, Path("news.txt"), us, 2026);
     const auto nothingChanges = [&](const std::function<TNewsDocument::DateEdit()>& edit) {
         const std::string before = Shown(doc);
         const TNewsDocument::DateEdit done = edit();

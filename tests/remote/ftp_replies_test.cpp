@@ -26,6 +26,28 @@ TEST(FtpReplies, LastReplyTakesTheWholeOfAMultiLineOne) {
     EXPECT_EQ(LastReply({}).code, 0);
 }
 
+TEST(FtpReplies, ListingLinesEndAtAnyBreakAndSkipEmptyOnes) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"CR LF", "a\r\nb c\r\n", {"a", "b c"}},
+        {"LF", "a\nb c\n", {"a", "b c"}},
+        {"a last line without a break", "a\r\nb", {"a", "b"}},
+        {"empty lines", "\r\n\na\n\r\n\nb\n\n", {"a", "b"}},
+        {"a CR inside a line stays", "a\rb\r\n", {"a\rb"}},
+        {"indents and blanks stay", "  a \r\n \n", {"  a ", " "}},
+        {"nothing", "", {}},
+        {"breaks alone", "\r\n\n\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ListingLines(c.text), c.lines);
+    }
+}
+
 TEST(FtpReplies, SizeAndTime) {
     struct Case {
         std::string line;

@@ -23,6 +23,7 @@
 #include "ftp_test_questions.h"
 #include "ftps_server.h"
 #include "remote/clients.h"
+#include "sweep_support.h"
 
 namespace stampwright::testing {
 namespace {
@@ -33,26 +34,14 @@ using remote::PutRequest;
 using remote::PutResult;
 using remote::RemoteError;
 
-std::string Text(const std::string& line, std::size_t size) {
-    std::string text;
-    while (text.size() + line.size() <= size) text += line;
-    return text;
-}
 const std::string kOld = Text("1600000000|old article|body\n", 6000);
 const std::string kNew = Text("1700000000|new article, longer|body\n", 7000);
 const std::string kNext = Text("1700000001|a later save|body\n", 3000);
-constexpr const char* kTemporary = ".news.txt.stampwright-";
 constexpr std::int64_t kReadAt = 1600000000;
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (const auto& part : parts) text += (text.empty() ? "" : ", ") + part;
-    return text;
 }
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
@@ -215,12 +204,7 @@ private:
         ::utime(file.c_str(), &times);
     }
 
-    std::vector<std::string> Temporaries() const {
-        std::vector<std::string> found;
-        for (const std::string& name : server_.Names())
-            if (name.rfind(kTemporary, 0) == 0) found.push_back(name);
-        return found;
-    }
+    std::vector<std::string> Temporaries() const { return stampwright::testing::Temporaries(server_.Names()); }
 
     // A save of text over news.txt as Reset left it, as the window would
     // after opening it.

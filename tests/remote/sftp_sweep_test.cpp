@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "sftp_support.h"
+#include "sweep_support.h"
 
 namespace stampwright::testing {
 namespace {
@@ -30,33 +31,16 @@ using remote::PutResult;
 using remote::RemoteError;
 
 // Two pages each on a tmpfs, so that a small one fills at a known step.
-std::string Text(const std::string& line, std::size_t size) {
-    std::string text;
-    while (text.size() + line.size() <= size) text += line;
-    return text;
-}
 const std::string kOld = Text("old article\n", 6000);
 const std::string kNew = Text("new article, longer\n", 7000);
 const std::string kOther = Text("the news script's article\n", 5000);
 const std::string kNext = Text("a later save\n", 3000);
-constexpr const char* kTemporary = ".news.txt.stampwright-";
 constexpr uid_t kOwner = 1234;
 constexpr gid_t kGroup = 4321;
 
 bool Root() { return ::geteuid() == 0; }
 
-std::vector<std::string> Temporaries(const fs::path& folder) {
-    std::vector<std::string> found;
-    for (const std::string& name : Names(folder))
-        if (name.rfind(kTemporary, 0) == 0) found.push_back(name);
-    return found;
-}
-
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (const auto& part : parts) text += (text.empty() ? "" : ", ") + part;
-    return text;
-}
+std::vector<std::string> Temporaries(const fs::path& folder) { return stampwright::testing::Temporaries(Names(folder)); }
 
 // The ssh this process runs: the client's end of the connection.
 std::vector<pid_t> OurSsh() {

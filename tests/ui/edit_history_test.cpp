@@ -192,7 +192,7 @@ TEST(SessionHistory, AFailedReplayChangesNothingAndThrows) {
         f.write("500|e\n400|d\n300|c\n200|b\n100|a\n");
     }
     TNewsSession session;
-    session.Rearrange([&](TNewsDocument& document) { document.Load(path, RegionalSettings{}, 2026); });
+    session.Rearrange([&](TNewsDocument& document) { document.Adopt(TNewsDocument::Read(path, RegionalSettings{}, 2026)); });
     const std::string before = Saved(session);
     // Rows move past others, so the record holds an order, whose replay allocates.
     TNewsDocument::BatchEdit edit = session.Rearrange([](TNewsDocument& document) {

@@ -26,7 +26,6 @@ public:
     // error code, 0 on success.
     int Create(const DirEntry& folder, mode_t mode, Naming naming = Naming::UnnamedWherePossible);
     bool Valid() const { return fd_.valid(); }
-    bool Unnamed() const { return unnamed_; }
     int Handle() const { return fd_.get(); }
 
     // Gives the file `name`, which must be free (EEXIST otherwise); returns the error code.
