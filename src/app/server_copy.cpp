@@ -1,11 +1,11 @@
 #include "app/server_copy.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "news/list_items.h"
+#include "remote/private_folder.h"
 
 namespace stampwright {
 
@@ -38,15 +38,6 @@ struct Asking {
     Asking& operator=(const Asking&) = delete;
 };
 
-// A folder only this user can read: the file's text stays private.
-std::string MakePrivateFolder() {
-    std::error_code ignored;
-    std::string pattern = (fs::temp_directory_path(ignored) / "stampwright-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw remote::RemoteError(remote::RemoteError::Kind::Failed,
-                                  "cannot make a folder for the local copy: " + std::generic_category().message(errno));
-    return pattern;
-}
 }  // namespace
 
 bool IsServerPath(const QString& path) { return remote::LooksLikeAddress(path.toStdString()); }
@@ -62,7 +53,7 @@ TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, re
                             std::optional<NewsLines>* lines) {
     const remote::Address address = ServerAddress(path);
     TServerCopy copy;
-    copy.folder = MakePrivateFolder();
+    copy.folder = remote::MakePrivateFolder("stampwright").string();  // the text stays this user's
     // Named as on the server, so that messages about its lines name that file.
     copy.local = (fs::path(copy.folder) / address.FileName()).string();
     try {
@@ -93,8 +84,7 @@ TServerCopy FetchServerCopy(const QString& path, const TServerAccess& access, re
 }
 
 void RemoveServerCopy(const TServerCopy& copy) {
-    std::error_code ignored;
-    if (!copy.folder.empty()) fs::remove_all(copy.folder, ignored);
+    if (!copy.folder.empty()) remote::RemovePrivateFolder(copy.folder);
 }
 
 void SettleServerLeftCopy(const QString& path, const TServerAccess& access, bool putBack) {
