@@ -98,11 +98,13 @@ QString TWindowDateQuestions::PreviewText(const TShiftPreview& preview) const {
         return QCoreApplication::translate("stampwright::TForm1", "Changes 1 article: its new date is %1.")
                    .arg(DateText(zone, check.earliest)) +
                ZoneLine(check.earliest);
-    case TShiftPreview::Kind::Many:
+    case TShiftPreview::Kind::Many: {
+        const int count = static_cast<int>(check.count);
         return QCoreApplication::translate("stampwright::TForm1", "Changes %n articles: the new dates run from %1 to %2.",
-                                           nullptr, static_cast<int>(check.count))
+                                           nullptr, count)
                    .arg(DateText(zone, check.earliest), DateText(zone, check.latest)) +
                ZoneLine(check.earliest);
+    }
     }
     return QString();
 }
