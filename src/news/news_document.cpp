@@ -79,25 +79,10 @@ TNewsDocument::DateEdit TNewsDocument::RecordRowEdit(std::size_t row, Plan plan)
         if (!planned.now) return edit;
         EditRecord record;
         record.rows.reserve(1);
-        std::size_t after = row;
+        record.rows.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(row), was, *planned.now});
         items_.SetTexts(row, *planned.now);
         given = true;
-        if (const std::optional<std::size_t> place = PlaceAmongOrdered(items_, row)) {
-            // Every other row is in order: this one moves alone.
-            after = *place;
-            items_.MoveRow(row, after);
-            record.oneRowMoved = after != row;
-        } else {
-            try {
-                NewOrder order(items_);
-                order.Describe(items_, record);
-                after = order.IndexesOf({items_[row].Id()})[0];
-                order.Commit(items_);
-            } catch (const EStringListError&) {
-                edit.result = DateEditResult::Unordered;  // a row without a stamp text; the new date stays
-            }
-        }
-        record.rows.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(after), was, *planned.now});
+        if (!SortInto(record, Moved::OneRow)) edit.result = DateEditResult::Unordered;  // the new date stays
         edit.record = std::move(record);
         return edit;
     } catch (...) {
@@ -173,21 +158,8 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(const RowIndexes& asked, co
         }
         for (const RowChange& change : record.rows) items_.SetTexts(change.before, change.now);
         given = true;
-        // Changing stamps moves no row; only the ordering does. When the new
-        // stamps keep the order (a shift of every row), there is none.
-        if (!IsNewestFirst(items_)) {
-            try {
-                NewOrder order(items_);
-                order.Describe(items_, record);
-                std::vector<std::uint32_t> ids(record.rows.size());  // to find where each row went, in one pass
-                for (std::size_t k = 0; k < ids.size(); ++k) ids[k] = items_[record.rows[k].before].Id();
-                const std::vector<std::size_t> after = order.IndexesOf(ids);
-                for (std::size_t k = 0; k < ids.size(); ++k) record.rows[k].after = static_cast<std::uint32_t>(after[k]);
-                order.Commit(items_);
-            } catch (const EStringListError&) {
-                edit.result = DateEditResult::Unordered;  // another row stops the ordering; the new dates stay
-            }
-        }
+        // Changing stamps moves no row; only the ordering does.
+        if (!SortInto(record, Moved::Many)) edit.result = DateEditResult::Unordered;  // the new dates stay
         edit.record = std::move(record);
         return edit;
     } catch (...) {
@@ -199,14 +171,45 @@ TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(const RowIndexes& asked, co
 }
 
 std::optional<EditRecord> TNewsDocument::Sort() {
-    if (PlaceAmongOrdered(items_, items_.Count())) return std::nullopt;  // in order, and no row without a stamp
-    NewOrder order(items_);
     EditRecord record;
-    order.Describe(items_, record);
+    SortInto(record, Moved::None);
     if (record.orderBefore.empty()) return std::nullopt;
-    std::optional<EditRecord> done(std::move(record));
-    order.Commit(items_);
-    return done;
+    return record;
+}
+
+bool TNewsDocument::SortInto(EditRecord& record, Moved moved) {
+    switch (moved) {
+    case Moved::OneRow:
+        if (const std::optional<std::size_t> place = PlaceAmongOrdered(items_, record.rows[0].before)) {
+            // Every other row is in order: this one moves alone.
+            items_.MoveRow(record.rows[0].before, *place);
+            record.rows[0].after = static_cast<std::uint32_t>(*place);
+            record.oneRowMoved = *place != record.rows[0].before;
+            return true;
+        }
+        break;
+    case Moved::Many:
+        // When the new stamps keep the order (a shift of every row), there is none to make.
+        if (IsNewestFirst(items_)) return true;
+        break;
+    case Moved::None:
+        if (PlaceAmongOrdered(items_, items_.Count())) return true;  // in order, and no row without a stamp
+        break;
+    }
+    std::optional<NewOrder> order;
+    try {
+        order.emplace(items_);
+    } catch (const EStringListError&) {
+        if (moved == Moved::None) throw;  // the Sort command's own error
+        return false;                     // a row without a stamp text: no row has moved
+    }
+    order->Describe(items_, record);
+    std::vector<std::uint32_t> ids(record.rows.size());  // to find where each row went, in one pass
+    for (std::size_t k = 0; k < ids.size(); ++k) ids[k] = items_[record.rows[k].before].Id();
+    const std::vector<std::size_t> after = order->IndexesOf(ids);
+    for (std::size_t k = 0; k < ids.size(); ++k) record.rows[k].after = static_cast<std::uint32_t>(after[k]);
+    order->Commit(items_);
+    return true;
 }
 
 // The order goes back first: only it can fail (for want of memory), and it

@@ -90,6 +90,7 @@ public:
     BatchEdit SetRowStamps(const RowIndexes& rows, const NewStamp& newStamp, const RegionalSettings& settings,
                            int currentYear);
     // Orders the rows newest first; throws EStringListError for a row without a stamp.
+    // Every edit above orders its rows through the same step (SortInto).
     std::optional<EditRecord> Sort();
 
     // Each call takes the document from the state right after (before) the
@@ -114,6 +115,16 @@ public:
     }
 
 private:
+    // Which rows an edit changed before the rows are put in order: one (which
+    // may move alone among the others, in order), many, or none (the Sort command).
+    enum class Moved { None, OneRow, Many };
+    // The one re-sort: orders the rows newest first and adds to record how
+    // the order changed and where each of its rows went. False, with no row
+    // moved, when a row without a stamp text stops it (with Moved::None it
+    // throws EStringListError). Only a want of memory throws otherwise,
+    // before any row moves.
+    bool SortInto(EditRecord& record, Moved moved);
+
     template <typename Plan>
     DateEdit RecordRowEdit(std::size_t row, Plan plan);
 

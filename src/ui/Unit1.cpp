@@ -1,6 +1,5 @@
 #include "ui/Unit1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -12,7 +11,6 @@
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QLocale>
-#include <QScopeGuard>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
@@ -25,10 +23,7 @@
 
 #include <algorithm>
 
-#include "news/date_edit.h"
-#include "time/convert_error.h"
 #include "time/date_text.h"
-#include "time/digits.h"
 #include "time/local_clock.h"
 #include "time/stamp_conversion.h"
 #include "time/stamp_text.h"
@@ -36,59 +31,18 @@
 #include "ui/bidi_text.h"
 #include "ui/converter.h"
 #include "ui/credits.h"
+#include "ui/date_questions.h"
 #include "ui/display_text.h"
 #include "ui/error_display.h"
 #include "ui/help_text.h"
 #include "ui/locale_settings.h"
 #include "ui/tab_list_accessible.h"
-#include "ui/wait_cursor.h"
 
 namespace stampwright {
 
 namespace {
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
-std::string ToUtf8(const QString& s) { return s.toStdString(); }
-
-void ShowUnorderedMessage(TDialogs& dialogs, QWidget* parent) {
-    dialogs.ShowMessage(parent, QCoreApplication::translate("stampwright::TForm1", "The date/time format you have entered is not valid."),
-                        QCoreApplication::translate("stampwright::TForm1", "A line of the file could not be read, so the list cannot be put "
-                                       "in order. Correct the file and load it again."));
-}
-
-NewStamp ShiftedBy(std::int64_t offset) {
-    return [offset](std::int64_t stamp) { return stamp + offset; };
-}
-
-
-// What a shift would do, shown in the dialog while the offset is typed.
-QString ShiftPreviewText(const StampChangeCheck& check, const TimeZone& zone, const RegionalSettings& settings,
-                         int currentYear) {
-    const int n = static_cast<int>(check.outOfRange);
-    if (n > 0)
-        return (n == 1 ? QCoreApplication::translate("stampwright::TForm1", "1 article would get a date outside the range that a news file can hold, the first at row %1.")
-                       : QCoreApplication::translate("stampwright::TForm1", "%n articles would get a date outside the range that a news file can hold, the first at row %1.", nullptr, n))
-            .arg(check.firstOutOfRange + 1);
-    if (check.count == 0) return QString();
-    if (check.changed == 0) return QCoreApplication::translate("stampwright::TForm1", "Nothing would change.");
-    const auto text = [&](std::int64_t stamp) {
-        return Isolated(FromUtf8(DateTimeText(WallDateTime(zone, stamp), settings, currentYear)));
-    };
-    if (check.count == 1)
-        return QCoreApplication::translate("stampwright::TForm1", "Changes 1 article: its new date is %1.").arg(text(check.earliest));
-    const int count = static_cast<int>(check.count);
-    return QCoreApplication::translate("stampwright::TForm1", "Changes %n articles: the new dates run from %1 to %2.", nullptr, count)
-        .arg(text(check.earliest), text(check.latest));
-}
-
-// "from <first> to <last>" of a news file's range, as dates the user can type back.
-QString RangeLimitTexts(const QString& pattern, const TimeZone& zone, const RegionalSettings& settings,
-                        int currentYear) {
-    const auto text = [&](std::int64_t stamp) {
-        return Isolated(FromUtf8(DateTimeText(WallDateTime(zone, stamp), settings, currentYear)));
-    };
-    return pattern.arg(text(kFirstStamp), text(kLastStamp));
-}
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -116,7 +70,11 @@ void StackFilling(QWidget* tab, std::initializer_list<QWidget*> top, QWidget* fi
 TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_shared<TQtDialogs>()) {
     settings_ = new QSettings(this);
+    Zones1 = std::make_unique<TZoneMemory>(*settings_);
     Session1 = new TNewsSession(this);
+    DateQuestions1 = std::make_unique<TWindowDateQuestions>(*this, *dialogs_, [this] { RefuseIncompleteList(); });
+    Dates1 = std::make_unique<TDateEditFlow>(*Session1, *DateQuestions1,
+                                             [this](RowIndexes rows) { ListView1->ShowRows(std::move(rows)); });
     OpenDialog1 = new TOpenDialog(*dialogs_, this);
     setAcceptDrops(true);
     BuildWindow();
@@ -463,181 +421,17 @@ void TForm1::FormCreate() {
 
 void TForm1::ListView1DblClick() {
     const int row = ListView1->SelectedRow();
-    // While a file is read the list it will replace takes no edit.
-    if (row < 0 || Session1->Busy() || RefuseIncompleteList()) return;
-    const auto back = qScopeGuard([this] { ReturnToRow(); });
-    TArticleModel& model = ListView1->Model();
-    const QString caption = model.data(model.index(row, 0), Qt::DisplayRole).toString();
-    const std::int64_t rowStamp = ListView1->Items()[static_cast<std::size_t>(row)].Stamp();
-    // The answer is read under the settings of now; the list's texts may have
-    // been written under others, which would then read as another date.
-    const RegionalSettings settings = CurrentRegionalSettings();
-    const int year = CurrentYear();
-    const bool listForm = ListView1->Items().Format() == CaptionFormat{settings, year};
-    const QString offered = caption.isEmpty() || listForm
-                                ? caption
-                                : FromUtf8(DateTimeText(WallDateTime(zone_, rowStamp), settings, year));
-    // The row's date text shows the form to type; a row without one gets today's.
-    const QString example =
-        offered.isEmpty() ? FromUtf8(DateTimeText(WallDateTime(zone_, UnixNow()), settings, year)) : offered;
-    QString proposal = offered;
-    for (;;) {
-        const std::optional<QString> entered =
-            dialogs_->InputQuery(this, tr("Change date"),
-                                 tr("Edit date/time\nFor example: %1").arg(Isolated(example)) + ZoneLine(rowStamp),
-                                 proposal);
-        if (!entered) return;  // a cancelled dialog changes nothing
-        // Compare as offered, so that a caption shown as Latin-1 counts as unchanged.
-        const std::string text = *entered == offered ? ListView1->Items().Caption(static_cast<std::size_t>(row))
-                                                     : ToUtf8(*entered);
-        // Outside UTC a new text is a wall-clock time, read here, which the
-        // zone may have skipped or shown twice: never decided silently.
-        std::optional<std::int64_t> moment;
-        bool notADate = false;
-        const std::string typed = AsciiDigits(text);
-        const bool changed = typed != ListView1->Items().Caption(static_cast<std::size_t>(row));
-        if (zone_.kind() != TimeZone::Kind::Utc && changed) {
-            std::int64_t wall = 0;
-            try {
-                wall = WallSecondsOfDate(FromUtf8(typed), settings, year);
-            } catch (const EConvertError&) {
-                notADate = true;
-            }
-            bool again = false;
-            if (!notADate && !(moment = MomentInZone(wall, again))) {
-                if (!again) return;  // which of two moments: cancelled
-                proposal = *entered;
-                continue;
-            }
-        }
-        TNewsDocument::DateEdit edit;
-        {
-            WaitCursor wait;
-            edit = Session1->Rearrange([&](TNewsDocument& document) {
-                if (notADate) return TNewsDocument::DateEdit{};  // NotADate: nothing changed
-                if (moment) return document.SetRowDateAt(static_cast<std::size_t>(row), text, *moment);
-                return document.SetRowDate(static_cast<std::size_t>(row), text, settings, year);
-            });
-        }
-        const DateEditResult result = edit.result;
-        Done(std::move(edit), tr("Change date"));
-        switch (result) {
-        case DateEditResult::Done:
-            return;
-        case DateEditResult::NotADate:
-            dialogs_->ShowMessage(this, tr("The date/time format you have entered is not valid."),
-                                  tr("Enter it like %1").arg(Isolated(example)));
-            break;
-        case DateEditResult::OutOfRange:
-            dialogs_->ShowMessage(this, tr("The date is outside the range that a news file can hold."),
-                                  RangeLimitTexts(tr("A news file holds dates from %1 to %2."), zone_, settings, year));
-            break;
-        case DateEditResult::Unordered:
-            ShowUnorderedMessage(*dialogs_, this);
-            return;
-        case DateEditResult::Incomplete:
-            RefuseIncompleteList();
-            return;
-        }
-        proposal = *entered;  // asked again, with the text to correct
-    }
-}
-
-void TForm1::SetNowClick() {
-    const RowIndexes rows = ListView1->SelectedRows();
-    if (rows.empty() || RefuseIncompleteList()) return;
-    if (rows.size() > 1) {
-        const std::int64_t now = UnixNow();
-        ChangeStamps(rows, [now](std::int64_t) { return now; }, tr("Set to now"));
-        return;
-    }
-    const int row = ListView1->SelectedRow();
     if (row < 0) return;
-    TNewsDocument::DateEdit edit = Session1->Rearrange([&](TNewsDocument& document) {
-        return document.SetRowStamp(static_cast<std::size_t>(row), UnixNow(), CurrentRegionalSettings(), CurrentYear());
-    });
-    const DateEditResult result = edit.result;
-    Done(std::move(edit), tr("Set to now"));
-    if (result == DateEditResult::Unordered) ShowUnorderedMessage(*dialogs_, this);
-    if (result == DateEditResult::Incomplete) RefuseIncompleteList();
+    TArticleModel& model = ListView1->Model();
+    const QString shown = model.data(model.index(row, 0), Qt::DisplayRole).toString();
+    Dates1->ChangeDate(static_cast<std::size_t>(row), shown, DateSetup());
 }
 
-void TForm1::ShiftDatesClick() {
-    const RowIndexes rows = ListView1->SelectedRows();
-    if (rows.empty() || RefuseIncompleteList()) return;
-    const TListItems& items = ListView1->Items();
-    const RegionalSettings settings = CurrentRegionalSettings();
-    const int year = CurrentYear();
-    const auto preview = [&](std::int64_t offset) {
-        const StampChangeCheck check = CheckNewStamps(items, rows, ShiftedBy(offset));
-        const QString text = ShiftPreviewText(check, zone_, settings, year);
-        return text.isEmpty() || check.outOfRange > 0 || check.changed == 0 ? text : text + ZoneLine(check.earliest);
-    };
-    const auto back = qScopeGuard([this] { ReturnToRow(); });
-    // A shift refused for leaving the file's range asks again, with the offset as typed.
-    for (bool again = false;; again = true) {
-        const std::optional<std::int64_t> offset =
-            dialogs_->AskShift(this, static_cast<int>(rows.size()), preview, again);
-        // No offset moves nothing: no step for it.
-        if (!offset || *offset == 0 || ChangeStamps(rows, ShiftedBy(*offset), tr("Shift dates"))) return;
-    }
-}
+void TForm1::SetNowClick() { Dates1->SetToNow(ListView1->SelectedRows(), DateSetup()); }
 
-bool TForm1::ChangeStamps(const RowIndexes& rows, const NewStamp& newStamp, const QString& what) {
-    TNewsDocument::BatchEdit edit;
-    {
-        WaitCursor wait;
-        // Many rows take a moment (a tenth of a second a million here): said before it starts.
-        constexpr std::size_t kManyRows = 500000;
-        const bool many = rows.size() >= kManyRows;
-        if (many) {
-            StatusBar1->SetCountText(tr("Changing the dates of %1 articles\u2026").arg(GroupedCount(rows.size(), QLocale::system())));
-            ProgressBar1->setRange(0, 0);
-            ProgressBar1->show();
-            if (QLayout* layout = StatusBar1->layout()) layout->activate();
-            StatusBar1->repaint();
-        }
-        const auto hide = qScopeGuard([&] {
-            if (many) ProgressBar1->hide();
-        });
-        edit = Session1->Rearrange([&](TNewsDocument& document) {
-            return document.SetRowStamps(rows, newStamp, CurrentRegionalSettings(), CurrentYear());
-        });
-    }
-    if (edit.record) {
-        Push(std::move(*edit.record), what);
-        ListView1->scrollTo(ListView1->currentIndex());  // the selection followed its rows
-    }
-    if (edit.result == DateEditResult::OutOfRange) {
-        const StampChangeCheck& c = edit.check;
-        const QString first = Isolated(FromUtf8(DateTimeText(WallDateTime(zone_, c.firstOutOfRangeStamp))));
-        const int n = static_cast<int>(c.outOfRange);
-        dialogs_->ShowMessage(this,
-                              n == 1 ? tr("1 article would get a date outside the range that a news file can hold.")
-                                     : tr("%n articles would get a date outside the range that a news file can hold.",
-                                          nullptr, n),
-                              RangeLimitTexts(tr("The first is row %1, which would be dated %2. A news file holds "
-                                                 "dates from %3 to %4. Nothing was changed.")
-                                                  .arg(QString::number(c.firstOutOfRange + 1), first),
-                                              zone_, CurrentRegionalSettings(), CurrentYear()));
-    } else if (edit.result == DateEditResult::Unordered) {
-        ShowUnorderedMessage(*dialogs_, this);
-    } else if (edit.result == DateEditResult::Incomplete) {
-        RefuseIncompleteList();
-    }
-    return edit.result != DateEditResult::OutOfRange;
-}
+void TForm1::ShiftDatesClick() { Dates1->Shift(ListView1->SelectedRows(), DateSetup()); }
 
-void TForm1::Done(TNewsDocument::DateEdit&& edit, const QString& what) {
-    if (!edit.record) return;
-    const int after = static_cast<int>(edit.record->rows.front().after);
-    Push(std::move(*edit.record), what);
-    ListView1->ShowRow(after);
-}
-
-void TForm1::Push(EditRecord&& record, const QString& what) {
-    Session1->Push(std::move(record), what, [this](RowIndexes rows) { ListView1->ShowRows(std::move(rows)); });
-}
+TDateEditFlow::Setup TForm1::DateSetup() const { return {zone_, CurrentRegionalSettings(), CurrentYear()}; }
 
 void TForm1::CopyClick() {
     const RowIndexes rows = ListView1->SelectedRows();
@@ -656,20 +450,6 @@ void TForm1::CopyClick() {
     QGuiApplication::clipboard()->setText(lines);
 }
 
-void TForm1::ReturnToRow() {
-    ListView1->setFocus(Qt::OtherFocusReason);
-    const QModelIndex current = ListView1->currentIndex();
-    if (!current.isValid() || !QAccessible::isActive()) return;
-    // Said as the row's cell taking the focus, as a move within the list is.
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(ListView1);
-    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
-    QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
-    if (!cell) return;
-    QAccessibleEvent focus(ListView1, QAccessible::Focus);
-    focus.setChild(table->indexOfChild(cell));
-    QAccessible::updateAccessibility(&focus);
-}
-
 void TForm1::UndoClick() { StepHistory(true); }
 
 void TForm1::RedoClick() { StepHistory(false); }
@@ -681,10 +461,7 @@ void TForm1::ListView1ContextMenu(const QPoint& globalPos) {
     PopupMenu1->popup(globalPos);
 }
 
-void TForm1::IndexFilesListSort() {
-    std::optional<EditRecord> record = Session1->Rearrange([](TNewsDocument& document) { return document.Sort(); });
-    if (record) Session1->Push(std::move(*record), tr("Sort"));
-}
+void TForm1::IndexFilesListSort() { Dates1->Sort(); }
 
 void TForm1::ListView1Change() {
     if (Session1->Busy()) return;  // the panel tells the work's progress meanwhile
@@ -703,7 +480,7 @@ void TForm1::ListView1ColumnClick(int) {}
 void TForm1::Button1Click() {
     const std::int64_t wall = WallSecondsOfDate(Edit2->text(), CurrentRegionalSettings(), CurrentYear());
     bool again = false;
-    if (const std::optional<std::int64_t> stamp = MomentInZone(wall, again))
+    if (const std::optional<std::int64_t> stamp = Dates1->MomentIn(zone_, wall, again))
         Edit3->setText(FromUtf8(StampNumberText(*stamp)));
 }
 

@@ -23,11 +23,15 @@
 #include "ui/dialogs.h"
 #include "ui/find_bar.h"
 #include "ui/incomplete_bar.h"
+#include "app/date_edit_flow.h"
 #include "app/file_flow.h"
 #include "app/news_session.h"
 #include "app/zone_catalog.h"
+#include "app/zone_memory.h"
 
 namespace stampwright {
+
+class TWindowDateQuestions;
 
 // The main window: the article list on "Main", the converter and help on "Help, etc".
 class TForm1 : public QMainWindow {
@@ -75,6 +79,11 @@ public:
     TNewsSession* Session1;
     // Opening, reloading and saving, with the questions on the way.
     TFileFlow* Files1;
+    // The date commands, and the window's way of asking their questions.
+    std::unique_ptr<TWindowDateQuestions> DateQuestions1;
+    std::unique_ptr<TDateEditFlow> Dates1;
+    // The zone each file was last shown in.
+    std::unique_ptr<TZoneMemory> Zones1;
     // The commands, each serving its button, shortcut and menu entry.
     QAction* actLoad;
     QAction* actOpenServer;
@@ -179,18 +188,11 @@ private:
     void StepHistory(bool back);
     // What a save could not do although the file was saved: keep a backup, reach the disk.
     void ShowSaveNote(const QString& path, const SaveReport& report);
-    // After a dialog: the keyboard back on the list's current row, which a
-    // screen reader is told has the focus.
-    void ReturnToRow();
-    // Puts an edit on the undo stack, and shows the row it moved.
-    void Done(TNewsDocument::DateEdit&& edit, const QString& what);
-    // Gives the rows new stamps as one undo step; says why when nothing changed.
-    // Returns false when the new stamps were refused as outside the file's range.
-    bool ChangeStamps(const RowIndexes& rows, const NewStamp& newStamp, const QString& what);
     // Enables each command where it can act: with a file loaded, rows listed, rows selected.
     void UpdateCommands();
     void UpdateHistoryCommands();
-    void Push(EditRecord&& record, const QString& what);
+    // The zone and the settings the date commands show and read dates in now.
+    TDateEditFlow::Setup DateSetup() const;
     // The commands that work on the selected rows.
     QList<QAction*> RowActions() const;
     // Brings the whole window inside its screen's available area, shrinking it where it must.
@@ -212,12 +214,6 @@ private:
     // After a load: the zone its list is shown in, and why not the one asked for.
     void AdoptLoadedZone();
     void ShowZoneProblem(const TimeZoneError& problem);
-    // "" in UTC; else a line naming the zone, with its offset at the stamp.
-    QString ZoneLine(std::int64_t stamp) const;
-    // The moment a typed wall-clock time means in the zone; nothing once the
-    // user has been told that the clocks skipped it (again: the text is to
-    // come back) or has cancelled the question which of two moments it is.
-    std::optional<std::int64_t> MomentInZone(std::int64_t wallSeconds, bool& again);
 
     std::shared_ptr<TDialogs> dialogs_;
     // Kept open: Qt writes it to disk later, from the event loop or when the

@@ -1,10 +1,8 @@
 // The main window's time zone: the one every date is shown and read in,
 // chosen from the View menu or the command line and remembered per file.
 #include <QActionGroup>
-#include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
-#include <QSettings>
 #include <QStatusBar>
 
 #include "time/date_text.h"
@@ -13,24 +11,13 @@
 #include "ui/Unit1.h"
 #include "ui/bidi_text.h"
 #include "ui/command_line.h"
-#include "ui/converter.h"
 #include "ui/locale_settings.h"
-#include "app/server_copy.h"
 
 namespace stampwright {
 
 namespace {
 
-// File paths to their zone settings: sites differ, so each file keeps its own.
-const QString kZonesKey = QStringLiteral("timeZones/byFile");
-// A file's own zone is kept under its full path, or its address on a server.
-QString ZoneKey(const QString& path) { return IsServerPath(path) ? path : QFileInfo(path).absoluteFilePath(); }
-
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
-
-QString WallText(std::int64_t wallSeconds) {
-    return Isolated(FromUtf8(DateTimeText(StampToDateTime(wallSeconds))));
-}
 
 }  // namespace
 
@@ -100,11 +87,7 @@ void TForm1::ChooseZone(const TimeZone& zone) {
     zone_ = zone;
     Session1->SetZone(zone);
     const QString path = Session1->Path();
-    if (!path.isEmpty() && !Session1->Busy()) {
-        QVariantMap zones = settings_->value(kZonesKey).toMap();
-        zones.insert(ZoneKey(path), FromUtf8(zone.Setting()));
-        settings_->setValue(kZonesKey, zones);
-    }
+    if (!path.isEmpty() && !Session1->Busy()) Zones1->Remember(path, zone.Setting());
     ShowZone();
 }
 
@@ -132,8 +115,7 @@ void TForm1::ZoneOtherClick() {
 }
 
 std::string TForm1::ZoneSettingFor(const QString& path) const {
-    const QVariant remembered = settings_->value(kZonesKey).toMap().value(ZoneKey(path));
-    return remembered.isValid() ? remembered.toString().toStdString() : startZone_;
+    return Zones1->For(path).value_or(startZone_);
 }
 
 void TForm1::AdoptLoadedZone() {
@@ -158,45 +140,6 @@ void TForm1::ShowZoneProblem(const TimeZoneError& problem) {
                               tr("The dates are shown in UTC."));
         break;
     }
-}
-
-QString TForm1::ZoneLine(std::int64_t stamp) const {
-    if (zone_.kind() == TimeZone::Kind::Utc) return QString();
-    return u'\n' + tr("Time zone: %1").arg(Isolated(FromUtf8(ZoneCaption(zone_, stamp))));
-}
-
-std::optional<std::int64_t> TForm1::MomentInZone(std::int64_t wall, bool& again) {
-    again = false;
-    const WallTimeAnswer answer = ResolveWallSeconds(zone_, wall);
-    const QString zoneName = Isolated(FromUtf8(zone_.Name()));
-    switch (answer.kind) {
-    case WallTimeAnswer::Kind::Unique:
-        return answer.moment.stamp;
-    case WallTimeAnswer::Kind::Nonexistent: {
-        const WallTimeAnswer::Gap& gap = answer.gap;
-        dialogs_->ShowMessage(this,
-                              tr("%1 does not exist in %2: the clocks went from %3 to %4 (%5 to %6).")
-                                  .arg(WallText(wall), zoneName, WallText(gap.wallStart), WallText(gap.wallEnd),
-                                       FromUtf8(OffsetText(gap.offsetBefore)), FromUtf8(OffsetText(gap.offsetAfter))),
-                              QString());
-        again = true;
-        return std::nullopt;
-    }
-    case WallTimeAnswer::Kind::Ambiguous:
-        break;
-    }
-    const auto option = [&](const ZonedMoment& m) {
-        return QStringLiteral("%1 (%2)").arg(WallText(wall), FromUtf8(OffsetText(m.offset)));
-    };
-    const TMomentAnswer chosen = dialogs_->AskWhichMoment(
-        this,
-        tr("%1 occurs twice in %2: the clocks went back from %3 to %4. Which moment is meant?")
-            .arg(WallText(wall), zoneName, FromUtf8(OffsetText(answer.moment.offset)),
-                 FromUtf8(OffsetText(answer.later.offset))),
-        option(answer.moment), option(answer.later));
-    if (chosen == TMomentAnswer::Earlier) return answer.moment.stamp;
-    if (chosen == TMomentAnswer::Later) return answer.later.stamp;
-    return std::nullopt;
 }
 
 }  // namespace stampwright
