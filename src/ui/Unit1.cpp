@@ -27,6 +27,7 @@
 #include "time/local_clock.h"
 #include "time/stamp_conversion.h"
 #include "time/stamp_text.h"
+#include "app/command_rules.h"
 #include "ui/app_icon.h"
 #include "ui/bidi_text.h"
 #include "ui/converter.h"
@@ -363,30 +364,23 @@ void TForm1::ConnectEvents() {
 }
 
 void TForm1::UpdateCommands() {
-    // While a file is being read or written, only what leaves the list alone can act.
-    const bool idle = !Session1->Busy();
-    const bool loaded = idle && !Session1->Path().isEmpty();
-    const bool rows = idle && ListView1->Items().Count() > 0;
-    // A list that lacks lines may be neither saved nor changed; the commands say why.
-    const bool whole = !Session1->Document().UnreadLine();
-    const bool selected = idle && ListView1->SelectedRow() >= 0;
-    const QString why = whole ? QString() : tr("The list is incomplete: a line of the file could not be read.");
+    const TCommandRules can = TCommandRules::For(*Session1, ListView1->SelectedRow() >= 0);
     for (QAction* a : {actSave, actSaveAs}) {
-        a->setEnabled(loaded && whole);
-        a->setStatusTip(why);
+        a->setEnabled(can.save);
+        a->setStatusTip(can.incomplete);
     }
-    actReload->setEnabled(loaded);
-    btnSave->setEnabled(loaded && whole);
-    btnSave->setStatusTip(why);
-    btnSave->setToolTip(why);
-    for (QAction* a : {actChangeDate, actSetNow, actShiftDates}) a->setStatusTip(why);
-    actLoad->setEnabled(idle);
-    actOpenServer->setEnabled(idle);
-    btnLoad->setEnabled(idle);
-    RecentMenu->setEnabled(idle);
-    for (QAction* a : {actChangeDate, actSetNow, actShiftDates}) a->setEnabled(selected && whole);
-    actCopy->setEnabled(selected);
-    for (QAction* a : {actFind, actFindNext, actFindPrevious}) a->setEnabled(rows);
+    btnSave->setEnabled(can.save);
+    btnSave->setStatusTip(can.incomplete);
+    btnSave->setToolTip(can.incomplete);
+    actReload->setEnabled(can.reload);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnLoad, RecentMenu}) w->setEnabled(can.open);
+    for (QAction* a : {actLoad, actOpenServer}) a->setEnabled(can.open);
+    for (QAction* a : {actChangeDate, actSetNow, actShiftDates}) {
+        a->setEnabled(can.editRows);
+        a->setStatusTip(can.incomplete);
+    }
+    actCopy->setEnabled(can.copy);
+    for (QAction* a : {actFind, actFindNext, actFindPrevious}) a->setEnabled(can.find);
     UpdateHistoryCommands();
 }
 
@@ -396,9 +390,9 @@ void TForm1::UpdateHistoryCommands() {
         a->setEnabled(can);
         a->setText(can && !step.isEmpty() ? pattern.arg(step) : bare);
     };
-    const bool idle = !Session1->Busy();
-    update(actUndo, tr("&Undo"), tr("&Undo %1"), idle && Session1->CanUndo(), Session1->UndoText());
-    update(actRedo, tr("&Redo"), tr("&Redo %1"), idle && Session1->CanRedo(), Session1->RedoText());
+    const TCommandRules can = TCommandRules::For(*Session1, false);
+    update(actUndo, tr("&Undo"), tr("&Undo %1"), can.undo, Session1->UndoText());
+    update(actRedo, tr("&Redo"), tr("&Redo %1"), can.redo, Session1->RedoText());
 }
 
 void TForm1::AboutClick() {

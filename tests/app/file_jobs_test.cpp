@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "app/command_rules.h"
 #include "app/explained_error.h"
 #include "app/file_flow.h"
 #include "app/news_session.h"
@@ -218,4 +219,33 @@ TEST_F(FileJobs, OneJobAtATimeAndNoChangeOfTheRowsWhileOneReadsThem) {
     session.Clear();  // and taken from its own
     EXPECT_EQ(session.Items().Count(), 0u);
     (void)threw;
+}
+
+TEST_F(FileJobs, TheCommandsThatMayActFollowTheJobAndTheList) {
+    const auto on = [](const TCommandRules& r) {
+        std::string s;
+        for (const auto& [name, set] : {std::pair{"open", r.open}, {"reload", r.reload}, {"save", r.save},
+                                        {"edit", r.editRows}, {"copy", r.copy}, {"find", r.find}, {"undo", r.undo}})
+            if (set) s += std::string(s.empty() ? "" : " ") + name;
+        return s;
+    };
+    EXPECT_EQ(on(TCommandRules::For(session, false)), "open");
+    Put(Path("news.txt"), "300|c\r\n200|b\r\n100|a\r\n");
+    Open(Path("news.txt"));
+    EXPECT_EQ(on(TCommandRules::For(session, false)), "open reload save find");
+    EXPECT_EQ(on(TCommandRules::For(session, true)), "open reload save edit copy find");
+    // While a save reads the rows, nothing that would change them or start other work.
+    ASSERT_TRUE(session.StartSave(Path("news.txt"), {}));
+    EXPECT_EQ(on(TCommandRules::For(session, true)), "");
+    Run([] {});
+    session.Push(EditRecord{}, QStringLiteral("x"));
+    EXPECT_EQ(on(TCommandRules::For(session, true)), "open reload save edit copy find undo");
+
+    // A half-read list is neither saved nor changed, and says why.
+    Put(Path("half.txt"), "300|c\r\nnot a stamp|b\r\n");
+    questions->unsaved = {TUnsavedAnswer::Discard};
+    Run([&] { flow->OpenFile(Path("half.txt")); });
+    const TCommandRules half = TCommandRules::For(session, true);
+    EXPECT_EQ(on(half), "open reload copy find");
+    EXPECT_FALSE(half.incomplete.isEmpty());
 }
