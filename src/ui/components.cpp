@@ -1,5 +1,7 @@
 #include "ui/components.h"
 
+#include <QGuiApplication>
+
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -304,6 +306,14 @@ QSize TFittingButton::minimumSizeHint() const { return sizeHint(); }
 TFittingEdit::TFittingEdit(const QString& text, int designWidth, QWidget* parent)
     : QLineEdit(text, parent), designWidth_(designWidth) {
     connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+    AlignAsTheWindowReads(*this);
+}
+
+void AlignAsTheWindowReads(QLineEdit& edit) {
+    // Digits read left to right and would stand at the left edge, away from
+    // their label: a right-to-left window starts its fields at the right.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        edit.setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
 
 QSize TFittingEdit::sizeHint() const {

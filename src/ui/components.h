@@ -112,6 +112,9 @@ private:
 
 // A one-line edit that asks its layout for its designed width, or for more
 // when its text needs it, so that no date is cut in any language or font.
+// A field's text starts at the side the window reads from, whatever the text's own direction.
+void AlignAsTheWindowReads(QLineEdit& edit);
+
 class TFittingEdit : public QLineEdit {
 public:
     TFittingEdit(const QString& text, int designWidth, QWidget* parent);

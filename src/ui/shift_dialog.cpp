@@ -1,5 +1,7 @@
 #include "ui/shift_dialog.h"
 
+#include <QGuiApplication>
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -38,6 +40,8 @@ QSpinBox* OffsetBox(int limit, QWidget* parent) {
     box->setRange(-limit, limit);
     box->setAccelerated(true);
     box->setLocale(QLocale::c());  // the digits the dates are written in, whatever the region
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);  // beside its label
     return box;
 }
 }  // namespace

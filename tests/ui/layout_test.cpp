@@ -151,6 +151,18 @@ protected:
         QCoreApplication::processEvents();
     }
     bool RightToLeft() const { return language == QLatin1String("ar"); }
+    // A number reads left to right, yet stands at the side the window reads
+    // from: beside its label, not across the field from it.
+    void ExpectValueBesideItsLabel(QLineEdit& field) {
+        field.end(false);
+        const int end = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        field.home(false);
+        const int start = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        if (RightToLeft())
+            EXPECT_GT(end, field.width() * 3 / 4) << qPrintable(field.text());
+        else
+            EXPECT_LT(start, field.width() / 4) << qPrintable(field.text());
+    }
     void Settle() {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
@@ -198,6 +210,7 @@ TEST_P(Layout, TheConverterFitsAndMirrors) {
     EXPECT_EQ(form->Button1->geometry().left(), form->Button2->geometry().left());
     EXPECT_EQ(Overlaps(form->GroupBox1), QStringList());
     EXPECT_EQ(CutTexts(form->TabSheet2), QStringList());
+    ExpectValueBesideItsLabel(*form->Edit1);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -217,8 +230,11 @@ TEST_P(Layout, DialogsFitTheirTextsAndTheScreen) {
     LookAtNextDialog();
     real.InputQuery(parent, TForm1::tr("Change date"), TForm1::tr("Edit date/time\nFor example: %1").arg("12/31/99"),
                     QStringLiteral("12/31/99"));
-    LookAtNextDialog([](QDialog* d) {
-        for (const QSpinBox* box : d->findChildren<QSpinBox*>()) EXPECT_GE(box->width(), box->minimumSizeHint().width());
+    LookAtNextDialog([this](QDialog* d) {
+        for (QSpinBox* box : d->findChildren<QSpinBox*>()) {
+            EXPECT_GE(box->width(), box->minimumSizeHint().width());
+            if (auto* field = box->findChild<QLineEdit*>()) ExpectValueBesideItsLabel(*field);
+        }
     });
     real.AskShift(parent, 40, [](std::int64_t) { return QStringLiteral("Changes 40 articles"); }, false);
 }
