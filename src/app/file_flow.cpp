@@ -139,7 +139,7 @@ void TFileFlow::JobFinished(TFileWork work, const TJobResult& result) {
         return SaveFinished(path, result);
     case TFileWork::PuttingBack:
     case TFileWork::Discarding:
-        return SettleFinished(path, result);
+        return SettleFinished(work, path, result);
     }
 }
 
@@ -161,9 +161,9 @@ void TFileFlow::OfferInterruptedSave(const QString& path) {
     emit workStarted(puttingBack_ ? TFileWork::PuttingBack : TFileWork::Discarding);
 }
 
-void TFileFlow::SettleFinished(const QString& path, const TJobResult& result) {
+void TFileFlow::SettleFinished(TFileWork work, const QString& path, const TJobResult& result) {
     const Then then = std::exchange(then_, Then::Nothing);
-    emit workEnded(puttingBack_ ? TFileWork::PuttingBack : TFileWork::Discarding, result, path);
+    emit workEnded(work, result, path);
     // A failure keeps the window open, as a failed save does: the copy stays, and the user hears why.
     if (!result.Succeeded()) return;
     if (then == Then::Close) {
@@ -171,7 +171,7 @@ void TFileFlow::SettleFinished(const QString& path, const TJobResult& result) {
         return;
     }
     // The list shows what the file held before: read again, it shows the text put back.
-    if (puttingBack_ && session_.Path() == path && session_.IsClean()) Read(path);
+    if (work == TFileWork::PuttingBack && session_.Path() == path && session_.IsClean()) Read(path);
 }
 
 bool TFileFlow::HasRowsToSave() {
@@ -300,6 +300,7 @@ bool TFileFlow::MayClose() {
 }
 
 void TFileFlow::RememberRecent(const QString& path) {
+    if (path.isEmpty()) return;  // a job the session ran for someone else
     QStringList recent = settings_.value(kRecentKey).toStringList();
     recent.removeAll(path);
     recent.prepend(path);

@@ -105,7 +105,7 @@ private:
     void LoadFinished(const QString& path, const TJobResult& result);
     // Offers back the previous text that a save cut short left beside path.
     void OfferInterruptedSave(const QString& path);
-    void SettleFinished(const QString& path, const TJobResult& result);
+    void SettleFinished(TFileWork work, const QString& path, const TJobResult& result);
     void SaveFinished(const QString& path, const TJobResult& result);
     void Refuse(TFileWork work, std::exception_ptr error, const QString& path);
     bool AllowSaveWithoutBackup(const QString& path, const BackupResult& backup);
