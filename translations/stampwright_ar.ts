@@ -230,36 +230,57 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
         <translation>المسار فيه غير صالح</translation>
     </message>
     <message>
-        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
-        <translation>تحذير: تغيّر مفتاح المضيف الخاص بالخادم! قد يكون أحدهم يعترض الاتصال (هجوم الوسيط)، أو استُبدل مفتاح الخادم. رُفض الاتصال؛ إن كان المفتاح الجديد صحيحًا فاحذف القديم من مضيفيك المعروفين.</translation>
+        <source>%1 on %2</source>
+        <translation>%1 على %2</translation>
     </message>
     <message>
-        <source>The server refused the login.</source>
-        <translation>رفض الخادم تسجيل الدخول.</translation>
+        <source>Could not open %1</source>
+        <translation>تعذّر فتح %1</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
-        <translation>تعذّر التحقق من شهادة الخادم، لذا رُفض الاتصال.</translation>
+        <source>Could not save %1</source>
+        <translation>تعذّر حفظ %1</translation>
     </message>
     <message>
-        <source>The file is not on the server.</source>
-        <translation>الملف غير موجود على الخادم.</translation>
+        <source>Could not put the previous text back into %1</source>
+        <translation>تعذّرت إعادة النص السابق إلى %1</translation>
     </message>
     <message>
-        <source>The file on the server was changed by someone else.</source>
-        <translation>غيّر شخص آخر الملف الموجود على الخادم.</translation>
+        <source>Could not remove the copy of the previous text of %1</source>
+        <translation>تعذّر حذف نسخة النص السابق من %1</translation>
     </message>
     <message>
-        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
-        <translation>أُوقف العمل مع الخادم؛ ملف الخادم كما كان.</translation>
+        <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
+        <translation>تغيّر مفتاح المضيف الخاص بالخادم! قد يكون أحدهم يعترض الاتصال (هجوم الوسيط)، أو استُبدل مفتاح الخادم. رُفض الاتصال؛ إن كان المفتاح الجديد صحيحًا فاحذف القديم من مضيفيك المعروفين</translation>
     </message>
     <message>
-        <source>The work with the server failed; the server&apos;s file is as it was.</source>
-        <translation>فشل العمل مع الخادم؛ ملف الخادم كما كان.</translation>
+        <source>the server refused the login</source>
+        <translation>رفض الخادم تسجيل الدخول</translation>
     </message>
     <message>
-        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
-        <translation>انقطع الاتصال أثناء استبدال الملف على الخادم، وتعذّر معرفة ما إذا كان قد استُبدل: تحقّق من الملف على الخادم.</translation>
+        <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
+        <translation>تعذّر التحقق من شهادة الخادم، لذا رُفض الاتصال</translation>
+    </message>
+    <message>
+        <source>the file is not on the server</source>
+        <translation>الملف غير موجود على الخادم</translation>
+    </message>
+    <message>
+        <source>the file on the server was changed by someone else</source>
+        <translation>غيّر شخص آخر الملف الموجود على الخادم</translation>
+    </message>
+    <message>
+        <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
+        <translation>انقطع الاتصال أثناء استبدال الملف على الخادم، وتعذّر معرفة ما إذا كان قد استُبدل: تحقّق من الملف على الخادم</translation>
+    </message>
+    <message>
+        <source>the file on the server is as it was</source>
+        <translation>الملف الموجود على الخادم كما كان</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what could not be done: why</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -858,10 +879,6 @@ For example: %1</source>
         <translation>عنوان ملف الأخبار، مثل sftp://user@server/folder/news.txt أو ftps://user@server/folder/news.txt:</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an address of a file on a server.</source>
-        <translation>«%1» ليس عنوان ملف على خادم.</translation>
-    </message>
-    <message>
         <source>Putting the previous text back… the window closes once it is in the file.</source>
         <translation>جارٍ استعادة النص السابق… ستُغلق النافذة بعد أن يصبح في الملف.</translation>
     </message>
@@ -876,6 +893,14 @@ For example: %1</source>
     <message>
         <source>Removing the copy of the previous text…</source>
         <translation>جارٍ حذف نسخة النص السابق…</translation>
+    </message>
+    <message>
+        <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
+        <translation>أُزيلت كلمة المرور من العنوان: يُعرض العنوان ويُحفظ، لذا لا يحتوي أبدًا على كلمة مرور. اكتب كلمة المرور عندما يطلبها الخادم.</translation>
+    </message>
+    <message>
+        <source>That address cannot be opened: %1. Correct it and try again.</source>
+        <translation>تعذّر فتح هذا العنوان: %1. صحّحه وحاول مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -230,36 +230,57 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
         <translation>ihr Pfad ist ungültig</translation>
     </message>
     <message>
-        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
-        <translation>Warnung: Der Hostschlüssel des Servers hat sich geändert! Jemand könnte die Verbindung abfangen (ein Man-in-the-Middle-Angriff), oder der Schlüssel des Servers wurde ersetzt. Die Verbindung wurde abgelehnt; wenn der neue Schlüssel stimmt, bitte den alten aus den bekannten Hosts entfernen.</translation>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
     </message>
     <message>
-        <source>The server refused the login.</source>
-        <translation>Der Server hat die Anmeldung abgelehnt.</translation>
+        <source>Could not open %1</source>
+        <translation>%1 konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
-        <translation>Das Zertifikat des Servers konnte nicht überprüft werden, daher wurde die Verbindung abgelehnt.</translation>
+        <source>Could not save %1</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>The file is not on the server.</source>
-        <translation>Die Datei ist nicht auf dem Server.</translation>
+        <source>Could not put the previous text back into %1</source>
+        <translation>Der vorherige Text konnte nicht in %1 zurückgeschrieben werden</translation>
     </message>
     <message>
-        <source>The file on the server was changed by someone else.</source>
-        <translation>Die Datei auf dem Server wurde von jemand anderem geändert.</translation>
+        <source>Could not remove the copy of the previous text of %1</source>
+        <translation>Die Kopie des vorherigen Textes von %1 konnte nicht entfernt werden</translation>
     </message>
     <message>
-        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
-        <translation>Die Arbeit mit dem Server wurde abgebrochen; die Datei auf dem Server ist unverändert.</translation>
+        <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
+        <translation>Der Hostschlüssel des Servers hat sich geändert! Jemand könnte die Verbindung abfangen (ein Man-in-the-Middle-Angriff), oder der Schlüssel des Servers wurde ersetzt. Die Verbindung wurde abgelehnt; wenn der neue Schlüssel stimmt, bitte den alten aus den bekannten Hosts entfernen</translation>
     </message>
     <message>
-        <source>The work with the server failed; the server&apos;s file is as it was.</source>
-        <translation>Die Arbeit mit dem Server ist fehlgeschlagen; die Datei auf dem Server ist unverändert.</translation>
+        <source>the server refused the login</source>
+        <translation>Der Server hat die Anmeldung abgelehnt</translation>
     </message>
     <message>
-        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
-        <translation>Die Verbindung brach ab, während die Datei auf dem Server ersetzt wurde, und es ließ sich nicht feststellen, ob das geschehen ist: Prüfen Sie die Datei auf dem Server.</translation>
+        <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
+        <translation>Das Zertifikat des Servers konnte nicht überprüft werden, daher wurde die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the file is not on the server</source>
+        <translation>Die Datei ist nicht auf dem Server</translation>
+    </message>
+    <message>
+        <source>the file on the server was changed by someone else</source>
+        <translation>Die Datei auf dem Server wurde von jemand anderem geändert</translation>
+    </message>
+    <message>
+        <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
+        <translation>Die Verbindung brach ab, während die Datei auf dem Server ersetzt wurde, und es ließ sich nicht feststellen, ob das geschehen ist: Prüfen Sie die Datei auf dem Server</translation>
+    </message>
+    <message>
+        <source>the file on the server is as it was</source>
+        <translation>Die Datei auf dem Server ist unverändert</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what could not be done: why</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -830,10 +851,6 @@ Zum Beispiel: %1</translation>
         <translation>Adresse der News-Datei, etwa sftp://benutzer@server/ordner/news.txt oder ftps://benutzer@server/ordner/news.txt:</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an address of a file on a server.</source>
-        <translation>„%1“ ist keine Adresse einer Datei auf einem Server.</translation>
-    </message>
-    <message>
         <source>Putting the previous text back… the window closes once it is in the file.</source>
         <translation>Der vorherige Text wird zurückgeschrieben… Das Fenster schließt sich, sobald er in der Datei ist.</translation>
     </message>
@@ -848,6 +865,14 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Removing the copy of the previous text…</source>
         <translation>Die Kopie des vorherigen Textes wird entfernt…</translation>
+    </message>
+    <message>
+        <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
+        <translation>Das Passwort wurde aus der Adresse entfernt: Eine Adresse wird angezeigt und gespeichert, darum enthält sie nie eines. Geben Sie das Passwort ein, wenn der Server danach fragt.</translation>
+    </message>
+    <message>
+        <source>That address cannot be opened: %1. Correct it and try again.</source>
+        <translation>Diese Adresse kann nicht geöffnet werden: %1. Bitte korrigieren Sie sie und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -230,36 +230,57 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
         <translation>su ruta no es válida</translation>
     </message>
     <message>
-        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
-        <translation>Advertencia: ¡la clave de host del servidor ha cambiado! Alguien podría estar interceptando la conexión (un ataque de intermediario), o se ha sustituido la clave del servidor. Se ha rechazado la conexión; si la clave nueva es correcta, quite la antigua de sus hosts conocidos.</translation>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
     </message>
     <message>
-        <source>The server refused the login.</source>
-        <translation>El servidor rechazó el inicio de sesión.</translation>
+        <source>Could not open %1</source>
+        <translation>No se pudo abrir %1</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
-        <translation>No se pudo verificar el certificado del servidor, así que se rechazó la conexión.</translation>
+        <source>Could not save %1</source>
+        <translation>No se pudo guardar %1</translation>
     </message>
     <message>
-        <source>The file is not on the server.</source>
-        <translation>El archivo no está en el servidor.</translation>
+        <source>Could not put the previous text back into %1</source>
+        <translation>No se pudo devolver el texto anterior a %1</translation>
     </message>
     <message>
-        <source>The file on the server was changed by someone else.</source>
-        <translation>Otra persona ha cambiado el archivo del servidor.</translation>
+        <source>Could not remove the copy of the previous text of %1</source>
+        <translation>No se pudo quitar la copia del texto anterior de %1</translation>
     </message>
     <message>
-        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
-        <translation>Se detuvo el trabajo con el servidor; el archivo del servidor sigue como estaba.</translation>
+        <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
+        <translation>¡la clave de host del servidor ha cambiado! Alguien podría estar interceptando la conexión (un ataque de intermediario), o se ha sustituido la clave del servidor. Se ha rechazado la conexión; si la clave nueva es correcta, quite la antigua de sus hosts conocidos</translation>
     </message>
     <message>
-        <source>The work with the server failed; the server&apos;s file is as it was.</source>
-        <translation>El trabajo con el servidor falló; el archivo del servidor sigue como estaba.</translation>
+        <source>the server refused the login</source>
+        <translation>el servidor rechazó el inicio de sesión</translation>
     </message>
     <message>
-        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
-        <translation>Se perdió la conexión mientras se reemplazaba el archivo en el servidor, y no se pudo saber si se reemplazó: compruebe el archivo en el servidor.</translation>
+        <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
+        <translation>no se pudo verificar el certificado del servidor, así que se rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>the file is not on the server</source>
+        <translation>el archivo no está en el servidor</translation>
+    </message>
+    <message>
+        <source>the file on the server was changed by someone else</source>
+        <translation>otra persona ha cambiado el archivo del servidor</translation>
+    </message>
+    <message>
+        <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
+        <translation>se perdió la conexión mientras se reemplazaba el archivo en el servidor, y no se pudo saber si se reemplazó: compruebe el archivo en el servidor</translation>
+    </message>
+    <message>
+        <source>the file on the server is as it was</source>
+        <translation>el archivo del servidor está como estaba</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what could not be done: why</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -830,10 +851,6 @@ Por ejemplo: %1</translation>
         <translation>Dirección del archivo de noticias, como sftp://usuario@servidor/carpeta/news.txt o ftps://usuario@servidor/carpeta/news.txt:</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an address of a file on a server.</source>
-        <translation>«%1» no es la dirección de un archivo en un servidor.</translation>
-    </message>
-    <message>
         <source>Putting the previous text back… the window closes once it is in the file.</source>
         <translation>Restaurando el texto anterior… La ventana se cerrará cuando esté en el archivo.</translation>
     </message>
@@ -848,6 +865,14 @@ Por ejemplo: %1</translation>
     <message>
         <source>Removing the copy of the previous text…</source>
         <translation>Eliminando la copia del texto anterior…</translation>
+    </message>
+    <message>
+        <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
+        <translation>Se ha quitado la contraseña de la dirección: una dirección se muestra y se recuerda, así que nunca lleva una. Escriba la contraseña cuando el servidor la pida.</translation>
+    </message>
+    <message>
+        <source>That address cannot be opened: %1. Correct it and try again.</source>
+        <translation>No se puede abrir esa dirección: %1. Corríjala e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

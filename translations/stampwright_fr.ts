@@ -230,36 +230,57 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
         <translation>son chemin n&apos;est pas valide</translation>
     </message>
     <message>
-        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
-        <translation>Attention&#xa0;: la clé d&apos;hôte du serveur a changé&#xa0;! Quelqu&apos;un pourrait intercepter la connexion (une attaque de l&apos;homme du milieu), ou la clé du serveur a été remplacée. La connexion a été refusée&#xa0;; si la nouvelle clé est la bonne, retirez l&apos;ancienne de vos hôtes connus.</translation>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
-        <source>The server refused the login.</source>
-        <translation>Le serveur a refusé l&apos;identification.</translation>
+        <source>Could not open %1</source>
+        <translation>Impossible d'ouvrir %1</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
-        <translation>Le certificat du serveur n&apos;a pas pu être vérifié&#xa0;; la connexion a donc été refusée.</translation>
+        <source>Could not save %1</source>
+        <translation>Impossible d'enregistrer %1</translation>
     </message>
     <message>
-        <source>The file is not on the server.</source>
-        <translation>Le fichier ne se trouve pas sur le serveur.</translation>
+        <source>Could not put the previous text back into %1</source>
+        <translation>Impossible de remettre le texte précédent dans %1</translation>
     </message>
     <message>
-        <source>The file on the server was changed by someone else.</source>
-        <translation>Le fichier sur le serveur a été modifié par quelqu&apos;un d&apos;autre.</translation>
+        <source>Could not remove the copy of the previous text of %1</source>
+        <translation>Impossible de supprimer la copie du texte précédent de %1</translation>
     </message>
     <message>
-        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
-        <translation>L&apos;opération sur le serveur a été arrêtée&#xa0;; le fichier du serveur est resté tel qu&apos;il était.</translation>
+        <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
+        <translation>la clé d'hôte du serveur a changé ! Quelqu'un pourrait intercepter la connexion (une attaque de l'homme du milieu), ou la clé du serveur a été remplacée. La connexion a été refusée ; si la nouvelle clé est la bonne, retirez l'ancienne de vos hôtes connus</translation>
     </message>
     <message>
-        <source>The work with the server failed; the server&apos;s file is as it was.</source>
-        <translation>L&apos;opération sur le serveur a échoué&#xa0;; le fichier du serveur est resté tel qu&apos;il était.</translation>
+        <source>the server refused the login</source>
+        <translation>le serveur a refusé l'identification</translation>
     </message>
     <message>
-        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
-        <translation>La connexion a été perdue pendant le remplacement du fichier sur le serveur, et il n’a pas été possible de savoir s’il a eu lieu : vérifiez le fichier sur le serveur.</translation>
+        <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
+        <translation>le certificat du serveur n'a pas pu être vérifié ; la connexion a donc été refusée</translation>
+    </message>
+    <message>
+        <source>the file is not on the server</source>
+        <translation>le fichier ne se trouve pas sur le serveur</translation>
+    </message>
+    <message>
+        <source>the file on the server was changed by someone else</source>
+        <translation>le fichier sur le serveur a été modifié par quelqu'un d'autre</translation>
+    </message>
+    <message>
+        <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
+        <translation>la connexion a été perdue pendant le remplacement du fichier sur le serveur, et il n'a pas été possible de savoir s'il a eu lieu : vérifiez le fichier sur le serveur</translation>
+    </message>
+    <message>
+        <source>the file on the server is as it was</source>
+        <translation>le fichier sur le serveur est tel qu'il était</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what could not be done: why</comment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -830,10 +851,6 @@ Par exemple&#xa0;: %1</translation>
         <translation>Adresse du fichier d&apos;actualités, par exemple sftp://utilisateur@serveur/dossier/news.txt ou ftps://utilisateur@serveur/dossier/news.txt&#xa0;:</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an address of a file on a server.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas l&apos;adresse d&apos;un fichier sur un serveur.</translation>
-    </message>
-    <message>
         <source>Putting the previous text back… the window closes once it is in the file.</source>
         <translation>Remise en place du texte précédent… La fenêtre se fermera une fois le texte dans le fichier.</translation>
     </message>
@@ -848,6 +865,14 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>Removing the copy of the previous text…</source>
         <translation>Suppression de la copie du texte précédent…</translation>
+    </message>
+    <message>
+        <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
+        <translation>Le mot de passe a été retiré de l'adresse : une adresse est affichée et mémorisée, elle n'en contient donc jamais. Saisissez le mot de passe quand le serveur le demande.</translation>
+    </message>
+    <message>
+        <source>That address cannot be opened: %1. Correct it and try again.</source>
+        <translation>Impossible d'ouvrir cette adresse : %1. Corrigez-la et réessayez.</translation>
     </message>
 </context>
 <context>

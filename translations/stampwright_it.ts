@@ -230,36 +230,57 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
         <translation>il percorso non è valido</translation>
     </message>
     <message>
-        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
-        <translation>Attenzione: la chiave host del server è cambiata! Qualcuno potrebbe intercettare la connessione (un attacco man-in-the-middle), oppure la chiave del server è stata sostituita. La connessione è stata rifiutata; se la nuova chiave è corretta, rimuovere quella vecchia dagli host conosciuti.</translation>
+        <source>%1 on %2</source>
+        <translation>%1 su %2</translation>
     </message>
     <message>
-        <source>The server refused the login.</source>
-        <translation>Il server ha rifiutato l&apos;accesso.</translation>
+        <source>Could not open %1</source>
+        <translation>Impossibile aprire %1</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
-        <translation>Impossibile verificare il certificato del server, quindi la connessione è stata rifiutata.</translation>
+        <source>Could not save %1</source>
+        <translation>Impossibile salvare %1</translation>
     </message>
     <message>
-        <source>The file is not on the server.</source>
-        <translation>Il file non è sul server.</translation>
+        <source>Could not put the previous text back into %1</source>
+        <translation>Impossibile rimettere il testo precedente in %1</translation>
     </message>
     <message>
-        <source>The file on the server was changed by someone else.</source>
-        <translation>Il file sul server è stato modificato da qualcun altro.</translation>
+        <source>Could not remove the copy of the previous text of %1</source>
+        <translation>Impossibile rimuovere la copia del testo precedente di %1</translation>
     </message>
     <message>
-        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
-        <translation>Il lavoro con il server è stato interrotto; il file sul server è rimasto com&apos;era.</translation>
+        <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
+        <translation>la chiave host del server è cambiata! Qualcuno potrebbe intercettare la connessione (un attacco man-in-the-middle), oppure la chiave del server è stata sostituita. La connessione è stata rifiutata; se la nuova chiave è corretta, rimuovere quella vecchia dagli host conosciuti</translation>
     </message>
     <message>
-        <source>The work with the server failed; the server&apos;s file is as it was.</source>
-        <translation>Il lavoro con il server non è riuscito; il file sul server è rimasto com&apos;era.</translation>
+        <source>the server refused the login</source>
+        <translation>il server ha rifiutato l'accesso</translation>
     </message>
     <message>
-        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
-        <translation>La connessione si è interrotta mentre il file sul server veniva sostituito, e non è stato possibile capire se la sostituzione è avvenuta: controllate il file sul server.</translation>
+        <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
+        <translation>impossibile verificare il certificato del server, quindi la connessione è stata rifiutata</translation>
+    </message>
+    <message>
+        <source>the file is not on the server</source>
+        <translation>il file non è sul server</translation>
+    </message>
+    <message>
+        <source>the file on the server was changed by someone else</source>
+        <translation>il file sul server è stato modificato da qualcun altro</translation>
+    </message>
+    <message>
+        <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
+        <translation>la connessione si è interrotta mentre il file sul server veniva sostituito, e non è stato possibile capire se la sostituzione è avvenuta: controllate il file sul server</translation>
+    </message>
+    <message>
+        <source>the file on the server is as it was</source>
+        <translation>il file sul server è com'era</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what could not be done: why</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -830,10 +851,6 @@ Ad esempio: %1</translation>
         <translation>Indirizzo del file di notizie, ad esempio sftp://utente@server/cartella/news.txt o ftps://utente@server/cartella/news.txt:</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an address of a file on a server.</source>
-        <translation>&quot;%1&quot; non è l&apos;indirizzo di un file su un server.</translation>
-    </message>
-    <message>
         <source>Putting the previous text back… the window closes once it is in the file.</source>
         <translation>Ripristino del testo precedente… La finestra si chiuderà non appena sarà nel file.</translation>
     </message>
@@ -848,6 +865,14 @@ Ad esempio: %1</translation>
     <message>
         <source>Removing the copy of the previous text…</source>
         <translation>Rimozione della copia del testo precedente…</translation>
+    </message>
+    <message>
+        <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
+        <translation>La password è stata tolta dall'indirizzo: un indirizzo viene mostrato e ricordato, quindi non ne contiene mai una. Digitate la password quando il server la chiede.</translation>
+    </message>
+    <message>
+        <source>That address cannot be opened: %1. Correct it and try again.</source>
+        <translation>Impossibile aprire questo indirizzo: %1. Correggetelo e riprovate.</translation>
     </message>
 </context>
 <context>

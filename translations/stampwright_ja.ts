@@ -230,36 +230,57 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
         <translation>パスが無効です</translation>
     </message>
     <message>
-        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
-        <translation>警告: サーバーのホスト鍵が変更されています! 誰かが接続を傍受している (中間者攻撃) か、サーバーの鍵が置き換えられた可能性があります。接続は拒否されました。新しい鍵が正しい場合は、既知のホストから古い鍵を削除してください。</translation>
+        <source>%1 on %2</source>
+        <translation>%2 上の %1</translation>
     </message>
     <message>
-        <source>The server refused the login.</source>
-        <translation>サーバーがログインを拒否しました。</translation>
+        <source>Could not open %1</source>
+        <translation>%1 を開けませんでした</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
-        <translation>サーバーの証明書を検証できなかったため、接続は拒否されました。</translation>
+        <source>Could not save %1</source>
+        <translation>%1 を保存できませんでした</translation>
     </message>
     <message>
-        <source>The file is not on the server.</source>
-        <translation>ファイルがサーバー上にありません。</translation>
+        <source>Could not put the previous text back into %1</source>
+        <translation>%1 に以前のテキストを戻せませんでした</translation>
     </message>
     <message>
-        <source>The file on the server was changed by someone else.</source>
-        <translation>サーバー上のファイルが他の人によって変更されました。</translation>
+        <source>Could not remove the copy of the previous text of %1</source>
+        <translation>%1 の以前のテキストのコピーを削除できませんでした</translation>
     </message>
     <message>
-        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
-        <translation>サーバーとの処理を中止しました。サーバー上のファイルは元のままです。</translation>
+        <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
+        <translation>サーバーのホスト鍵が変更されています! 誰かが接続を傍受している (中間者攻撃) か、サーバーの鍵が置き換えられた可能性があります。接続は拒否されました。新しい鍵が正しい場合は、既知のホストから古い鍵を削除してください</translation>
     </message>
     <message>
-        <source>The work with the server failed; the server&apos;s file is as it was.</source>
-        <translation>サーバーとの処理に失敗しました。サーバー上のファイルは元のままです。</translation>
+        <source>the server refused the login</source>
+        <translation>サーバーがログインを拒否しました</translation>
     </message>
     <message>
-        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
-        <translation>サーバー上のファイルを置き換えている間に接続が切れ、置き換えられたかどうか確認できませんでした。サーバー上のファイルを確認してください。</translation>
+        <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
+        <translation>サーバーの証明書を検証できなかったため、接続は拒否されました</translation>
+    </message>
+    <message>
+        <source>the file is not on the server</source>
+        <translation>ファイルがサーバー上にありません</translation>
+    </message>
+    <message>
+        <source>the file on the server was changed by someone else</source>
+        <translation>サーバー上のファイルが他の人によって変更されました</translation>
+    </message>
+    <message>
+        <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
+        <translation>サーバー上のファイルを置き換えている間に接続が切れ、置き換えられたかどうか確認できませんでした。サーバー上のファイルを確認してください</translation>
+    </message>
+    <message>
+        <source>the file on the server is as it was</source>
+        <translation>サーバー上のファイルは元のままです</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what could not be done: why</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -823,10 +844,6 @@ For example: %1</source>
         <translation>ニュースファイルのアドレス (例: sftp://user@server/folder/news.txt または ftps://user@server/folder/news.txt):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an address of a file on a server.</source>
-        <translation>「%1」はサーバー上のファイルのアドレスではありません。</translation>
-    </message>
-    <message>
         <source>Putting the previous text back… the window closes once it is in the file.</source>
         <translation>以前のテキストを復元中… ファイルに書き戻されるとウィンドウが閉じます。</translation>
     </message>
@@ -841,6 +858,14 @@ For example: %1</source>
     <message>
         <source>Removing the copy of the previous text…</source>
         <translation>以前のテキストのコピーを削除中…</translation>
+    </message>
+    <message>
+        <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
+        <translation>アドレスからパスワードを取り除きました。アドレスは表示され記憶されるため、パスワードを含めることはできません。サーバーに求められたときにパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>That address cannot be opened: %1. Correct it and try again.</source>
+        <translation>このアドレスは開けません: %1。修正してもう一度お試しください。</translation>
     </message>
 </context>
 <context>

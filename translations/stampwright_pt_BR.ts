@@ -230,36 +230,57 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
         <translation>o caminho dele não é válido</translation>
     </message>
     <message>
-        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
-        <translation>Aviso: a chave de host do servidor mudou! Alguém pode estar interceptando a conexão (um ataque man-in-the-middle), ou a chave do servidor foi substituída. A conexão foi recusada; se a nova chave estiver correta, remova a antiga dos seus hosts conhecidos.</translation>
+        <source>%1 on %2</source>
+        <translation>%1 em %2</translation>
     </message>
     <message>
-        <source>The server refused the login.</source>
-        <translation>O servidor recusou o login.</translation>
+        <source>Could not open %1</source>
+        <translation>Não foi possível abrir %1</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
-        <translation>Não foi possível verificar o certificado do servidor, por isso a conexão foi recusada.</translation>
+        <source>Could not save %1</source>
+        <translation>Não foi possível salvar %1</translation>
     </message>
     <message>
-        <source>The file is not on the server.</source>
-        <translation>O arquivo não está no servidor.</translation>
+        <source>Could not put the previous text back into %1</source>
+        <translation>Não foi possível devolver o texto anterior para %1</translation>
     </message>
     <message>
-        <source>The file on the server was changed by someone else.</source>
-        <translation>O arquivo no servidor foi alterado por outra pessoa.</translation>
+        <source>Could not remove the copy of the previous text of %1</source>
+        <translation>Não foi possível remover a cópia do texto anterior de %1</translation>
     </message>
     <message>
-        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
-        <translation>O trabalho com o servidor foi interrompido; o arquivo do servidor está como estava.</translation>
+        <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
+        <translation>a chave de host do servidor mudou! Alguém pode estar interceptando a conexão (um ataque man-in-the-middle), ou a chave do servidor foi substituída. A conexão foi recusada; se a nova chave estiver correta, remova a antiga dos seus hosts conhecidos</translation>
     </message>
     <message>
-        <source>The work with the server failed; the server&apos;s file is as it was.</source>
-        <translation>O trabalho com o servidor falhou; o arquivo do servidor está como estava.</translation>
+        <source>the server refused the login</source>
+        <translation>o servidor recusou o login</translation>
     </message>
     <message>
-        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
-        <translation>A conexão caiu enquanto o arquivo no servidor era substituído, e não foi possível saber se ele foi substituído: verifique o arquivo no servidor.</translation>
+        <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
+        <translation>não foi possível verificar o certificado do servidor, por isso a conexão foi recusada</translation>
+    </message>
+    <message>
+        <source>the file is not on the server</source>
+        <translation>o arquivo não está no servidor</translation>
+    </message>
+    <message>
+        <source>the file on the server was changed by someone else</source>
+        <translation>o arquivo no servidor foi alterado por outra pessoa</translation>
+    </message>
+    <message>
+        <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
+        <translation>a conexão caiu enquanto o arquivo no servidor era substituído, e não foi possível saber se ele foi substituído: verifique o arquivo no servidor</translation>
+    </message>
+    <message>
+        <source>the file on the server is as it was</source>
+        <translation>o arquivo no servidor está como estava</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what could not be done: why</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -830,10 +851,6 @@ Por exemplo: %1</translation>
         <translation>Endereço do arquivo de notícias, como sftp://usuário@servidor/pasta/news.txt ou ftps://usuário@servidor/pasta/news.txt:</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an address of a file on a server.</source>
-        <translation>&quot;%1&quot; não é o endereço de um arquivo em um servidor.</translation>
-    </message>
-    <message>
         <source>Putting the previous text back… the window closes once it is in the file.</source>
         <translation>Restaurando o texto anterior… A janela será fechada assim que ele estiver no arquivo.</translation>
     </message>
@@ -848,6 +865,14 @@ Por exemplo: %1</translation>
     <message>
         <source>Removing the copy of the previous text…</source>
         <translation>Removendo a cópia do texto anterior…</translation>
+    </message>
+    <message>
+        <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
+        <translation>A senha foi retirada do endereço: um endereço é mostrado e lembrado, por isso nunca contém uma. Digite a senha quando o servidor pedir.</translation>
+    </message>
+    <message>
+        <source>That address cannot be opened: %1. Correct it and try again.</source>
+        <translation>Não é possível abrir esse endereço: %1. Corrija-o e tente de novo.</translation>
     </message>
 </context>
 <context>

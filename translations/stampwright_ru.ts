@@ -230,36 +230,57 @@ Quorvel Stampwright написан автором для собственных 
         <translation>путь в адресе недопустим</translation>
     </message>
     <message>
-        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
-        <translation>Внимание: ключ хоста сервера изменился! Кто-то может перехватывать соединение (атака «человек посередине»), или ключ сервера был заменён. Соединение отклонено; если новый ключ верен, удалите старый из списка известных хостов.</translation>
+        <source>%1 on %2</source>
+        <translation>%1 на %2</translation>
     </message>
     <message>
-        <source>The server refused the login.</source>
-        <translation>Сервер отклонил вход.</translation>
+        <source>Could not open %1</source>
+        <translation>Не удалось открыть %1</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
-        <translation>Не удалось проверить сертификат сервера, поэтому соединение отклонено.</translation>
+        <source>Could not save %1</source>
+        <translation>Не удалось сохранить %1</translation>
     </message>
     <message>
-        <source>The file is not on the server.</source>
-        <translation>Файла нет на сервере.</translation>
+        <source>Could not put the previous text back into %1</source>
+        <translation>Не удалось вернуть прежний текст в %1</translation>
     </message>
     <message>
-        <source>The file on the server was changed by someone else.</source>
-        <translation>Файл на сервере был изменён кем-то другим.</translation>
+        <source>Could not remove the copy of the previous text of %1</source>
+        <translation>Не удалось удалить копию прежнего текста %1</translation>
     </message>
     <message>
-        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
-        <translation>Работа с сервером прервана; файл на сервере остался без изменений.</translation>
+        <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
+        <translation>ключ хоста сервера изменился! Кто-то может перехватывать соединение (атака «человек посередине»), или ключ сервера был заменён. Соединение отклонено; если новый ключ верен, удалите старый из списка известных хостов</translation>
     </message>
     <message>
-        <source>The work with the server failed; the server&apos;s file is as it was.</source>
-        <translation>Работа с сервером не удалась; файл на сервере остался без изменений.</translation>
+        <source>the server refused the login</source>
+        <translation>сервер отклонил вход</translation>
     </message>
     <message>
-        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
-        <translation>Соединение прервалось во время замены файла на сервере, и не удалось узнать, был ли он заменён: проверьте файл на сервере.</translation>
+        <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
+        <translation>не удалось проверить сертификат сервера, поэтому соединение отклонено</translation>
+    </message>
+    <message>
+        <source>the file is not on the server</source>
+        <translation>файла нет на сервере</translation>
+    </message>
+    <message>
+        <source>the file on the server was changed by someone else</source>
+        <translation>файл на сервере был изменён кем-то другим</translation>
+    </message>
+    <message>
+        <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
+        <translation>соединение прервалось во время замены файла на сервере, и не удалось узнать, был ли он заменён: проверьте файл на сервере</translation>
+    </message>
+    <message>
+        <source>the file on the server is as it was</source>
+        <translation>файл на сервере остался прежним</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what could not be done: why</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -837,10 +858,6 @@ For example: %1</source>
         <translation>Адрес файла новостей, например sftp://user@server/folder/news.txt или ftps://user@server/folder/news.txt:</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an address of a file on a server.</source>
-        <translation>«%1» не является адресом файла на сервере.</translation>
-    </message>
-    <message>
         <source>Putting the previous text back… the window closes once it is in the file.</source>
         <translation>Возврат предыдущего текста… Окно закроется, как только текст будет в файле.</translation>
     </message>
@@ -855,6 +872,14 @@ For example: %1</source>
     <message>
         <source>Removing the copy of the previous text…</source>
         <translation>Удаление копии предыдущего текста…</translation>
+    </message>
+    <message>
+        <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
+        <translation>Пароль убран из адреса: адрес показывается и запоминается, поэтому пароля в нём не бывает. Введите пароль, когда сервер его запросит.</translation>
+    </message>
+    <message>
+        <source>That address cannot be opened: %1. Correct it and try again.</source>
+        <translation>Этот адрес нельзя открыть: %1. Исправьте его и попробуйте снова.</translation>
     </message>
 </context>
 <context>

@@ -230,36 +230,57 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
         <translation>其路径无效</translation>
     </message>
     <message>
-        <source>Warning: the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts.</source>
-        <translation>警告：服务器的主机密钥已更改！可能有人正在拦截连接（中间人攻击），或者服务器的密钥已被替换。连接已被拒绝；如果新密钥正确，请从已知主机中删除旧密钥。</translation>
+        <source>%1 on %2</source>
+        <translation>%2 上的 %1</translation>
     </message>
     <message>
-        <source>The server refused the login.</source>
-        <translation>服务器拒绝了登录。</translation>
+        <source>Could not open %1</source>
+        <translation>无法打开 %1</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate could not be verified, so the connection was refused.</source>
-        <translation>无法验证服务器的证书，因此连接已被拒绝。</translation>
+        <source>Could not save %1</source>
+        <translation>无法保存 %1</translation>
     </message>
     <message>
-        <source>The file is not on the server.</source>
-        <translation>服务器上没有该文件。</translation>
+        <source>Could not put the previous text back into %1</source>
+        <translation>无法将先前的文本放回 %1</translation>
     </message>
     <message>
-        <source>The file on the server was changed by someone else.</source>
-        <translation>服务器上的文件已被他人修改。</translation>
+        <source>Could not remove the copy of the previous text of %1</source>
+        <translation>无法删除 %1 先前文本的副本</translation>
     </message>
     <message>
-        <source>The work with the server was stopped; the server&apos;s file is as it was.</source>
-        <translation>与服务器的操作已停止；服务器上的文件保持原样。</translation>
+        <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
+        <translation>服务器的主机密钥已更改！可能有人正在拦截连接（中间人攻击），或者服务器的密钥已被替换。连接已被拒绝；如果新密钥正确，请从已知主机中删除旧密钥</translation>
     </message>
     <message>
-        <source>The work with the server failed; the server&apos;s file is as it was.</source>
-        <translation>与服务器的操作失败；服务器上的文件保持原样。</translation>
+        <source>the server refused the login</source>
+        <translation>服务器拒绝了登录</translation>
     </message>
     <message>
-        <source>The connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server.</source>
-        <translation>替换服务器上的文件时连接中断，无法确定是否已替换：请检查服务器上的文件。</translation>
+        <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
+        <translation>无法验证服务器的证书，因此连接已被拒绝</translation>
+    </message>
+    <message>
+        <source>the file is not on the server</source>
+        <translation>服务器上没有该文件</translation>
+    </message>
+    <message>
+        <source>the file on the server was changed by someone else</source>
+        <translation>服务器上的文件已被他人修改</translation>
+    </message>
+    <message>
+        <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
+        <translation>替换服务器上的文件时连接中断，无法确定是否已替换：请检查服务器上的文件</translation>
+    </message>
+    <message>
+        <source>the file on the server is as it was</source>
+        <translation>服务器上的文件保持原样</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what could not be done: why</comment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -823,10 +844,6 @@ For example: %1</source>
         <translation>新闻文件的地址，例如 sftp://user@server/folder/news.txt 或 ftps://user@server/folder/news.txt：</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an address of a file on a server.</source>
-        <translation>“%1”不是服务器上文件的地址。</translation>
-    </message>
-    <message>
         <source>Putting the previous text back… the window closes once it is in the file.</source>
         <translation>正在恢复原文本… 原文本写回文件后窗口将关闭。</translation>
     </message>
@@ -841,6 +858,14 @@ For example: %1</source>
     <message>
         <source>Removing the copy of the previous text…</source>
         <translation>正在删除原文本的副本…</translation>
+    </message>
+    <message>
+        <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
+        <translation>已从地址中去掉密码：地址会被显示和记住，因此从不包含密码。请在服务器要求时输入密码。</translation>
+    </message>
+    <message>
+        <source>That address cannot be opened: %1. Correct it and try again.</source>
+        <translation>无法打开该地址：%1。请更正后重试。</translation>
     </message>
 </context>
 <context>

@@ -96,19 +96,31 @@ void TFileFlow::OpenFromServer() {
 
 void TFileFlow::AskAddressAndRead() {
     const QString last = settings_.value(kServerKey).toString();
-    const std::optional<QString> typed = questions_->AskServerAddress(last.isEmpty() ? QStringLiteral("sftp://") : last);
-    if (!typed) return;
-    const QString address = typed->trimmed();
-    std::string why;
-    if (!remote::ParseAddress(address.toStdString(), &why)) {
-        questions_->Tell(QCoreApplication::translate("stampwright::TForm1",
-                                                     "\"%1\" is not an address of a file on a server.")
-                             .arg(address),
-                         ServerReasonText(why));
-        return;
+    QString proposal = last.isEmpty() ? QStringLiteral("sftp://") : last, problem;
+    // Refused, the prompt comes back with what was typed, so that one mistake
+    // costs no more than its correction; a password is never shown back.
+    for (;;) {
+        const std::optional<QString> typed = questions_->AskServerAddress(proposal, problem);
+        if (!typed) return;
+        const QString address = typed->trimmed();
+        if (const std::optional<std::string> without = remote::WithoutPassword(address.toStdString())) {
+            proposal = QString::fromStdString(*without);
+            problem = QCoreApplication::translate(
+                "stampwright::TForm1",
+                "The password was taken out of the address: an address is shown and remembered, so it never "
+                "holds one. Type the password when the server asks for it.");
+            continue;
+        }
+        std::string why;
+        if (remote::ParseAddress(address.toStdString(), &why)) {
+            settings_.setValue(kServerKey, address);
+            return Read(address);
+        }
+        proposal = address;
+        problem = QCoreApplication::translate("stampwright::TForm1",
+                                              "That address cannot be opened: %1. Correct it and try again.")
+                      .arg(ServerReasonText(why));
     }
-    settings_.setValue(kServerKey, address);
-    Read(address);
 }
 
 bool TFileFlow::MayConnect(const QString& path) {

@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "app/job_result.h"
 #include "remote/remote_file.h"
 
 namespace stampwright {
 
-// What went wrong with a server, as the error box's message, in the user's
-// language; the error's own text (the server's or ssh's words) goes under it.
-QString ServerErrorText(const remote::RemoteError& e);
+// What failed with a server, as the error box's message in the user's
+// language: which work, which file on which server, and what it means for
+// that file ("Could not save news.txt on example.org: …"). The error's own
+// text (the server's or ssh's words) goes under it.
+QString ServerFailureText(const remote::RemoteError& e, TFileWork work, const QString& path);
 // Why an address is not one, in the user's language where it is known.
 QString ServerReasonText(const std::string& why);
 

@@ -28,8 +28,10 @@ public:
     virtual void ProposeToOpen(const QString& path) = 0;
     // The save dialog: the chosen full path, or nothing when cancelled.
     virtual std::optional<QString> ChooseFileToSave(const QString& proposal) = 0;
-    // The address of a file on a server, proposing last; nothing when cancelled.
-    virtual std::optional<QString> AskServerAddress(const QString& last) = 0;
+    // The address of a file on a server, proposing proposal; nothing when
+    // cancelled. problem: why the address typed last was not taken, a
+    // sentence shown above the prompt, or empty.
+    virtual std::optional<QString> AskServerAddress(const QString& proposal, const QString& problem) = 0;
     // A message with the application's title and one OK; detail, when there is one, under it.
     virtual void Tell(const QString& text, const QString& detail) = 0;
 

@@ -130,6 +130,21 @@ std::optional<Address> ParseAddress(std::string_view text, std::string* why) {
     return address;
 }
 
+std::optional<std::string> WithoutPassword(std::string_view text) {
+    const auto scheme = std::find_if(std::begin(kSchemes), std::end(kSchemes),
+                                     [&](const Scheme& s) { return StartsWithNoCase(text, s.prefix); });
+    if (scheme == std::end(kSchemes)) return std::nullopt;
+    const std::size_t start = scheme->prefix.size();
+    const std::size_t end = std::min(text.find('/', start), text.size());
+    const std::size_t at = text.substr(0, end).rfind('@');
+    if (at == std::string_view::npos || at < start) return std::nullopt;
+    const std::size_t colon = text.find(':', start);
+    if (colon >= at) return std::nullopt;
+    // No user name before the password: no '@' either.
+    const std::size_t resume = colon == start ? at + 1 : at;
+    return std::string(text.substr(0, colon)) + std::string(text.substr(resume));
+}
+
 std::string AddressText(const Address& address) {
     std::string text;
     for (const Scheme& s : kSchemes)

@@ -57,12 +57,13 @@ std::optional<QString> TDialogQuestions::ChooseFileToSave(const QString& proposa
     return dialogs_->SaveFile(window_, proposal.isEmpty() && openDialog_ ? openDialog_->FileName() : proposal);
 }
 
-std::optional<QString> TDialogQuestions::AskServerAddress(const QString& last) {
-    return dialogs_->InputQuery(window_, QCoreApplication::translate("stampwright::TForm1", "Open from Server"),
-                                QCoreApplication::translate("stampwright::TForm1",
-                                                            "Address of the news file, as sftp://user@server/folder/news.txt or "
-                                                            "ftps://user@server/folder/news.txt:"),
-                                last);
+std::optional<QString> TDialogQuestions::AskServerAddress(const QString& proposal, const QString& problem) {
+    QString prompt = QCoreApplication::translate("stampwright::TForm1",
+                                                 "Address of the news file, as sftp://user@server/folder/news.txt or "
+                                                 "ftps://user@server/folder/news.txt:");
+    if (!problem.isEmpty()) prompt = problem + QStringLiteral("\n\n") + prompt;
+    return dialogs_->InputQuery(window_, QCoreApplication::translate("stampwright::TForm1", "Open from Server"), prompt,
+                                proposal);
 }
 
 void TDialogQuestions::Tell(const QString& text, const QString& detail) { dialogs_->ShowMessage(window_, text, detail); }

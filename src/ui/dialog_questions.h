@@ -20,7 +20,7 @@ public:
     std::optional<QString> ChooseFileToOpen() override;
     void ProposeToOpen(const QString& path) override;
     std::optional<QString> ChooseFileToSave(const QString& proposal) override;
-    std::optional<QString> AskServerAddress(const QString& last) override;
+    std::optional<QString> AskServerAddress(const QString& proposal, const QString& problem) override;
     void Tell(const QString& text, const QString& detail) override;
     TUnsavedAnswer AskSaveChanges(const QString& fileName) override;
     bool AskOverwrite(const QString& path, bool removed) override;

@@ -65,6 +65,14 @@ QString VisibleControls(QString text) {
     return text;
 }
 
+QString VisibleLines(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (text.endsWith(u'\n')) text.chop(1);
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) line = VisibleControls(line);
+    return lines.join(u'\n');
+}
+
 QString GroupedCount(std::size_t n, const QLocale& locale) {
     QString digits = QString::number(n);
     const QString separator = locale.groupSeparator();

@@ -22,4 +22,8 @@ QString GroupedCount(std::size_t n, const QLocale& locale);
 // message quoting file bytes is shown whole.
 QString VisibleControls(QString text);
 
+// The same, but a line break (LF or CR LF) stays a break: for the messages of
+// a program that writes several lines, as ssh does. Breaks at the end go.
+QString VisibleLines(QString text);
+
 }  // namespace stampwright

@@ -110,7 +110,7 @@ void ShowCurrentException() {
         ShowErrorBox(QCoreApplication::translate("stampwright::ErrorDisplay", "Stream write error"),
                      VisibleControls(QString::fromLocal8Bit(e.Reason())));
     } catch (const remote::RemoteError& e) {
-        ShowErrorBox(ServerErrorText(e), VisibleControls(DisplayText(e.what())));
+        ShowErrorBox(VisibleLines(DisplayText(e.what())));
     } catch (const std::exception& e) {
         ShowErrorBox(VisibleControls(DisplayText(e.what())));
     } catch (...) {

@@ -21,6 +21,7 @@
 #include "ui/display_text.h"
 #include "ui/error_display.h"
 #include "app/file_flow.h"
+#include "app/server_errors.h"
 #include "ui/dialog_questions.h"
 #include "ui/locale_settings.h"
 
@@ -146,7 +147,13 @@ void TForm1::WorkEnded(TFileWork work, const TJobResult& result, const QString& 
     }
     switch (result.outcome) {
     case TJobResult::Outcome::Failed:
-        return RunHandler([&] { std::rethrow_exception(result.error); });
+        return RunHandler([&] {
+            try {
+                std::rethrow_exception(result.error);
+            } catch (const remote::RemoteError& e) {
+                ShowErrorBox(ServerFailureText(e, work, path), VisibleLines(DisplayText(e.what())));
+            }
+        });
     case TJobResult::Outcome::Declined:
         return;
     case TJobResult::Outcome::Stopped:

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "app/file_flow.h"
 #include "app/news_session.h"
 #include "news/news_errors.h"
+#include "remote/remote_file.h"
 #include "scripted_questions.h"
 
 using namespace stampwright;
@@ -248,4 +250,59 @@ TEST_F(FileJobs, TheCommandsThatMayActFollowTheJobAndTheList) {
     const TCommandRules half = TCommandRules::For(session, true);
     EXPECT_EQ(on(half), "open reload copy find");
     EXPECT_FALSE(half.incomplete.isEmpty());
+}
+
+namespace {
+// A server's file that is always there: it only notes which address it was asked for.
+class NotingClient : public remote::Client {
+public:
+    explicit NotingClient(std::vector<std::string>* asked) : asked_(asked) {}
+    remote::FileState Fetch(const remote::Address& address, const std::filesystem::path& local,
+                            remote::Work&) override {
+        asked_->push_back(remote::AddressText(address));
+        std::ofstream(local, std::ios::binary) << "1|a\r\n";
+        return remote::FileState{5, 1000, 0640};
+    }
+    remote::PutResult Put(const remote::Address&, const remote::PutRequest&, remote::Work&) override {
+        throw remote::RemoteError(remote::RemoteError::Kind::Failed, "not here");
+    }
+
+private:
+    std::vector<std::string>* asked_;
+};
+}  // namespace
+
+// A refused address brings the prompt back with what was typed, less any
+// password, and the reason; only a good one connects, and only it is kept.
+TEST_F(FileJobs, ARefusedAddressComesBackWithoutItsPasswordAndSaysWhy) {
+    std::vector<std::string> connected;
+    session.SetClientMaker([&](remote::Protocol) { return std::make_unique<NotingClient>(&connected); });
+    const struct {
+        QString typed;
+        QString offeredBack;  // empty: it was taken
+        QString reasonNames;
+    } steps[] = {
+        {"sftp://site:s3cret@example.org/srv/news.txt", "sftp://site@example.org/srv/news.txt", "password"},
+        {"ftps://site:s3cret@example.org", "ftps://site@example.org", "password"},
+        {"ftps://site@example.org", "ftps://site@example.org", "names no file"},
+        {" sftp://site@example.org:99999/news.txt ", "sftp://site@example.org:99999/news.txt", "port"},
+        {"sftp://site@example.org/srv/news.txt", {}, {}},
+    };
+    for (const auto& step : steps) questions->files.push_back(step.typed);
+    const TJobResult result = Run([&] { flow->OpenFromServer(); });
+    EXPECT_EQ(result.outcome, Outcome::Done) << Name(result.outcome);
+    ASSERT_EQ(questions->proposals.size(), std::size(steps));
+    EXPECT_EQ(questions->problems.front(), QString());
+    for (std::size_t i = 0; i + 1 < std::size(steps); ++i) {
+        SCOPED_TRACE(steps[i].typed.toStdString());
+        EXPECT_EQ(questions->proposals[i + 1], steps[i].offeredBack);
+        EXPECT_TRUE(questions->problems[i + 1].contains(steps[i].reasonNames))
+            << questions->problems[i + 1].toStdString();
+    }
+    EXPECT_TRUE(questions->told.isEmpty()) << questions->told.join('\n').toStdString();
+    for (const QString& shown : questions->proposals + questions->problems)
+        EXPECT_FALSE(shown.contains("s3cret")) << shown.toStdString();
+    EXPECT_EQ(connected, std::vector<std::string>{"sftp://site@example.org/srv/news.txt"});
+    EXPECT_EQ(settings->value("open/server").toString(), "sftp://site@example.org/srv/news.txt");
+    EXPECT_EQ(session.Path(), "sftp://site@example.org/srv/news.txt");
 }

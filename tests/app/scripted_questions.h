@@ -18,11 +18,16 @@ public:
     std::function<void()> whileAsked;    // runs inside every question, before its answer
     QStringList asked;                   // which questions came, in order
     QStringList told;                    // the messages' texts
+    QStringList proposals, problems;     // what each address prompt offered, and why it came again
 
     std::optional<QString> ChooseFileToOpen() override { return Next("open"); }
     void ProposeToOpen(const QString&) override {}
     std::optional<QString> ChooseFileToSave(const QString&) override { return Next("save as"); }
-    std::optional<QString> AskServerAddress(const QString&) override { return Next("address"); }
+    std::optional<QString> AskServerAddress(const QString& proposal, const QString& problem) override {
+        proposals << proposal;
+        problems << problem;
+        return Next("address");
+    }
     void Tell(const QString& text, const QString&) override {
         told << text;
         Asked("tell");

@@ -70,3 +70,33 @@ TEST(Address, NamesFilesBesideIt) {
     EXPECT_EQ(home->Sibling(".x"), ".x");
     EXPECT_EQ(AddressText(*home), "sftp://h/~/news.txt");
 }
+
+// What the address prompt offers again: the password gone, all else as typed.
+TEST(Address, APasswordIsTakenOutAndAllElseKeptAsTyped) {
+    const struct {
+        const char* text;
+        const char* without;  // nullptr: it holds no password
+    } cases[] = {
+        {"sftp://site:s3cret@example.org/srv/news.txt", "sftp://site@example.org/srv/news.txt"},
+        {"SFTP://site:s3cret@example.org:2222/~/news.txt", "SFTP://site@example.org:2222/~/news.txt"},
+        {"ftps://web%40host:p@ss:w0rd@ftp.example.org/news.txt", "ftps://web%40host@ftp.example.org/news.txt"},
+        {"sftp://:s3cret@example.org/news.txt", "sftp://example.org/news.txt"},
+        {"sftp://site:s3cret@example.org", "sftp://site@example.org"},  // no file either: still no password shown
+        {"sftp://site@example.org:2222/news.txt", nullptr},
+        {"sftp://example.org:2222/a:b@c.txt", nullptr},  // ':' and '@' in the path are no password
+        {"sftp://[::1]:2222/news.txt", nullptr},
+        {"http://site:s3cret@example.org/news.txt", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<std::string> without = WithoutPassword(c.text);
+        if (!c.without) {
+            EXPECT_FALSE(without) << *without;
+            continue;
+        }
+        ASSERT_TRUE(without);
+        EXPECT_EQ(*without, c.without);
+        EXPECT_EQ(without->find("s3cret"), std::string::npos);
+        EXPECT_EQ(without->find("w0rd"), std::string::npos);
+    }
+}

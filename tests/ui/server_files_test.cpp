@@ -231,12 +231,21 @@ TEST_F(ServerFiles, PlainFtpIsReadOnlyAfterTheWarningEachTime) {
     EXPECT_EQ(dialogs->questions.filter("plain ftp").size(), 3);
 }
 
-TEST_F(ServerFiles, AnAddressThatIsNoneSaysWhyAndConnectsNowhere) {
-    OpenFromServer(QStringLiteral("sftp://site:pw@example.org/news.txt"));
+// The prompt itself comes back, without the password and saying why, so that
+// the address need not be typed again; nothing connects meanwhile.
+TEST_F(ServerFiles, AnAddressThatIsNoneComesBackSayingWhyAndConnectsNowhere) {
+    dialogs->inputs = {QStringLiteral("sftp://site:s3cret@example.org/news.txt"),
+                       QStringLiteral("sftp://example.org:0/news.txt"), std::nullopt};
+    form->actOpenServer->trigger();
+    WaitForFiles();
     EXPECT_EQ(server->connections, 0);
-    ASSERT_EQ(dialogs->messages.size(), 1);
-    EXPECT_TRUE(dialogs->messages[0].contains("sftp://site:pw@example.org/news.txt"));
-    EXPECT_TRUE(dialogs->details[0].contains("password"));
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
+    ASSERT_EQ(dialogs->prompts.size(), 3);
+    EXPECT_TRUE(dialogs->prompts[1].endsWith("|sftp://site@example.org/news.txt")) << dialogs->prompts[1].toStdString();
+    EXPECT_TRUE(dialogs->prompts[1].contains("password")) << dialogs->prompts[1].toStdString();
+    EXPECT_TRUE(dialogs->prompts[2].endsWith("|sftp://example.org:0/news.txt")) << dialogs->prompts[2].toStdString();
+    EXPECT_TRUE(dialogs->prompts[2].contains("port")) << dialogs->prompts[2].toStdString();
+    for (const QString& prompt : dialogs->prompts) EXPECT_FALSE(prompt.contains("s3cret")) << prompt.toStdString();
     // The dialog proposes the last address opened.
     OpenFromServer(kAddress);
     dialogs->inputs.push_back(std::nullopt);
@@ -299,6 +308,87 @@ TEST_F(ServerFiles, WhatWentWrongIsSaidWithTheServersOwnWords) {
     EXPECT_TRUE(errors[0].contains("host key has changed")) << errors[0].toStdString();
     EXPECT_TRUE(errorDetails[0].contains("SHA256:abc"));
     EXPECT_EQ(Column(1), QStringList());
+}
+
+namespace {
+
+// A server whose one step fails as told; the others work.
+class FailingClient : public remote::Client {
+public:
+    enum class At { Open, Save, Settle };
+    FailingClient(At at, RemoteError error) : at_(at), error_(std::move(error)) {}
+    remote::FileState Fetch(const remote::Address&, const std::filesystem::path& local, remote::Work&) override {
+        if (at_ == At::Open) throw error_;
+        std::ofstream(local, std::ios::binary) << "300|c\r\n";
+        remote::FileState state{7, 1000, 0640};
+        state.leftCopy = at_ == At::Settle;
+        return state;
+    }
+    remote::PutResult Put(const remote::Address&, const remote::PutRequest&, remote::Work&) override { throw error_; }
+    void SettleLeftCopy(const remote::Address&, bool, remote::Work&) override { throw error_; }
+
+private:
+    At at_;
+    RemoteError error_;
+};
+
+}  // namespace
+
+// The message says which work failed on which file of which server, and what
+// became of that file only where the work could change it; the server's or
+// ssh's own lines stand under it as lines, other control characters shown.
+TEST_F(ServerFiles, AFailureSaysWhatFailedWhereAndTheServersWordsAsTheyCame) {
+    using At = FailingClient::At;
+    const std::string timedOut =
+        "Connection timed out during banner exchange\r\nConnection to example.org port 22 timed out\r\n";
+    const struct {
+        const char* name;
+        At at;
+        TLeftCopyAnswer answer;
+        RemoteError error;
+        QString message;
+        QString detail;
+    } cases[] = {
+        {"an open the server does not answer", At::Open, TLeftCopyAnswer::Later,
+         RemoteError(RemoteError::Kind::Failed, timedOut), "Could not open news.txt on example.org.",
+         "Connection timed out during banner exchange\nConnection to example.org port 22 timed out"},
+        {"an open whose login is refused", At::Open, TLeftCopyAnswer::Later,
+         RemoteError(RemoteError::Kind::LoginRefused, "site@example.org: Permission denied (publickey,password)."),
+         "Could not open news.txt on example.org: the server refused the login.",
+         "site@example.org: Permission denied (publickey,password)."},
+        {"an open of a file that is not there", At::Open, TLeftCopyAnswer::Later,
+         RemoteError(RemoteError::Kind::NotFound, "No such file"),
+         "Could not open news.txt on example.org: the file is not on the server.", "No such file"},
+        {"a save", At::Save, TLeftCopyAnswer::Later,
+         RemoteError(RemoteError::Kind::Failed, "The server has no room\x1b[0m\tfor it.\n"),
+         "Could not save news.txt on example.org: the file on the server is as it was.",
+         "The server has no room\u241b[0m\u2409for it."},
+        {"putting the old text back", At::Settle, TLeftCopyAnswer::PutBack,
+         RemoteError(RemoteError::Kind::Failed, "Permission denied"),
+         "Could not put the previous text back into news.txt on example.org.", "Permission denied"},
+        {"removing the old text's copy", At::Settle, TLeftCopyAnswer::Discard,
+         RemoteError(RemoteError::Kind::Failed, "Permission denied"),
+         "Could not remove the copy of the previous text of news.txt on example.org.", "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Session1->SetClientMaker([&c](remote::Protocol) -> std::unique_ptr<remote::Client> {
+            return std::make_unique<FailingClient>(c.at, c.error);
+        });
+        errors.clear();
+        errorDetails.clear();
+        dialogs->leftCopyAnswers = {c.answer};
+        dialogs->unsavedAnswers = {TUnsavedAnswer::Discard};  // after the failed save
+        OpenFromServer(kAddress);
+        if (c.at == At::Save) {
+            ClickRow(0);
+            form->actSetNow->trigger();
+            ClickSave();
+        }
+        ASSERT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
+        EXPECT_EQ(errors[0], c.message);
+        EXPECT_EQ(errorDetails[0], c.detail);
+    }
 }
 
 namespace {

@@ -2,6 +2,10 @@
 // 127.0.0.1, through the real window and its questions.
 #include <QRegularExpression>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 #include <fstream>
@@ -182,6 +186,48 @@ TEST_F(OnAnSftpServer, AChangedHostKeyIsRefusedWithAWarningAndNeverOffered) {
     EXPECT_TRUE(errors[0].contains("host key has changed")) << errors[0].toStdString();
     EXPECT_TRUE(errorDetails[0].contains(QString::fromStdString(server->hostKeyFingerprint())))
         << errorDetails[0].toStdString();
+    EXPECT_EQ(Column(1), QStringList());
+}
+
+// A port on 127.0.0.1 that takes connections and never says a word.
+class SilentPort {
+public:
+    SilentPort() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof at;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&at), size) != 0 || ::listen(fd_, 4) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
+            ADD_FAILURE() << "no listening socket";
+        port_ = ntohs(at.sin_port);
+    }
+    ~SilentPort() { ::close(fd_); }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// ssh's own lines under the message, as the lines they are; and an open says
+// nothing of the server's file, which it never touches.
+TEST_F(OnAnSftpServer, AServerThatDoesNotAnswerIsToldInSshsOwnLines) {
+    SilentPort silent;
+    remote::SftpSetup setup;
+    setup.askpassProgram = STAMPWRIGHT_ASKPASS;
+    setup.extraOptions = server->clientOptions();
+    setup.extraOptions.insert(setup.extraOptions.end(), {"-o", "ConnectTimeout=1"});
+    form->Session1->SetClientMaker([setup](remote::Protocol) { return remote::MakeSftpClient(setup); });
+    const QString quiet = "sftp://127.0.0.1:" + QString::number(silent.port()) + "/srv/news.txt";
+    Load(quiet);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "Could not open news.txt on 127.0.0.1.");
+    const QString detail = errorDetails[0];
+    EXPECT_TRUE(detail.contains("timed out")) << detail.toStdString();
+    EXPECT_TRUE(detail.contains('\n')) << detail.toStdString();
+    EXPECT_FALSE(detail.contains(QChar(0x240A)) || detail.contains(QChar(0x240D))) << detail.toStdString();
     EXPECT_EQ(Column(1), QStringList());
 }
 
