@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/bidi_text.h"
 #include "ui/credits.h"
@@ -58,6 +61,20 @@ std::optional<QString> TQtDialogs::InputQuery(QWidget* parent, const QString& ti
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(255);
         edit->selectAll();
+    }
+    // A prompt with a reason above it wraps at a message's width rather than
+    // widening the dialog across the screen.
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        const int width = MessageWidth(&dialog, parent);
+        const QFontMetrics metrics = label->fontMetrics();
+        const QStringList lines = prompt.split(u'\n');
+        const bool tooWide = std::any_of(lines.begin(), lines.end(),
+                                         [&](const QString& line) { return metrics.horizontalAdvance(line) > width; });
+        if (tooWide) {
+            label->setText(Wrappable(prompt, metrics, width));
+            label->setWordWrap(true);
+            label->setFixedWidth(width);
+        }
     }
     KeepTitleWhole(dialog, parent);
     CentreOnScreen(dialog, parent);

@@ -230,6 +230,12 @@ TEST_P(Layout, DialogsFitTheirTextsAndTheScreen) {
     LookAtNextDialog();
     real.InputQuery(parent, TForm1::tr("Change date"), TForm1::tr("Edit date/time\nFor example: %1").arg("12/31/99"),
                     QStringLiteral("12/31/99"));
+    // A prompt brought back with its reason above it wraps at a message's width.
+    LookAtNextDialog([](QDialog* d) { EXPECT_LE(d->width(), d->screen()->availableGeometry().width() * 3 / 4); });
+    real.InputQuery(parent, QStringLiteral("Open from Server"),
+                    QString(60, u'w').replace(QStringLiteral("ww"), QStringLiteral("w ")).repeated(4) + u'\n' +
+                        QStringLiteral("Address of the news file:"),
+                    QStringLiteral("sftp://anna@example.org/www/news.txt"));
     LookAtNextDialog([this](QDialog* d) {
         for (QSpinBox* box : d->findChildren<QSpinBox*>()) {
             EXPECT_GE(box->width(), box->minimumSizeHint().width());
