@@ -8,7 +8,6 @@
 // STAMPWRIGHT_KEEP_PLAIN=1 keeps such a copy, to show the search finds one.
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -69,8 +68,7 @@ std::string* keptPlain = nullptr;  // the control run's copy
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // The settings go where the parent says: it removes them, however this ends.
     TApplication app(argc, argv);
     SetErrorSink([](const QString& text, const QString& detail) {
         std::cerr << "error: " << text.toStdString() << "\n" << detail.toStdString() << "\n";

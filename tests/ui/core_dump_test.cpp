@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sshd_server.h"
@@ -87,13 +88,15 @@ class LoggedInWindow {
 public:
     LoggedInWindow(const SshdServer& server, bool keepPlainCopy) {
         std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        for (char** e = environ; *e; ++e)
+            if (std::string_view(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.emplace_back(*e);
         env.push_back("STAMPWRIGHT_TYPED=" + Obfuscated(kPassphrase));
         env.push_back(std::string("STAMPWRIGHT_KEEP_PLAIN=") + (keepPlainCopy ? "1" : "0"));
         env.push_back(std::string("STAMPWRIGHT_ASKPASS_PROGRAM=") + STAMPWRIGHT_ASKPASS);
         env.push_back("STAMPWRIGHT_SSH_CONFIG=" + server.clientConfig().string());
         env.push_back("STAMPWRIGHT_ONCE_KNOWN_HOSTS=" + (server.folder() / "once_known_hosts").string());
         env.push_back("STAMPWRIGHT_ADDRESS=" + server.AddressOf("news.txt"));
+        env.push_back("XDG_CONFIG_HOME=" + (server.folder() / "child-config").string());
         std::vector<char*> envp;
         for (auto& entry : env) envp.push_back(entry.data());
         envp.push_back(nullptr);
