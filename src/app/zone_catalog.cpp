@@ -1,12 +1,17 @@
 #include "app/zone_catalog.h"
 
+#include "time/zone_search.h"
+
 namespace stampwright {
 
 TZoneCatalog::TZoneCatalog(const std::string& startSetting, QObject* parent) : QObject(parent) {
     background_.Run(
         [startSetting] {
             auto found = std::make_shared<Found>();
-            for (const std::string& name : ZoneNames()) found->names << QString::fromStdString(name);
+            for (const std::string& name : ZoneNames()) {
+                found->names << QString::fromStdString(name);
+                found->searchKeys.push_back(ZoneSearchKey(name));
+            }
             try {
                 found->local = TimeZone::Local();
             } catch (const TimeZoneError& e) {

@@ -111,6 +111,10 @@ public:
 
     std::string Caption(std::size_t row) const;
     void AppendCaption(std::string& out, std::size_t row) const;
+    // The caption as the list shows it: where the zone's clock showed its
+    // time twice, the offset follows (see OffsetMark), so that the two
+    // moments read apart. Finding and editing go by Caption.
+    std::string ShownCaption(std::size_t row) const;
     std::string_view StampText(std::size_t row, StampScratch& scratch) const;
     // From the line's first bar on, as read; it never changes.
     std::string_view Tail(std::size_t row) const { return Tail(rows_[row]); }
@@ -152,6 +156,7 @@ private:
     std::vector<std::uint32_t> typedSerial_;  // the zone each was typed in
     std::vector<std::pair<std::uint32_t, std::uint64_t>> longLines_;  // id and length, by id
     std::string_view Line(const TListItem& row) const;
+    void AppendCaption(std::string& out, std::size_t row, bool marked) const;
     // 0 when the stamp makes text itself, else 1 + the index text is stored at.
     std::uint32_t StoreCaption(std::int64_t stamp, std::string_view text);
 };
