@@ -156,7 +156,6 @@ private:
     std::vector<std::uint32_t> typedSerial_;  // the zone each was typed in
     std::vector<std::pair<std::uint32_t, std::uint64_t>> longLines_;  // id and length, by id
     std::string_view Line(const TListItem& row) const;
-    void AppendCaption(std::string& out, std::size_t row, bool marked) const;
     // 0 when the stamp makes text itself, else 1 + the index text is stored at.
     std::uint32_t StoreCaption(std::int64_t stamp, std::string_view text);
 };
