@@ -115,6 +115,7 @@ void TDateEditFlow::ChangeDate(std::size_t row, const QString& shown, const Setu
             const Change change(questions_, 0);
             edit = session_.Rearrange([&](TNewsDocument& document) {
                 if (notADate) return TNewsDocument::DateEdit{};  // NotADate: nothing changed
+                if (moment && typed == items.Caption(row)) return document.SetRowOtherMoment(row, *moment);
                 if (moment) return document.SetRowDateAt(row, text, *moment);
                 return document.SetRowDate(row, text, setup.settings, setup.currentYear);
             });

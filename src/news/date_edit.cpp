@@ -65,9 +65,12 @@ DatePlan PlanStamp(TListItems& items, std::size_t row, std::int64_t stamp, const
 DatePlan PlanDateAt(TListItems& items, std::size_t row, std::string_view entered, std::int64_t stamp) {
     // In the digits every other row is written in, as PlanEnteredDate keeps it.
     const std::string typed = AsciiDigits(entered);
-    // The same text may mean the other moment of a time the clocks showed twice.
-    if (typed == items.Caption(row) && stamp == items[row].Stamp()) return {};
+    if (typed == items.Caption(row)) return {};
     return PlanDate(items, row, typed, stamp);
+}
+
+DatePlan PlanOtherMoment(TListItems& items, std::size_t row, std::int64_t stamp) {
+    return PlanDate(items, row, items.Caption(row), stamp);
 }
 
 DateEditResult SetArticleDate(TListItems& items, std::size_t row, std::string_view caption, std::int64_t stamp) {
