@@ -3,7 +3,8 @@
 // file answer, "Reload" (F5) of the loaded file, one date edit through the double-click with its re-sort, its
 // undo and redo, finding a word, shifting every row's date and taking that
 // back, "Save".
-//   bench_window <news file>   (the file is rewritten; its .bak is removed first)
+//   bench_window <news file> [zone]   (the file is rewritten; its .bak is removed first;
+//   the dates are shown in the zone, as --time-zone names it, UTC without one)
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "bench_util.h"
 #include "time/regional_settings.h"
 #include "ui/Unit1.h"
+#include "ui/command_line.h"
 #include "ui/error_display.h"
 
 using namespace stampwright;
@@ -24,7 +26,8 @@ using namespace stampwright;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    if (argc != 2) return 2;
+    if (argc != 2 && argc != 3) return 2;
+    if (argc == 3) FileFromCommandLine({QStringLiteral("bench_window"), QStringLiteral("--time-zone"), QString::fromLocal8Bit(argv[2])});
     SetErrorSink([](const QString& text, const QString&) {
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
         std::exit(1);

@@ -31,12 +31,12 @@
         <translation>ملف واحد في كل مرة من فضلك.</translation>
     </message>
     <message>
-        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
-        <translation>يعرض التواريخ ويقرؤها في المنطقة الزمنية الاسم: منطقة مثل Europe/Berlin، أو local لمنطقة هذا الحاسوب، أو UTC (الافتراضية لملف ليست له منطقة خاصة به).</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin (in any case), local for this computer&apos;s, or UTC. For this run it is every file&apos;s zone, over the one remembered for the file, which it does not change; without it a file is shown in its remembered zone, or in UTC.</source>
+        <translation>يعرض التواريخ ويقرؤها في المنطقة الزمنية الاسم: منطقة مثل Europe/Berlin (بأي حالة أحرف)، أو local لمنطقة هذا الحاسوب، أو UTC. وهي في هذا التشغيل منطقة كل ملف، مقدَّمة على المنطقة المحفوظة للملف، التي لا تغيّرها؛ ومن دونها يُعرض الملف في منطقته المحفوظة، أو في UTC.</translation>
     </message>
 </context>
 <context>

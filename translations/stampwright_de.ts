@@ -31,12 +31,12 @@
         <translation>bitte nur eine Datei auf einmal.</translation>
     </message>
     <message>
-        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
-        <translation>Zeigt und liest Datumswerte in der Zeitzone NAME: eine Zone wie Europe/Berlin, local für die dieses Computers oder UTC (die Vorgabe für eine Datei ohne eigene Zone).</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin (in any case), local for this computer&apos;s, or UTC. For this run it is every file&apos;s zone, over the one remembered for the file, which it does not change; without it a file is shown in its remembered zone, or in UTC.</source>
+        <translation>Zeigt und liest Datumswerte in der Zeitzone NAME: eine Zone wie Europe/Berlin (in beliebiger Groß- und Kleinschreibung), local für die dieses Computers oder UTC. Für diesen Lauf gilt sie für jede Datei, vor der für die Datei gemerkten Zone, die sie nicht ändert; ohne sie wird eine Datei in ihrer gemerkten Zone gezeigt, sonst in UTC.</translation>
     </message>
 </context>
 <context>

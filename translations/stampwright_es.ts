@@ -31,12 +31,12 @@
         <translation>un solo archivo cada vez, por favor.</translation>
     </message>
     <message>
-        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
-        <translation>Muestra y lee las fechas en la zona horaria NOMBRE: una zona como Europe/Berlin, local para la de este equipo, o UTC (la predeterminada para un archivo sin zona propia).</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin (in any case), local for this computer&apos;s, or UTC. For this run it is every file&apos;s zone, over the one remembered for the file, which it does not change; without it a file is shown in its remembered zone, or in UTC.</source>
+        <translation>Muestra y lee las fechas en la zona horaria NOMBRE: una zona como Europe/Berlin (en mayúsculas o minúsculas), local para la de este equipo, o UTC. En esta ejecución es la zona de todo archivo, por encima de la recordada para el archivo, que no cambia; sin ella, un archivo se muestra en su zona recordada, o en UTC.</translation>
     </message>
 </context>
 <context>

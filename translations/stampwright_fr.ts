@@ -31,12 +31,12 @@
         <translation>un seul fichier à la fois, s&apos;il vous plaît.</translation>
     </message>
     <message>
-        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
-        <translation>Affiche et lit les dates dans le fuseau horaire NOM&#xa0;: un fuseau comme Europe/Berlin, local pour celui de cet ordinateur, ou UTC (par défaut pour un fichier sans fuseau propre).</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NOM</translation>
+    </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin (in any case), local for this computer&apos;s, or UTC. For this run it is every file&apos;s zone, over the one remembered for the file, which it does not change; without it a file is shown in its remembered zone, or in UTC.</source>
+        <translation>Affiche et lit les dates dans le fuseau horaire NOM&#xa0;: un fuseau comme Europe/Berlin (en majuscules ou minuscules), local pour celui de cet ordinateur, ou UTC. Pour cette exécution, c’est le fuseau de tout fichier, avant celui mémorisé pour le fichier, qu’il ne change pas&#xa0;; sans lui, un fichier s’affiche dans son fuseau mémorisé, ou en UTC.</translation>
     </message>
 </context>
 <context>

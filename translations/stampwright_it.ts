@@ -31,12 +31,12 @@
         <translation>un file alla volta, per favore.</translation>
     </message>
     <message>
-        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
-        <translation>Mostra e legge le date nel fuso orario NOME: un fuso come Europe/Berlin, local per quello di questo computer, oppure UTC (il predefinito per un file senza un fuso proprio).</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NOME</translation>
+    </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin (in any case), local for this computer&apos;s, or UTC. For this run it is every file&apos;s zone, over the one remembered for the file, which it does not change; without it a file is shown in its remembered zone, or in UTC.</source>
+        <translation>Mostra e legge le date nel fuso orario NOME: un fuso come Europe/Berlin (in maiuscole o minuscole), local per quello di questo computer, oppure UTC. Per questa esecuzione è il fuso di ogni file, prima di quello ricordato per il file, che non cambia; senza di esso un file è mostrato nel suo fuso ricordato, oppure in UTC.</translation>
     </message>
 </context>
 <context>

@@ -31,12 +31,12 @@
         <translation>ファイルは一度に 1 つだけ指定してください。</translation>
     </message>
     <message>
-        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
-        <translation>日時をタイムゾーン 名前 で表示し、読み取ります。名前には Europe/Berlin のようなゾーン、このコンピューターのゾーンを表す local、または UTC (独自のゾーンを持たないファイルの既定値) を指定します。</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>名前</translation>
+    </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin (in any case), local for this computer&apos;s, or UTC. For this run it is every file&apos;s zone, over the one remembered for the file, which it does not change; without it a file is shown in its remembered zone, or in UTC.</source>
+        <translation>日時をタイムゾーン 名前 で表示し、読み取ります。名前には Europe/Berlin のようなゾーン (大文字小文字は問いません)、このコンピューターのゾーンを表す local、または UTC を指定します。今回の実行ではすべてのファイルのゾーンとなり、ファイルに記憶されたゾーンより優先されますが、記憶は変更しません。指定がなければ、ファイルは記憶されたゾーン、なければ UTC で表示されます。</translation>
     </message>
 </context>
 <context>

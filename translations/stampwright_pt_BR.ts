@@ -31,12 +31,12 @@
         <translation>um arquivo por vez, por favor.</translation>
     </message>
     <message>
-        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
-        <translation>Mostra e lê as datas no fuso horário NOME: um fuso como Europe/Berlin, local para o deste computador, ou UTC (o padrão para um arquivo sem fuso próprio).</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NOME</translation>
+    </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin (in any case), local for this computer&apos;s, or UTC. For this run it is every file&apos;s zone, over the one remembered for the file, which it does not change; without it a file is shown in its remembered zone, or in UTC.</source>
+        <translation>Mostra e lê as datas no fuso horário NOME: um fuso como Europe/Berlin (em maiúsculas ou minúsculas), local para o deste computador, ou UTC. Nesta execução é o fuso de todo arquivo, acima do lembrado para o arquivo, que não é alterado; sem ele, um arquivo é mostrado no seu fuso lembrado, ou em UTC.</translation>
     </message>
 </context>
 <context>

@@ -31,12 +31,12 @@
         <translation>пожалуйста, только один файл за раз.</translation>
     </message>
     <message>
-        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
-        <translation>Показывает и читает даты в часовом поясе ИМЯ: например, Europe/Berlin, local — пояс этого компьютера или UTC (по умолчанию для файла без собственного пояса).</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin (in any case), local for this computer&apos;s, or UTC. For this run it is every file&apos;s zone, over the one remembered for the file, which it does not change; without it a file is shown in its remembered zone, or in UTC.</source>
+        <translation>Показывает и читает даты в часовом поясе ИМЯ: например, Europe/Berlin (в любом регистре), local — пояс этого компьютера или UTC. В этом запуске это пояс каждого файла, важнее запомненного для файла, который он не меняет; без него файл показывается в запомненном поясе или в UTC.</translation>
     </message>
 </context>
 <context>

@@ -31,12 +31,12 @@
         <translation>请一次只指定一个文件。</translation>
     </message>
     <message>
-        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, local for this computer&apos;s, or UTC (the default for a file with no zone of its own).</source>
-        <translation>以时区 名称 显示和读取日期：可以是 Europe/Berlin 之类的时区、表示本机时区的 local，或 UTC（没有自身时区的文件的默认值）。</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>名称</translation>
+    </message>
+    <message>
+        <source>Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin (in any case), local for this computer&apos;s, or UTC. For this run it is every file&apos;s zone, over the one remembered for the file, which it does not change; without it a file is shown in its remembered zone, or in UTC.</source>
+        <translation>以时区 名称 显示和读取日期：可以是 Europe/Berlin 之类的时区（不区分大小写）、表示本机时区的 local，或 UTC。在本次运行中，它是每个文件的时区，优先于为该文件记住的时区，但不会更改所记住的时区；不指定时，文件以其记住的时区显示，没有则以 UTC 显示。</translation>
     </message>
 </context>
 <context>

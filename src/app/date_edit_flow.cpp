@@ -64,10 +64,13 @@ void TDateEditFlow::ChangeDate(std::size_t row, const QString& shown, const Setu
     // The answer is read under the settings of now; the list's texts may have
     // been written under others, which would then read as another date.
     const bool listForm = items.Format() == CaptionFormat{setup.settings, setup.currentYear};
+    const WallReading rowWall = ReadWall(zone, rowStamp);
     const QString offered =
         shown.isEmpty() || listForm
             ? shown
-            : QString::fromStdString(DateTimeText(WallDateTime(zone, rowStamp), setup.settings, setup.currentYear));
+            : QString::fromStdString(DateTimeText(StampToDateTime(rowWall.wallSeconds), setup.settings,
+                                                  setup.currentYear) +
+                                     (rowWall.repeated ? " " + OffsetMark(rowWall.offset) : std::string()));
     // The row's date text shows the form to type; a row without one gets today's.
     const QString example =
         offered.isEmpty()
@@ -78,13 +81,19 @@ void TDateEditFlow::ChangeDate(std::size_t row, const QString& shown, const Setu
         const std::optional<QString> entered = questions_.AskDate(example, proposal, rowStamp);
         if (!entered) return;  // a cancelled question changes nothing
         // Compare as offered, so that a caption shown as Latin-1 counts as unchanged.
-        const std::string text = *entered == offered ? items.Caption(row) : entered->toStdString();
+        std::string text = *entered == offered ? items.Caption(row) : entered->toStdString();
+        // An offset after the time, as the list shows one that came twice, says which moment is meant.
+        std::optional<std::int32_t> offset;
+        if (*entered != offered) {
+            std::string_view rest = text;
+            if ((offset = TakeOffsetMark(rest))) text = std::string(rest);
+        }
         // Outside UTC a new text is a wall-clock time, read here, which the
         // zone may have skipped or shown twice: never decided silently.
         std::optional<std::int64_t> moment;
         bool notADate = false;
         const std::string typed = AsciiDigits(text);
-        const bool changed = typed != items.Caption(row);
+        const bool changed = typed != items.Caption(row) || (offset && *offset != rowWall.offset);
         if (zone.kind() != TimeZone::Kind::Utc && changed) {
             std::int64_t wall = 0;
             try {
@@ -95,7 +104,7 @@ void TDateEditFlow::ChangeDate(std::size_t row, const QString& shown, const Setu
                 notADate = true;
             }
             bool again = false;
-            if (!notADate && !(moment = MomentIn(zone, wall, again))) {
+            if (!notADate && !(moment = MomentIn(zone, wall, again, offset))) {
                 if (!again) return;  // which of two moments: cancelled
                 proposal = *entered;
                 continue;
@@ -106,6 +115,7 @@ void TDateEditFlow::ChangeDate(std::size_t row, const QString& shown, const Setu
             const Change change(questions_, 0);
             edit = session_.Rearrange([&](TNewsDocument& document) {
                 if (notADate) return TNewsDocument::DateEdit{};  // NotADate: nothing changed
+                if (moment && typed == items.Caption(row)) return document.SetRowOtherMoment(row, *moment);
                 if (moment) return document.SetRowDateAt(row, text, *moment);
                 return document.SetRowDate(row, text, setup.settings, setup.currentYear);
             });
@@ -220,7 +230,8 @@ void TDateEditFlow::Sort() {
     if (record) session_.Push(std::move(*record), QCoreApplication::translate("stampwright::TForm1", "Sort"));
 }
 
-std::optional<std::int64_t> TDateEditFlow::MomentIn(const TimeZone& zone, std::int64_t wall, bool& again) {
+std::optional<std::int64_t> TDateEditFlow::MomentIn(const TimeZone& zone, std::int64_t wall, bool& again,
+                                                    std::optional<std::int32_t> offset) {
     again = false;
     const WallTimeAnswer answer = ResolveWallSeconds(zone, wall);
     switch (answer.kind) {
@@ -236,6 +247,8 @@ std::optional<std::int64_t> TDateEditFlow::MomentIn(const TimeZone& zone, std::i
         return std::nullopt;
     }
     case WallTimeAnswer::Kind::Ambiguous:
+        if (offset == answer.moment.offset) return answer.moment.stamp;
+        if (offset == answer.later.offset) return answer.later.stamp;
         break;
     }
     switch (questions_.AskWhichMoment(wall, answer)) {

@@ -42,8 +42,10 @@ public:
 
     // The moment a typed wall-clock time means in zone. Nothing once the user
     // has been told that the clocks skipped it (again: the text is to come
-    // back) or has cancelled the question which of two moments it is.
-    std::optional<std::int64_t> MomentIn(const TimeZone& zone, std::int64_t wallSeconds, bool& again);
+    // back) or has cancelled the question which of two moments it is; that
+    // question is not asked when offset, typed after the time, names one.
+    std::optional<std::int64_t> MomentIn(const TimeZone& zone, std::int64_t wallSeconds, bool& again,
+                                         std::optional<std::int32_t> offset = std::nullopt);
 
     // What the shift dialog says a shift would do.
     static TShiftPreview PreviewOf(const StampChangeCheck& check);

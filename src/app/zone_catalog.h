@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "time/time_zone.h"
 #include "app/background.h"
@@ -20,6 +21,7 @@ class TZoneCatalog : public QObject {
 public:
     struct Found {
         QStringList names;  // empty without a database
+        std::vector<std::string> searchKeys;  // each name's ZoneSearchKey, folded here since folding is slow to start
         std::optional<TimeZone> local;
         std::optional<TimeZoneError> localProblem;
         TimeZone start;  // UTC where the start setting could not be had

@@ -27,6 +27,12 @@ void TZoneMemory::Remember(const QString& path, const std::string& setting) {
     QVariantMap zones = settings_.value(kZonesKey).toMap();
     zones.insert(ZoneKey(path), QString::fromStdString(setting));
     settings_.setValue(kZonesKey, zones);
+    chosenNow_.insert(ZoneKey(path));
+}
+
+std::string TZoneMemory::SettingFor(const QString& path, const std::optional<std::string>& commandLine) const {
+    if (commandLine && !chosenNow_.contains(ZoneKey(path))) return *commandLine;
+    return For(path).value_or("UTC");
 }
 
 }  // namespace stampwright

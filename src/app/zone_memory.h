@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -18,9 +19,14 @@ public:
     // The zone setting (see TimeZone::Setting) remembered for path, if any.
     std::optional<std::string> For(const QString& path) const;
     void Remember(const QString& path, const std::string& setting);
+    // The zone setting to show path in: the one chosen for it since this
+    // memory was made, else the command line's (which holds for the run but
+    // is not remembered), else the one remembered, else UTC.
+    std::string SettingFor(const QString& path, const std::optional<std::string>& commandLine) const;
 
 private:
     QSettings& settings_;
+    QSet<QString> chosenNow_;  // the keys Remember was given in this run
 };
 
 }  // namespace stampwright

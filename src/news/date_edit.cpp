@@ -69,6 +69,10 @@ DatePlan PlanDateAt(TListItems& items, std::size_t row, std::string_view entered
     return PlanDate(items, row, typed, stamp);
 }
 
+DatePlan PlanOtherMoment(TListItems& items, std::size_t row, std::int64_t stamp) {
+    return PlanDate(items, row, items.Caption(row), stamp);
+}
+
 DateEditResult SetArticleDate(TListItems& items, std::size_t row, std::string_view caption, std::int64_t stamp) {
     return Apply(items, row, PlanDate(items, row, caption, stamp));
 }

@@ -38,6 +38,9 @@ DatePlan PlanStamp(TListItems& items, std::size_t row, std::int64_t stamp, const
 // A text already shown (in the digits of any script) leaves the row as it is;
 // any other is read as the moment stamp, as PlanDate.
 DatePlan PlanDateAt(TListItems& items, std::size_t row, std::string_view entered, std::int64_t stamp);
+// The other moment of the text the row shows, one the clocks showed twice:
+// the text stays, the stamp is stamp.
+DatePlan PlanOtherMoment(TListItems& items, std::size_t row, std::int64_t stamp);
 
 // Gives a row the date text the user entered (called only when the dialog was
 // confirmed): the row shows the text as typed and takes its stamp; then all

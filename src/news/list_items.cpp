@@ -133,6 +133,22 @@ void TListItems::AppendCaption(std::string& out, std::size_t row) const {
         AppendDateTimeText(out, WallDateTime(zone_, r.stamp_), format_.settings, format_.currentYear);
 }
 
+std::string TListItems::ShownCaption(std::size_t row) const {
+    std::string out;
+    const TListItem& r = rows_[row];
+    const std::uint32_t typedIndex = r.flags_ & TListItem::kTypedIndex;
+    const bool typed = typedIndex && typedSerial_[typedIndex - 1] == zoneSerial_;
+    if (!typed && !(r.flags_ & TListItem::kReadWhole)) return out;  // a row never read whole shows no date
+    // The one lookup the date needs also tells whether the time was shown twice.
+    const WallReading wall = ReadWall(zone_, r.stamp_);
+    if (typed)
+        out.append(typed_[typedIndex - 1]);
+    else
+        AppendDateTimeText(out, StampToDateTime(wall.wallSeconds), format_.settings, format_.currentYear);
+    if (wall.repeated) out.append(" ").append(OffsetMark(wall.offset));
+    return out;
+}
+
 std::string_view TListItems::StampText(std::size_t row, StampScratch& scratch) const {
     const TListItem& r = rows_[row];
     if (!(r.flags_ & TListItem::kReadWhole)) return {};

@@ -111,6 +111,10 @@ public:
 
     std::string Caption(std::size_t row) const;
     void AppendCaption(std::string& out, std::size_t row) const;
+    // The caption as the list shows it: where the zone's clock showed its
+    // time twice, the offset follows (see OffsetMark), so that the two
+    // moments read apart. Finding and editing go by Caption.
+    std::string ShownCaption(std::size_t row) const;
     std::string_view StampText(std::size_t row, StampScratch& scratch) const;
     // From the line's first bar on, as read; it never changes.
     std::string_view Tail(std::size_t row) const { return Tail(rows_[row]); }

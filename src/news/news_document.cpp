@@ -111,6 +111,10 @@ TNewsDocument::DateEdit TNewsDocument::SetRowDateAt(std::size_t row, std::string
     return RecordRowEdit(row, [&] { return PlanDateAt(items_, row, entered, stamp); });
 }
 
+TNewsDocument::DateEdit TNewsDocument::SetRowOtherMoment(std::size_t row, std::int64_t stamp) {
+    return RecordRowEdit(row, [&] { return PlanOtherMoment(items_, row, stamp); });
+}
+
 TNewsDocument::BatchEdit TNewsDocument::SetRowStamps(const RowIndexes& asked, const NewStamp& newStamp,
                                                      const RegionalSettings& settings, int currentYear) {
     // A selection comes in order already; only other lists are copied to be put in order.

@@ -76,6 +76,9 @@ public:
     // As SetRowDate for a text that the caller has read, in the list's zone,
     // as the moment stamp.
     DateEdit SetRowDateAt(std::size_t row, std::string_view entered, std::int64_t stamp);
+    // The row keeps its text and takes stamp, the other moment of that text
+    // in the list's zone (a time the clocks showed twice).
+    DateEdit SetRowOtherMoment(std::size_t row, std::int64_t stamp);
     // Gives each of the rows (indexes in any order) the stamp newStamp makes of
     // its old one, shown as its date text, and then orders all rows once: one
     // change, one record. Nothing changes when any new stamp lies outside what

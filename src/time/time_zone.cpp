@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "time/zone_database.h"
 
@@ -55,12 +56,22 @@ TimeZoneError::TimeZoneError(Kind kind, const std::string& name)
 TimeZone TimeZone::Named(std::string_view name) {
     if (name == "UTC") return Utc();
     if (!zone_database::Available()) throw TimeZoneError(TimeZoneError::Kind::NoDatabase, std::string(name));
+    // Typed as people write it, named as the database spells it.
+    std::string canonical(name);
+    const zone_database::Zone* found = zone_database::Find(name);
+    if (!found) {
+        if (std::optional<std::string> spelled = zone_database::NameIgnoringCase(name)) {
+            canonical = std::move(*spelled);
+            if (canonical == "UTC") return Utc();
+            found = zone_database::Find(canonical);
+        }
+    }
     // The database lists "localtime", which is this computer's zone under another name.
-    const zone_database::Zone* found = name == "localtime" ? nullptr : zone_database::Find(name);
+    if (canonical == "localtime") found = nullptr;
     if (!found) throw TimeZoneError(TimeZoneError::Kind::UnknownZone, std::string(name));
     TimeZone zone;
     zone.kind_ = Kind::Named;
-    zone.name_ = std::string(name);
+    zone.name_ = std::move(canonical);
     zone.zone_ = found;
     return zone;
 }
@@ -105,6 +116,53 @@ std::int64_t WallSeconds(const TimeZone& zone, std::int64_t stamp) {
 }
 
 TDateTime WallDateTime(const TimeZone& zone, std::int64_t stamp) { return StampToDateTime(WallSeconds(zone, stamp)); }
+
+WallReading ReadWall(const TimeZone& zone, std::int64_t stamp) {
+    const zone_database::Zone* rules = zone.DatabaseZone();
+    if (!rules) return {stamp, 0, false};
+    // Offsets differ by a day at most (Samoa's leap over the date line).
+    constexpr std::int64_t kNear = 86400;
+    const std::int64_t at = ForLookup(stamp);
+    const zone_database::Span span = zone_database::SpanAt(*rules, at);
+    WallReading reading{SaturatingAdd(stamp, span.offset), span.offset, false};
+    // Shown before too: the span before ended on a later clock that had passed this reading.
+    if (at - span.begin < kNear && span.begin > -kFarthestLookup) {
+        const zone_database::Span before = zone_database::SpanAt(*rules, span.begin - 1);
+        reading.repeated = before.offset > span.offset && at - span.begin < before.offset - span.offset;
+    }
+    // Shown again: the span after starts on an earlier clock that comes back to it.
+    if (!reading.repeated && span.end - at <= kNear && span.end <= kFarthestLookup) {
+        const zone_database::Span after = zone_database::SpanAt(*rules, span.end);
+        reading.repeated = after.offset < span.offset && span.end - at <= span.offset - after.offset;
+    }
+    return reading;
+}
+
+std::string OffsetMark(std::int32_t offsetSeconds) {
+    const std::string text = OffsetText(offsetSeconds);
+    return offsetSeconds == 0 ? "+00:00" : text.substr(3);  // past "UTC"
+}
+
+std::optional<std::int32_t> TakeOffsetMark(std::string_view& text) {
+    const auto digits = [](std::string_view t, std::size_t at) {
+        return at + 1 < t.size() && t[at] >= '0' && t[at] <= '9' && t[at + 1] >= '0' && t[at + 1] <= '9';
+    };
+    const auto value = [](std::string_view t, std::size_t at) { return (t[at] - '0') * 10 + (t[at + 1] - '0'); };
+    for (const std::size_t length : {std::size_t{7}, std::size_t{10}}) {  // " +hh:mm", " +hh:mm:ss"
+        if (text.size() <= length) continue;
+        const std::string_view mark = text.substr(text.size() - length);
+        if (mark[0] != ' ' || (mark[1] != '+' && mark[1] != '-') || !digits(mark, 2) || mark[4] != ':' ||
+            !digits(mark, 5) || (length == 10 && (mark[7] != ':' || !digits(mark, 8))))
+            continue;
+        const std::int32_t seconds =
+            value(mark, 2) * 3600 + value(mark, 5) * 60 + (length == 10 ? value(mark, 8) : 0);
+        if (value(mark, 5) > 59 || (length == 10 && value(mark, 8) > 59) || seconds > 26 * 3600) continue;
+        text.remove_suffix(length);
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        return mark[1] == '-' ? -seconds : seconds;
+    }
+    return std::nullopt;
+}
 
 WallTimeAnswer ResolveWallSeconds(const TimeZone& zone, std::int64_t wallSeconds) {
     WallTimeAnswer answer;

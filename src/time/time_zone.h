@@ -19,6 +19,7 @@
 // StampToDateTime and DateTimeToStamp convert them to and from date-time values
 // exactly as they do UTC stamps. In UTC the wall seconds are the stamp.
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,7 +63,8 @@ public:
     // TimeZoneError UnknownLocalZone when that is no zone of the database (a
     // POSIX rule such as TZ=JST-9), or NoDatabase.
     static TimeZone Local();
-    // A zone of the database by its name, as ZoneNames() lists it ("Asia/Tokyo").
+    // A zone of the database by its name, as ZoneNames() lists it ("Asia/Tokyo"),
+    // in any case of its letters; Name() is then the database's spelling.
     // "UTC" gives Utc(). Throws TimeZoneError UnknownZone or NoDatabase.
     static TimeZone Named(std::string_view name);
     // What Setting() wrote, also as typed on a command line: "UTC" or "local"
@@ -92,6 +94,25 @@ std::int32_t OffsetAt(const TimeZone& zone, std::int64_t stamp);
 std::int64_t WallSeconds(const TimeZone& zone, std::int64_t stamp);
 // The stamp's wall-clock date and time in the zone; in UTC exactly StampToDateTime(stamp).
 TDateTime WallDateTime(const TimeZone& zone, std::int64_t stamp);
+
+// A stamp on the zone's clock: the wall seconds, the offset, and whether the
+// clock showed that reading twice (an autumn overlap: the two moments are
+// told apart by their offsets).
+struct WallReading {
+    std::int64_t wallSeconds = 0;
+    std::int32_t offset = 0;
+    bool repeated = false;
+};
+// One lookup, as WallSeconds makes; a second only for a stamp within a day of
+// a change of offset, where an overlap may be.
+WallReading ReadWall(const TimeZone& zone, std::int64_t stamp);
+
+// The offset as written after a time the clock showed twice: "+02:00",
+// "-03:30", "+00:00", with seconds when there are some ("+05:41:16").
+std::string OffsetMark(std::int32_t offsetSeconds);
+// A text that ends in a space and an offset mark: the offset, and the text
+// without them; nullopt and the text unchanged otherwise.
+std::optional<std::int32_t> TakeOffsetMark(std::string_view& text);
 
 // A moment with the offset the zone's clock had then.
 struct ZonedMoment {

@@ -34,6 +34,9 @@ struct WallLookup {
 bool Available();
 // nullptr for a name the database does not have, and when there is none.
 const Zone* Find(std::string_view name);
+// The database's spelling of a zone or link name given in any case of its
+// ASCII letters ("europe/berlin": "Europe/Berlin"); nullopt when none has it.
+std::optional<std::string> NameIgnoringCase(std::string_view name);
 Span SpanAt(const Zone& zone, std::int64_t stamp);
 // wallSeconds: seconds since 1970-01-01 00:00 on the zone's clock.
 WallLookup LookUpWall(const Zone& zone, std::int64_t wallSeconds);

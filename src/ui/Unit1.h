@@ -15,6 +15,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "news/backup_result.h"
 #include "news/news_document.h"
@@ -208,8 +211,8 @@ private:
     // The panel, the menu's marks and the converter's start value.
     void ShowZone();
     void ZoneCatalogReady();
-    // The setting a file is opened in: the one remembered for it, else the
-    // command line's, else UTC.
+    // The setting a file is opened in: one chosen for it in this run, else the
+    // command line's, else the one remembered for it, else UTC.
     std::string ZoneSettingFor(const QString& path) const;
     // After a load: the zone its list is shown in, and why not the one asked for.
     void AdoptLoadedZone();
@@ -224,7 +227,9 @@ private:
     QString countBefore_;      // the count panel's text before the work took it over
     QString unreadReason_;     // why the line where reading stopped could not be read
     TimeZone zone_;
+    std::optional<std::string> commandLineZone_;  // --time-zone: every file's zone for this run
     std::string startZone_;    // the command line's setting, or UTC
+    std::vector<std::pair<TimeZoneError::Kind, std::string>> zoneProblemsSaid_;
     bool zoneChosen_ = false;  // chosen, or loaded with a file, before the catalog was read
 
 };

@@ -29,7 +29,7 @@ QVariant TArticleModel::data(const QModelIndex& index, int role) const {
         return {};
     const auto row = static_cast<std::size_t>(index.row());
     StampScratch scratch;
-    const QString text = index.column() == 0   ? DisplayText(Items().Caption(row), limit)
+    const QString text = index.column() == 0   ? DisplayText(Items().ShownCaption(row), limit)
                          : index.column() == 1 ? DisplayText(Items().StampText(row, scratch), limit)
                                                : DisplayText(Items().Tail(row), limit);
     return role == Qt::ToolTipRole ? TipText(text) : text;

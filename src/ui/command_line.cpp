@@ -26,9 +26,10 @@ std::optional<QString> FileFromCommandLine(const QStringList& arguments) {
     const QCommandLineOption zone(
         QStringLiteral("time-zone"),
         QCoreApplication::translate("stampwright::CommandLine",
-                                    "Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin, "
-                                    "local for this computer's, or UTC (the default for a file with no zone "
-                                    "of its own)."),
+                                    "Shows and reads dates in the time zone NAME: a zone such as Europe/Berlin "
+                                    "(in any case), local for this computer's, or UTC. For this run it is every "
+                                    "file's zone, over the one remembered for the file, which it does not "
+                                    "change; without it a file is shown in its remembered zone, or in UTC."),
         QCoreApplication::translate("stampwright::CommandLine", "NAME"));
     parser.addOption(zone);
     parser.process(arguments);

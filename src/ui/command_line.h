@@ -12,7 +12,8 @@ namespace stampwright {
 std::optional<QString> FileFromCommandLine(const QStringList& arguments);
 
 // The zone the arguments last read named with --time-zone, as typed: the
-// zone a window starts in and gives every file it has no zone remembered for.
+// zone a window starts in and gives every file it opens, over the zone
+// remembered for the file, which it leaves as it is.
 std::optional<QString> TimeZoneFromCommandLine();
 
 // Whether the arguments ask for --help or --version, which need no window system.

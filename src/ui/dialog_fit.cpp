@@ -77,7 +77,11 @@ int TitleWidth(const QDialog& dialog, const QWidget* parent) {
 }  // namespace
 
 void KeepTitleWhole(QDialog& dialog, const QWidget* parent) {
-    dialog.setMinimumWidth(std::max(dialog.minimumWidth(), TitleWidth(dialog, parent)));
+    const int width = TitleWidth(dialog, parent);
+    dialog.setMinimumWidth(std::max(dialog.minimumWidth(), width));
+    // A layout of fixed size sets the dialog's minimum to its own, so it holds the width too.
+    if (QLayout* layout = dialog.layout())
+        layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 }
 
 void FitMessageBox(QMessageBox& box, const QWidget* parent) {

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include <algorithm>
+
 #include "time/date_text.h"
 #include "time/local_clock.h"
 #include "time/stamp_conversion.h"
@@ -33,7 +35,8 @@ void TForm1::BuildZoneMenu(QMenu* view) {
         group->addAction(a);
     }
     ZoneMenu->setAccessibleName(QString(ZoneMenu->title()).remove(u'&'));
-    startZone_ = TimeZoneFromCommandLine().value_or(QStringLiteral("UTC")).toStdString();
+    if (const std::optional<QString> named = TimeZoneFromCommandLine()) commandLineZone_ = named->toStdString();
+    startZone_ = commandLineZone_.value_or("UTC");
     // Read off the window's thread: the names list the database's folder,
     // and a zone's first use reads its file.
     ZoneCatalog1 = new TZoneCatalog(startZone_, this);
@@ -115,7 +118,7 @@ void TForm1::ZoneOtherClick() {
 }
 
 std::string TForm1::ZoneSettingFor(const QString& path) const {
-    return Zones1->For(path).value_or(startZone_);
+    return Zones1->SettingFor(path, commandLineZone_);
 }
 
 void TForm1::AdoptLoadedZone() {
@@ -126,6 +129,11 @@ void TForm1::AdoptLoadedZone() {
 }
 
 void TForm1::ShowZoneProblem(const TimeZoneError& problem) {
+    // The command line's zone is every file's for the run: its problem, and
+    // any other, is said once.
+    const std::pair<TimeZoneError::Kind, std::string> said{problem.What(), problem.Name()};
+    if (std::find(zoneProblemsSaid_.begin(), zoneProblemsSaid_.end(), said) != zoneProblemsSaid_.end()) return;
+    zoneProblemsSaid_.push_back(said);
     const QString name = Isolated(FromUtf8(problem.Name()));
     switch (problem.What()) {
     case TimeZoneError::Kind::UnknownZone:

@@ -1,11 +1,14 @@
 #include "ui/zone_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/zone_catalog.h"
+#include "time/zone_search.h"
 
 namespace stampwright {
 
@@ -16,9 +19,8 @@ TZoneDialog::TZoneDialog(QWidget* parent, const TZoneCatalog& catalog, const QSt
     auto* label = new QLabel(tr("&Find a zone:"), this);
     FilterEdit = new QLineEdit(this);
     FilterEdit->setClearButtonEnabled(true);
+    FilterEdit->installEventFilter(this);
     label->setBuddy(FilterEdit);
-    shown_.setSourceModel(&names_);
-    shown_.setFilterCaseSensitivity(Qt::CaseInsensitive);
     ZoneList = new QListView(this);
     ZoneList->setModel(&shown_);
     ZoneList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -33,7 +35,7 @@ TZoneDialog::TZoneDialog(QWidget* parent, const TZoneCatalog& catalog, const QSt
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ZoneList, &QListView::activated, this, &QDialog::accept);
     connect(FilterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        shown_.setFilterFixedString(text);
+        ShowFound(text);
         SelectFirstShown();
     });
     if (catalog.Ready())
@@ -44,7 +46,9 @@ TZoneDialog::TZoneDialog(QWidget* parent, const TZoneCatalog& catalog, const QSt
 }
 
 void TZoneDialog::Fill(const TZoneCatalog& catalog, const QString& current) {
-    names_.setStringList(catalog.Result().names);
+    names_ = catalog.Result().names;
+    keys_ = catalog.Result().searchKeys;
+    ShowFound(FilterEdit->text());
     const QModelIndexList at = shown_.match(shown_.index(0, 0), Qt::DisplayRole, current, 1, Qt::MatchExactly);
     if (at.isEmpty())
         SelectFirstShown();
@@ -52,8 +56,38 @@ void TZoneDialog::Fill(const TZoneCatalog& catalog, const QString& current) {
         ZoneList->setCurrentIndex(at.constFirst());
 }
 
+void TZoneDialog::ShowFound(const QString& search) {
+    if (keys_.empty()) return;  // nothing to search until the catalog is read
+    const std::string key = ZoneSearchKey(search.toStdString());
+    QStringList found;
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (ZoneSearchFinds(keys_[i], key)) found << names_[static_cast<qsizetype>(i)];
+    shown_.setStringList(found);
+}
+
 void TZoneDialog::SelectFirstShown() {
     if (shown_.rowCount() > 0) ZoneList->setCurrentIndex(shown_.index(0, 0));
+}
+
+bool TZoneDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The keys that move through a list move through the zones found, as in
+    // any search over a list; typing goes on in the search.
+    if (watched == FilterEdit && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+            QCoreApplication::sendEvent(ZoneList, &copy);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QString TZoneDialog::Chosen() const {

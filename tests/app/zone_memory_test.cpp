@@ -34,3 +34,35 @@ TEST(ZoneMemory, EachFileKeepsItsOwnZoneUnderItsFullPathOrItsAddress) {
     EXPECT_EQ(zones.For(address), "Asia/Tokyo");
     EXPECT_EQ(zones.For("sftp://example.org/other/news.txt"), std::nullopt);
 }
+
+// --time-zone holds for the run over what is remembered, and changes none of it;
+// a zone chosen in the run holds over it for that file.
+TEST(ZoneMemory, TheCommandLineHoldsForTheRunWithoutBeingRemembered) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath("settings.ini");
+    const QString berlin = dir.filePath("berlin.txt"), tokyo = dir.filePath("tokyo.txt"), none = dir.filePath("none.txt");
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        TZoneMemory zones(settings);
+        zones.Remember(berlin, "Europe/Berlin");
+    }
+    const std::optional<std::string> commandLine = "Asia/Kolkata";
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        TZoneMemory zones(settings);
+        EXPECT_EQ(zones.SettingFor(berlin, std::nullopt), "Europe/Berlin");
+        EXPECT_EQ(zones.SettingFor(none, std::nullopt), "UTC");
+        EXPECT_EQ(zones.SettingFor(berlin, commandLine), "Asia/Kolkata");
+        EXPECT_EQ(zones.SettingFor(none, commandLine), "Asia/Kolkata");
+        zones.Remember(tokyo, "Asia/Tokyo");  // chosen in this run
+        EXPECT_EQ(zones.SettingFor(tokyo, commandLine), "Asia/Tokyo");
+        EXPECT_EQ(zones.SettingFor(berlin, commandLine), "Asia/Kolkata");
+    }
+    // The next run, without the command line, finds what was remembered.
+    QSettings settings(ini, QSettings::IniFormat);
+    const TZoneMemory zones(settings);
+    EXPECT_EQ(zones.For(berlin), "Europe/Berlin");
+    EXPECT_EQ(zones.For(none), std::nullopt);
+    EXPECT_EQ(zones.SettingFor(tokyo, commandLine), "Asia/Kolkata");  // chosen in another run
+}

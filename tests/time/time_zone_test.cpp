@@ -131,7 +131,23 @@ TEST(TimeZone, NamesAndSettings) {
     EXPECT_EQ(sydney.Name(), "Australia/Sydney");
     EXPECT_EQ(TimeZone::FromSetting(sydney.Setting()), sydney);
 
-    for (const char* unknown : {"Asia/Nowhere", "asia/tokyo", "", "localtime", "../../etc/passwd", "Etc"}) {
+    // A name in any case is the database's zone, named as the database spells it.
+    const struct {
+        const char* typed;
+        const char* name;
+    } spellings[] = {
+        {"europe/berlin", "Europe/Berlin"}, {"ASIA/TOKYO", "Asia/Tokyo"}, {"america/st_johns", "America/St_Johns"},
+        {"us/eastern", "US/Eastern"},  // a link keeps its own name
+    };
+    for (const auto& c : spellings) {
+        const TimeZone zone = TimeZone::FromSetting(c.typed);
+        EXPECT_EQ(zone.Name(), c.name) << c.typed;
+        EXPECT_EQ(zone.Setting(), c.name) << c.typed;
+        EXPECT_EQ(zone, TimeZone::Named(c.name)) << c.typed;
+    }
+    EXPECT_EQ(TimeZone::Named("utc"), TimeZone::Utc());
+
+    for (const char* unknown : {"Asia/Nowhere", "", "localtime", "LocalTime", "../../etc/passwd", "Etc", "europe/berlinx"}) {
         try {
             TimeZone::FromSetting(unknown);
             ADD_FAILURE() << "accepted " << unknown;
@@ -210,3 +226,42 @@ TEST(TimeZone, WithoutADatabaseOnlyUtc) {
 }
 
 #endif
+
+// A stamp's reading says it was shown twice exactly where the wall time reads back as two moments.
+TEST(TimeZone, ReadingsShownTwiceAreTheAmbiguousWallTimes) {
+    for (const char* name : {"Europe/Berlin", "Europe/London", "Australia/Lord_Howe", "America/St_Johns",
+                             "Pacific/Apia", "Asia/Kolkata"}) {
+        const TimeZone zone = TimeZone::Named(name);
+        int repeated = 0;
+        for (std::int64_t stamp = Stamp(2010, 1, 1); stamp < Stamp(2012, 1, 1); stamp += 600) {
+            const WallReading reading = ReadWall(zone, stamp);
+            ASSERT_EQ(reading.wallSeconds, WallSeconds(zone, stamp)) << name << " " << stamp;
+            ASSERT_EQ(reading.offset, OffsetAt(zone, stamp)) << name << " " << stamp;
+            const bool twice = ResolveWallSeconds(zone, reading.wallSeconds).kind == WallTimeAnswer::Kind::Ambiguous;
+            ASSERT_EQ(reading.repeated, twice) << name << " " << stamp;
+            repeated += reading.repeated;
+        }
+        EXPECT_EQ(repeated > 0, std::string(name) != "Asia/Kolkata") << name;
+    }
+    EXPECT_FALSE(ReadWall(TimeZone::Utc(), 1761438600).repeated);
+}
+
+TEST(TimeZone, OffsetMarksReadBack) {
+    const struct {
+        std::int32_t offset;
+        const char* mark;
+    } marks[] = {{7200, "+02:00"}, {0, "+00:00"}, {-12600, "-03:30"}, {37800, "+10:30"}, {20476, "+05:41:16"}};
+    for (const auto& c : marks) {
+        EXPECT_EQ(OffsetMark(c.offset), c.mark);
+        const std::string text = std::string("10/26/25 2:30:00 am ") + c.mark;
+        std::string_view rest = text;
+        EXPECT_EQ(TakeOffsetMark(rest), c.offset) << text;
+        EXPECT_EQ(rest, "10/26/25 2:30:00 am");
+    }
+    for (const char* plain : {"10/26/25 2:30:00 am", "+02:00", "10/26/25 2:30:00 am +2:00", "2:30 +02:60",
+                              "10/26/25 2:30:00 am+02:00", "1/2/2025 -30:00"}) {
+        std::string_view rest = plain;
+        EXPECT_EQ(TakeOffsetMark(rest), std::nullopt) << plain;
+        EXPECT_EQ(rest, plain);
+    }
+}

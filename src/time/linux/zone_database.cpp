@@ -69,6 +69,20 @@ const Zone* Find(std::string_view name) {
     }
 }
 
+std::optional<std::string> NameIgnoringCase(std::string_view name) {
+    if (!Available()) return std::nullopt;
+    const auto same = [name](const std::string& candidate) {
+        return std::equal(name.begin(), name.end(), candidate.begin(), candidate.end(), [](char a, char b) {
+            const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+            return lower(a) == lower(b);
+        });
+    };
+    // Built on the system's zoneinfo, the library lists every file, links too, as a zone.
+    for (const date::time_zone& zone : date::get_tzdb().zones)
+        if (same(zone.name())) return zone.name();
+    return std::nullopt;
+}
+
 Span SpanAt(const Zone& zone, std::int64_t stamp) {
     return SpanOf(Rules(zone).get_info(date::sys_seconds{std::chrono::seconds{stamp}}));
 }
