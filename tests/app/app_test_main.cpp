@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "app/background.h"
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Quorvel-tests"));
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // No thread of ours still runs while the statics go.
+    stampwright::TBackground::WaitForThreads(std::chrono::seconds(30));
+    return failed;
 }

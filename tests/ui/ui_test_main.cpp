@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "app/background.h"
 #include "ui/error_display.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +18,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     ::testing::InitGoogleTest(&argc, argv);
     stampwright::TApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // As the program does: no thread of ours still runs while the statics go.
+    stampwright::TBackground::WaitForThreads(std::chrono::seconds(30));
+    return failed;
 }
