@@ -343,6 +343,8 @@ TEST_F(TimeZoneWindow, ZoneSearchFindsPlacesAsTypedAndTheKeysMoveThroughThem) {
     QMap<QString, QStringList> found;
     QString current;
     WhenOpen<TZoneDialog>([&](TZoneDialog* d) {
+        // The search has the keyboard once the dialog is active, which a busy machine takes a moment for.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d->FilterEdit->hasFocus(); }, 5000));
         for (const char* text : {"new york", "st johns", "São Paulo", "johns", "ork", "america/n"}) {
             search(d, text);
             found[text] = shown(d);
