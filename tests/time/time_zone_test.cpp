@@ -210,23 +210,6 @@ TEST(TimeZone, LocalWithoutTzIsTheSystemsZone) {
     }
 }
 
-#else
-
-// The portable build has no database: UTC alone, and every other zone is refused.
-TEST(TimeZone, WithoutADatabaseOnlyUtc) {
-    EXPECT_TRUE(ZoneNames().empty());
-    for (const char* name : {"Asia/Tokyo", "local", "Etc/UTC"}) {
-        try {
-            TimeZone::FromSetting(name);
-            ADD_FAILURE() << "accepted " << name;
-        } catch (const TimeZoneError& e) {
-            EXPECT_EQ(e.What(), TimeZoneError::Kind::NoDatabase) << name;
-        }
-    }
-}
-
-#endif
-
 // A stamp's reading says it was shown twice exactly where the wall time reads back as two moments.
 TEST(TimeZone, ReadingsShownTwiceAreTheAmbiguousWallTimes) {
     for (const char* name : {"Europe/Berlin", "Europe/London", "Australia/Lord_Howe", "America/St_Johns",
@@ -245,6 +228,23 @@ TEST(TimeZone, ReadingsShownTwiceAreTheAmbiguousWallTimes) {
     }
     EXPECT_FALSE(ReadWall(TimeZone::Utc(), 1761438600).repeated);
 }
+
+#else
+
+// The portable build has no database: UTC alone, and every other zone is refused.
+TEST(TimeZone, WithoutADatabaseOnlyUtc) {
+    EXPECT_TRUE(ZoneNames().empty());
+    for (const char* name : {"Asia/Tokyo", "local", "Etc/UTC"}) {
+        try {
+            TimeZone::FromSetting(name);
+            ADD_FAILURE() << "accepted " << name;
+        } catch (const TimeZoneError& e) {
+            EXPECT_EQ(e.What(), TimeZoneError::Kind::NoDatabase) << name;
+        }
+    }
+}
+
+#endif
 
 TEST(TimeZone, OffsetMarksReadBack) {
     const struct {
