@@ -128,7 +128,9 @@ TEST_F(BadInput, TheFileChangesBetweenLoadAndSave) {
         EXPECT_EQ(Get(news), QByteArray("2|b\r\n1|a\r\n"));
         EXPECT_EQ(Get(news + ".bak"), QByteArray("other\n"));
     } else {
-        EXPECT_EQ(errors, QStringList{"Cannot create file \"" + news + "\". Permission denied."});
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith("\"" + news + "\" cannot be saved: the file may not be written (Permission denied)."))
+            << errors[0].toStdString();
         EXPECT_EQ(Get(news), QByteArray("other\n"));
         EXPECT_EQ(Entries(dir.path()), QStringList{"news.txt"});
     }
