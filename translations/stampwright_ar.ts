@@ -73,6 +73,14 @@
         <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
         <translation>«%1» خارج نطاق وقت Unix الذي يمكن لملف الأخبار استيعابه: من %2 إلى %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
+        <translation>لا يمكن حفظ "%1": لا يمكن إنشاء أي ملف في المجلد "%2" (%3). لم يُكتب شيء. اطلب إذن إنشاء الملفات في هذا المجلد، أو استخدم "حفظ باسم…" للحفظ في مجلد آخر</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
+        <translation>لا يمكن حفظ "%1": لا يُسمح بالكتابة في الملف (%2). لم يُكتب شيء. اجعل الملف قابلاً للكتابة لك، أو استخدم "حفظ باسم…" للحفظ باسم آخر</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>

@@ -73,6 +73,14 @@
         <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
         <translation>„%1“ liegt außerhalb des Bereichs der Unix-Zeit, den eine News-Datei aufnehmen kann: von %2 bis %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
+        <translation>„%1“ kann nicht gespeichert werden: Im Ordner „%2“ kann keine Datei angelegt werden (%3). Es wurde nichts geschrieben. Bitten Sie um das Recht, in diesem Ordner Dateien anzulegen, oder speichern Sie mit „Speichern unter…“ in einem anderen Ordner</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
+        <translation>„%1“ kann nicht gespeichert werden: Die Datei darf nicht geschrieben werden (%2). Es wurde nichts geschrieben. Machen Sie die Datei für sich beschreibbar oder speichern Sie mit „Speichern unter…“ unter einem anderen Namen</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>

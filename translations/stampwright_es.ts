@@ -73,6 +73,14 @@
         <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
         <translation>«%1» está fuera del intervalo de tiempo Unix que admite un archivo de noticias: de %2 a %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
+        <translation>No se puede guardar «%1»: no se puede crear ningún archivo en la carpeta «%2» (%3). No se ha escrito nada. Pida permiso para crear archivos en esa carpeta, o use «Guardar como…» para guardar en otra</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
+        <translation>No se puede guardar «%1»: no se permite escribir en el archivo (%2). No se ha escrito nada. Haga que el archivo se pueda escribir para usted, o use «Guardar como…» para guardar con otro nombre</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>

@@ -73,6 +73,14 @@
         <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
         <translation>«&#xa0;%1&#xa0;» est hors de la plage de l&apos;heure Unix qu&apos;un fichier d&apos;actualités peut contenir&#xa0;: de %2 à %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
+        <translation>« %1 » ne peut pas être enregistré : aucun fichier ne peut être créé dans le dossier « %2 » (%3). Rien n’a été écrit. Demandez le droit de créer des fichiers dans ce dossier, ou utilisez « Enregistrer sous… » pour enregistrer dans un autre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
+        <translation>« %1 » ne peut pas être enregistré : le fichier ne peut pas être écrit (%2). Rien n’a été écrit. Rendez le fichier accessible en écriture pour vous, ou utilisez « Enregistrer sous… » pour enregistrer sous un autre nom</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -235,11 +243,11 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>Could not open %1</source>
-        <translation>Impossible d'ouvrir %1</translation>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
         <source>Could not save %1</source>
-        <translation>Impossible d'enregistrer %1</translation>
+        <translation>Impossible d&apos;enregistrer %1</translation>
     </message>
     <message>
         <source>Could not put the previous text back into %1</source>
@@ -251,15 +259,15 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
-        <translation>la clé d'hôte du serveur a changé ! Quelqu'un pourrait intercepter la connexion (une attaque de l'homme du milieu), ou la clé du serveur a été remplacée. La connexion a été refusée ; si la nouvelle clé est la bonne, retirez l'ancienne de vos hôtes connus</translation>
+        <translation>la clé d&apos;hôte du serveur a changé&#xa0;! Quelqu&apos;un pourrait intercepter la connexion (une attaque de l&apos;homme du milieu), ou la clé du serveur a été remplacée. La connexion a été refusée&#xa0;; si la nouvelle clé est la bonne, retirez l&apos;ancienne de vos hôtes connus</translation>
     </message>
     <message>
         <source>the server refused the login</source>
-        <translation>le serveur a refusé l'identification</translation>
+        <translation>le serveur a refusé l&apos;identification</translation>
     </message>
     <message>
         <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
-        <translation>le certificat du serveur n'a pas pu être vérifié ; la connexion a donc été refusée</translation>
+        <translation>le certificat du serveur n&apos;a pas pu être vérifié&#xa0;; la connexion a donc été refusée</translation>
     </message>
     <message>
         <source>the file is not on the server</source>
@@ -267,20 +275,20 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>the file on the server was changed by someone else</source>
-        <translation>le fichier sur le serveur a été modifié par quelqu'un d'autre</translation>
+        <translation>le fichier sur le serveur a été modifié par quelqu&apos;un d&apos;autre</translation>
     </message>
     <message>
         <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
-        <translation>la connexion a été perdue pendant le remplacement du fichier sur le serveur, et il n'a pas été possible de savoir s'il a eu lieu : vérifiez le fichier sur le serveur</translation>
+        <translation>la connexion a été perdue pendant le remplacement du fichier sur le serveur, et il n&apos;a pas été possible de savoir s&apos;il a eu lieu&#xa0;: vérifiez le fichier sur le serveur</translation>
     </message>
     <message>
         <source>the file on the server is as it was</source>
-        <translation>le fichier sur le serveur est tel qu'il était</translation>
+        <translation>le fichier sur le serveur est tel qu&apos;il était</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>what could not be done: why</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -868,11 +876,11 @@ Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
-        <translation>Le mot de passe a été retiré de l'adresse : une adresse est affichée et mémorisée, elle n'en contient donc jamais. Saisissez le mot de passe quand le serveur le demande.</translation>
+        <translation>Le mot de passe a été retiré de l&apos;adresse&#xa0;: une adresse est affichée et mémorisée, elle n&apos;en contient donc jamais. Saisissez le mot de passe quand le serveur le demande.</translation>
     </message>
     <message>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
-        <translation>Impossible d'ouvrir cette adresse : %1. Corrigez-la et réessayez.</translation>
+        <translation>Impossible d&apos;ouvrir cette adresse&#xa0;: %1. Corrigez-la et réessayez.</translation>
     </message>
 </context>
 <context>

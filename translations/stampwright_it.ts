@@ -73,6 +73,14 @@
         <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
         <translation>&quot;%1&quot; è fuori dall&apos;intervallo di tempo Unix consentito in un file di notizie: da %2 a %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
+        <translation>Impossibile salvare «%1»: nella cartella «%2» non si può creare alcun file (%3). Non è stato scritto nulla. Chiedi il permesso di creare file in quella cartella, oppure usa «Salva come…» per salvare in un’altra</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
+        <translation>Impossibile salvare «%1»: il file non può essere scritto (%2). Non è stato scritto nulla. Rendi il file scrivibile per te, oppure usa «Salva come…» per salvarlo con un altro nome</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>
@@ -255,7 +263,7 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     </message>
     <message>
         <source>the server refused the login</source>
-        <translation>il server ha rifiutato l'accesso</translation>
+        <translation>il server ha rifiutato l&apos;accesso</translation>
     </message>
     <message>
         <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
@@ -275,7 +283,7 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     </message>
     <message>
         <source>the file on the server is as it was</source>
-        <translation>il file sul server è com'era</translation>
+        <translation>il file sul server è com&apos;era</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -868,7 +876,7 @@ Ad esempio: %1</translation>
     </message>
     <message>
         <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
-        <translation>La password è stata tolta dall'indirizzo: un indirizzo viene mostrato e ricordato, quindi non ne contiene mai una. Digitate la password quando il server la chiede.</translation>
+        <translation>La password è stata tolta dall&apos;indirizzo: un indirizzo viene mostrato e ricordato, quindi non ne contiene mai una. Digitate la password quando il server la chiede.</translation>
     </message>
     <message>
         <source>That address cannot be opened: %1. Correct it and try again.</source>

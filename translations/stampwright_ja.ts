@@ -73,6 +73,14 @@
         <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
         <translation>「%1」はニュースファイルで扱える Unix 時間の範囲外です: %2 から %3 まで</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
+        <translation>「%1」を保存できません: フォルダー「%2」にファイルを作成できません (%3)。何も書き込まれていません。このフォルダーにファイルを作成する権限を求めるか、「名前を付けて保存」で別のフォルダーに保存してください</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
+        <translation>「%1」を保存できません: このファイルには書き込めません (%2)。何も書き込まれていません。ファイルを書き込み可能にするか、「名前を付けて保存」で別の名前で保存してください</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>

@@ -73,6 +73,14 @@
         <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
         <translation>&quot;%1&quot; está fora do intervalo de tempo Unix permitido em um arquivo de notícias: de %2 a %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
+        <translation>Não é possível salvar "%1": nenhum arquivo pode ser criado na pasta "%2" (%3). Nada foi gravado. Peça permissão para criar arquivos nessa pasta ou use "Salvar como…" para salvar em outra</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
+        <translation>Não é possível salvar "%1": o arquivo não pode ser gravado (%2). Nada foi gravado. Torne o arquivo gravável para você ou use "Salvar como…" para salvar com outro nome</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>

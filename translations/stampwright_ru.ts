@@ -73,6 +73,14 @@
         <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
         <translation>«%1» выходит за пределы диапазона Unix-времени, допустимого в файле новостей: от %2 до %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
+        <translation>Не удаётся сохранить «%1»: в папке «%2» нельзя создать ни одного файла (%3). Ничего не записано. Попросите права создавать файлы в этой папке или сохраните в другую папку командой «Сохранить как…»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
+        <translation>Не удаётся сохранить «%1»: в файл запрещена запись (%2). Ничего не записано. Разрешите себе запись в файл или сохраните под другим именем командой «Сохранить как…»</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>

@@ -73,6 +73,14 @@
         <source>&apos;%1&apos; is outside the range of Unix time that a news file can hold: from %2 to %3</source>
         <translation>“%1”超出了新闻文件可容纳的 Unix 时间范围：%2 至 %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
+        <translation>无法保存“%1”：无法在文件夹“%2”中创建任何文件（%3）。未写入任何内容。请申请在该文件夹中创建文件的权限，或使用“另存为”保存到其他文件夹</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
+        <translation>无法保存“%1”：该文件不允许写入（%2）。未写入任何内容。请使该文件可写，或使用“另存为”以其他名称保存</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::HelpText</name>

@@ -14,9 +14,10 @@ public:
 
 protected:
     EFileError(const char* verb, std::string path, std::string reason)
-        : std::runtime_error(std::string("Cannot ") + verb + " file \"" + path + "\". " + reason),
-          path_(std::move(path)),
-          reason_(std::move(reason)) {}
+        : EFileError(std::string("Cannot ") + verb + " file \"" + path + "\". " + reason, path, reason, 0) {}
+    // The whole message given; the parts are copied, not moved, since the message is built from them.
+    EFileError(const std::string& message, const std::string& path, const std::string& reason, int)
+        : std::runtime_error(message), path_(path), reason_(reason) {}
 
 private:
     std::string path_, reason_;
@@ -32,6 +33,33 @@ public:
 class EFCreateError : public EFileError {
 public:
     EFCreateError(std::string path, std::string reason) : EFileError("create", std::move(path), std::move(reason)) {}
+
+protected:
+    EFCreateError(const std::string& message, const std::string& path, const std::string& reason)
+        : EFileError(message, path, reason, 0) {}
+};
+
+// A save refused before anything was written because the folder takes no new
+// file (neither the new text's nor the backup), whatever the file itself allows.
+class EFolderClosed : public EFCreateError {
+public:
+    EFolderClosed(const std::string& path, std::string folder, const std::string& reason)
+        : EFCreateError("\"" + path + "\" cannot be saved: no file can be made in the folder \"" + folder + "\" (" +
+                            reason + ")",
+                        path, reason),
+          folder_(std::move(folder)) {}
+    const std::string& Folder() const { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+// A save refused before anything was written because the file itself may not
+// be written: it is not replaced behind the user's back.
+class EFileReadOnly : public EFCreateError {
+public:
+    EFileReadOnly(const std::string& path, const std::string& reason)
+        : EFCreateError("\"" + path + "\" cannot be saved: the file may not be written (" + reason + ")", path, reason) {}
 };
 
 // The message stays the same for every write failure; the reason names the

@@ -48,7 +48,9 @@ using AskSaveWithoutBackup = std::function<bool(const BackupResult&)>;
 // to the saver alone.
 // Every row is checked first: a row without sub-items throws EStringListError,
 // a stamp text outside 32 bits EConvertError, and then nothing is touched.
-// Throws EFCreateError when the new file cannot be created and EWriteError
+// Throws EFCreateError when the new file cannot be created (EFolderClosed when
+// the folder takes no new file, EFileReadOnly when the file may not be written:
+// both before ask is called) and EWriteError
 // (Reason() names the step) when writing or replacing fails; the previous
 // contents stay whole either way, and no backup or temporary file is left behind.
 // A failure once the new text is in place throws nothing: see syncWarning.

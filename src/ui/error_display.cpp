@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QApplication>
 #include <QMessageBox>
@@ -90,6 +91,19 @@ QString ConvertErrorText(const EConvertError& e) {
 
 QString FileErrorText(const EFileError& e) {
     const QString path = Isolated(QFile::decodeName(e.Path().c_str())), reason = QString::fromLocal8Bit(e.SystemReason());
+    if (const auto* closed = dynamic_cast<const EFolderClosed*>(&e))
+        return QCoreApplication::translate("stampwright::ErrorDisplay",
+                                           "\"%1\" cannot be saved: no file can be made in the folder \"%2\" (%3). "
+                                           "Nothing was written. Ask for permission to make files in that folder, "
+                                           "or use Save As to save in another one")
+            .arg(Isolated(QFileInfo(QFile::decodeName(e.Path().c_str())).fileName()),
+                 Isolated(QFile::decodeName(closed->Folder().c_str())), reason);
+    if (dynamic_cast<const EFileReadOnly*>(&e))
+        return QCoreApplication::translate("stampwright::ErrorDisplay",
+                                           "\"%1\" cannot be saved: the file may not be written (%2). Nothing was "
+                                           "written. Make the file writable for you, or use Save As to save under "
+                                           "another name")
+            .arg(path, reason);
     if (dynamic_cast<const EFOpenError*>(&e))
         return QCoreApplication::translate("stampwright::ErrorDisplay", "Cannot open file \"%1\". %2").arg(path, reason);
     return QCoreApplication::translate("stampwright::ErrorDisplay", "Cannot create file \"%1\". %2").arg(path, reason);

@@ -67,6 +67,28 @@ TEST_F(SaveFaults, AWriteThatFailsPartWayLosesNothing) {
     }
 }
 
+namespace {
+
+// What a refused save says, in the child: the error's class and its parts, and
+// whether the backup question came.
+std::string RefusedSave(const QString& path, const TListItems& items) {
+    bool asked = false;
+    std::string out;
+    try {
+        SaveNewsFile(path, items, [&](const BackupResult&) { return asked = true; });
+        out = "saved";
+    } catch (const EFolderClosed& e) {
+        out = "folder " + e.Folder() + ": " + e.SystemReason();
+    } catch (const EFileReadOnly& e) {
+        out = "read-only " + e.Path() + ": " + e.SystemReason();
+    } catch (const std::exception& e) {
+        out = std::string("other: ") + e.what();
+    }
+    return asked ? out + " (asked about the backup)" : out;
+}
+
+}  // namespace
+
 TEST_F(SaveFaults, AFolderWithoutWritePermission) {
     // The test folder must be passable for the other user; only "locked" is closed.
     ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
@@ -79,10 +101,14 @@ TEST_F(SaveFaults, AFolderWithoutWritePermission) {
     ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0666), 0);  // the file itself could be written
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     if (!CanDropRoot()) GTEST_SKIP() << "running as root and there is no unprivileged user to become";
-    const std::string message = SaveInChild(news, items, DropRoot);
+    // The existing file, and a new name there (Save As): neither the new text
+    // nor a backup can be made, so the folder is named and nothing is asked.
+    for (const QString& path : {news, folder + "/other.txt"}) {
+        SCOPED_TRACE(path.toStdString());
+        const std::string out = child::Run(DropRoot, [&] { return RefusedSave(path, items); });
+        EXPECT_EQ(out, "folder " + folder.toStdString() + ": Permission denied");
+    }
     ::chmod(QFile::encodeName(folder).constData(), 0755);
-    EXPECT_EQ(message.rfind("Cannot create file \"" + news.toStdString() + "\". ", 0), 0u) << message;
-    EXPECT_NE(message.find("ermission denied"), std::string::npos) << message;
     EXPECT_EQ(Get(news), "1|a\n");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"news.txt"}));
 }
@@ -123,8 +149,12 @@ TEST_F(SaveFaults, AFileThatMayNotBeWrittenIsNotReplaced) {
     TListItems items;
     Load(items, news);
     if (!CanDropRoot()) GTEST_SKIP() << "running as root and there is no unprivileged user to become";
-    const std::string message = SaveInChild(news, items, DropRoot);
-    EXPECT_EQ(message, "Cannot create file \"" + news.toStdString() + "\". Permission denied");
+    // The folder takes new files, so only the file's own mode stops the save.
+    const std::string out = child::Run(DropRoot, [&] { return RefusedSave(news, items); });
+    EXPECT_EQ(out, "read-only " + news.toStdString() + ": Permission denied");
     EXPECT_EQ(Get(news), "1|a\n");
     EXPECT_EQ(Entries(), QStringList({"news.txt"}));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(news).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 }

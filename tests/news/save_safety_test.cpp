@@ -115,9 +115,10 @@ TEST_F(SaveSafety, AReadOnlyFileSystemIsNamedAsTheReason) {
         try {
             SaveNewsFile(Path(name), items);
             ADD_FAILURE() << "saved";
-        } catch (const EFCreateError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Cannot create file \"" + Path(name).toStdString() + "\". Read-only file system");
+        } catch (const EFolderClosed& e) {  // no file can be made there, whatever the file allows
+            EXPECT_EQ(e.Path(), Path(name).toStdString());
+            EXPECT_EQ(e.Folder(), Path("ro").toStdString());
+            EXPECT_EQ(e.SystemReason(), "Read-only file system");
         }
     }
     EXPECT_EQ(Get(Path("ro/news.txt")), "1|a\n");

@@ -1,10 +1,15 @@
 // Bad files and failing saves through the window: a clear message, the previous
 // contents whole under the file's name or its backup name, nothing left behind,
 // and a program that goes on working.
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "window_fixture.h"
 
@@ -128,10 +133,69 @@ TEST_F(BadInput, TheFileChangesBetweenLoadAndSave) {
         EXPECT_EQ(Get(news), QByteArray("2|b\r\n1|a\r\n"));
         EXPECT_EQ(Get(news + ".bak"), QByteArray("other\n"));
     } else {
-        EXPECT_EQ(errors, QStringList{"Cannot create file \"" + news + "\". Permission denied."});
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith("\"" + news + "\" cannot be saved: the file may not be written (Permission denied)."))
+            << errors[0].toStdString();
         EXPECT_EQ(Get(news), QByteArray("other\n"));
         EXPECT_EQ(Entries(dir.path()), QStringList{"news.txt"});
     }
+    ExpectStillWorks();
+}
+
+// The window's own threads do the file work; these run it as "nobody", for
+// root may write anywhere. The raw calls change the calling thread alone (the
+// library's would change the whole program, the test's window included).
+class AsNobodyThreads {
+public:
+    AsNobodyThreads() {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (!nobody) return;
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
+        available_ = true;
+        TBackground::SetStarter([this, uid, gid](std::function<void()> work) {
+            threads_.emplace_back([uid, gid, work = std::move(work)] {
+                if (::geteuid() == 0 && (::syscall(SYS_setgroups, 0, nullptr) != 0 ||
+                                         ::syscall(SYS_setresgid, gid, gid, gid) != 0 ||
+                                         ::syscall(SYS_setresuid, uid, uid, uid) != 0))
+                    return;  // the work is not done: the test sees no save end and fails
+                work();
+            });
+        });
+    }
+    ~AsNobodyThreads() {
+        TBackground::SetStarter(nullptr);
+        for (std::thread& t : threads_) t.join();
+    }
+    bool Available() const { return available_; }
+
+private:
+    bool available_ = false;
+    std::vector<std::thread> threads_;
+};
+
+TEST_F(BadInput, AFolderThatTakesNoNewFileIsNamedBeforeAnythingIsWritten) {
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Data"));
+    const QString folder = Path("Data"), news = folder + "/news.txt";
+    Put(news, "2|b\n1|a\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(news).constData(), 0666), 0);  // the file itself could be written
+    ClickLoad(news);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    {
+        AsNobodyThreads nobody;
+        if (!nobody.Available()) GTEST_SKIP() << "there is no user nobody to save as";
+        dialogs->withoutBackupAnswers = {true};  // were it asked, it would save without a backup
+        ClickSave();
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("\"news.txt\" cannot be saved: no file can be made in the folder \"" + folder +
+                                     "\" (Permission denied). Nothing was written."))
+        << errors[0].toStdString();
+    EXPECT_TRUE(dialogs->questions.isEmpty()) << dialogs->questions.join("; ").toStdString();
+    EXPECT_EQ(Get(news), QByteArray("2|b\n1|a\n"));
+    EXPECT_EQ(Entries(folder), QStringList{"news.txt"});
     ExpectStillWorks();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,6 +34,15 @@ constexpr off_t kWriteBackStep = off_t{8} << 20;
 
 [[noreturn]] void ThrowCreateError(const std::string& path, int error) {
     throw EFCreateError(path, SystemErrorText(std::strerror(error)));
+}
+
+// A folder that takes no new file: the new text could not be made there, nor
+// the backup, so the save stops before any question or write.
+bool FolderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+[[noreturn]] void ThrowFolderClosed(const std::string& path, const std::string& resolved, int error) {
+    const QString folder = QFileInfo(QFile::decodeName(resolved.c_str())).absolutePath();
+    throw EFolderClosed(path, QFile::encodeName(folder).toStdString(), SystemErrorText(std::strerror(error)));
 }
 
 // A step and the system's reason for its failure, in the user's language.
@@ -267,14 +277,20 @@ std::optional<SaveReport> SaveOnLinux(const QString& path, const TListItems& ite
     const StopFlag stop{stopFlag, &seam};
     stop.ThrowIfSet();
     const std::string name = QFile::encodeName(path).toStdString();
+    const std::string resolved = ResolveLinks(name);
     DirEntry target;
-    if (const int error = DirEntry::Open(ResolveLinks(name), target)) ThrowCreateError(name, error);
+    if (const int error = DirEntry::Open(resolved, target)) ThrowCreateError(name, error);
     const int dir = target.dir.get();
     PreviousFile old;
     // A file that may not be written is not replaced behind the user's back.
     if (::fstatat(dir, target.name.c_str(), &old.st, 0) == 0) {
         if (S_ISDIR(old.st.st_mode)) ThrowCreateError(name, EISDIR);
-        if (::faccessat(dir, target.name.c_str(), W_OK, AT_EACCESS) != 0) ThrowCreateError(name, errno);
+        if (::faccessat(dir, target.name.c_str(), W_OK, AT_EACCESS) != 0) {
+            const int error = errno;
+            if (error == EROFS) ThrowFolderClosed(name, resolved, error);
+            if (FolderRefuses(error)) throw EFileReadOnly(name, SystemErrorText(std::strerror(error)));
+            ThrowCreateError(name, error);
+        }
         if (!S_ISREG(old.st.st_mode)) ThrowCreateError(name, EINVAL);
         old.fd = UniqueFd(::openat(dir, target.name.c_str(), O_RDWR | O_CLOEXEC));
         if (!old.fd.valid() && errno != ENOENT) ThrowCreateError(name, errno);
@@ -289,7 +305,10 @@ std::optional<SaveReport> SaveOnLinux(const QString& path, const TListItems& ite
     // attributes decides the way to save. Only a file with other names, or
     // whose owner or attributes could not be kept, is written in place.
     NewFile fresh;
-    if (const int error = fresh.Create(target, exists ? kPrivateMode : 0666, naming)) ThrowCreateError(name, error);
+    if (const int error = fresh.Create(target, exists ? kPrivateMode : 0666, naming)) {
+        if (FolderRefuses(error)) ThrowFolderClosed(name, resolved, error);
+        ThrowCreateError(name, error);
+    }
     const bool inPlace = exists && (old.st.st_nlink > 1 || KeepAttributes(old.fd.get(), old.st, fresh.Handle()) != 0);
     std::optional<DirEntry> copyName;
     if (inPlace) {

@@ -1,9 +1,11 @@
 #include "news/platform_save.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <atomic>
 #include <filesystem>
@@ -137,8 +139,17 @@ std::optional<SaveReport> WriteReplacing(const QString& path, const TListItems& 
     // would refuse as well, but without the system's reason; opening the file
     // to append, which changes nothing, gives it.
     if (QFileInfo(target).isDir()) ThrowCreateError(path, Reason(std::errc::is_a_directory));
-    if (QFile probe(target); probe.exists() && !probe.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
+    // A folder that takes no new file takes neither the new text nor the
+    // backup: the save stops here, before the backup question.
+    if (const QString folder = QFileInfo(target).absolutePath(); QDir(folder).exists()) {
+        QTemporaryFile probe(folder + QStringLiteral("/.stampwright-XXXXXX"));
+        if (!probe.open())
+            throw EFolderClosed(path.toStdString(), QFile::encodeName(folder).toStdString(), Reason(probe.errorString()));
+    }
+    if (QFile probe(target); probe.exists() && !probe.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) {
+        if (!QFileInfo(target).isWritable()) throw EFileReadOnly(path.toStdString(), Reason(probe.errorString()));
         ThrowCreateError(path, Reason(probe.errorString()));
+    }
 
     // The backup comes first, so that the question whether to go on without
     // one is asked before anything is written.
