@@ -235,11 +235,11 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>Could not open %1</source>
-        <translation>Impossible d'ouvrir %1</translation>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
         <source>Could not save %1</source>
-        <translation>Impossible d'enregistrer %1</translation>
+        <translation>Impossible d&apos;enregistrer %1</translation>
     </message>
     <message>
         <source>Could not put the previous text back into %1</source>
@@ -251,15 +251,15 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>the server&apos;s host key has changed! Someone could be intercepting the connection (a man-in-the-middle attack), or the server&apos;s key was replaced. The connection was refused; if the new key is right, remove the old one from your known hosts</source>
-        <translation>la clé d'hôte du serveur a changé ! Quelqu'un pourrait intercepter la connexion (une attaque de l'homme du milieu), ou la clé du serveur a été remplacée. La connexion a été refusée ; si la nouvelle clé est la bonne, retirez l'ancienne de vos hôtes connus</translation>
+        <translation>la clé d&apos;hôte du serveur a changé&#xa0;! Quelqu&apos;un pourrait intercepter la connexion (une attaque de l&apos;homme du milieu), ou la clé du serveur a été remplacée. La connexion a été refusée&#xa0;; si la nouvelle clé est la bonne, retirez l&apos;ancienne de vos hôtes connus</translation>
     </message>
     <message>
         <source>the server refused the login</source>
-        <translation>le serveur a refusé l'identification</translation>
+        <translation>le serveur a refusé l&apos;identification</translation>
     </message>
     <message>
         <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
-        <translation>le certificat du serveur n'a pas pu être vérifié ; la connexion a donc été refusée</translation>
+        <translation>le certificat du serveur n&apos;a pas pu être vérifié&#xa0;; la connexion a donc été refusée</translation>
     </message>
     <message>
         <source>the file is not on the server</source>
@@ -267,20 +267,20 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
     <message>
         <source>the file on the server was changed by someone else</source>
-        <translation>le fichier sur le serveur a été modifié par quelqu'un d'autre</translation>
+        <translation>le fichier sur le serveur a été modifié par quelqu&apos;un d&apos;autre</translation>
     </message>
     <message>
         <source>the connection was lost while the file on the server was being replaced, and it could not be told whether it was: check the file on the server</source>
-        <translation>la connexion a été perdue pendant le remplacement du fichier sur le serveur, et il n'a pas été possible de savoir s'il a eu lieu : vérifiez le fichier sur le serveur</translation>
+        <translation>la connexion a été perdue pendant le remplacement du fichier sur le serveur, et il n&apos;a pas été possible de savoir s&apos;il a eu lieu&#xa0;: vérifiez le fichier sur le serveur</translation>
     </message>
     <message>
         <source>the file on the server is as it was</source>
-        <translation>le fichier sur le serveur est tel qu'il était</translation>
+        <translation>le fichier sur le serveur est tel qu&apos;il était</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>what could not be done: why</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -868,11 +868,31 @@ Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
-        <translation>Le mot de passe a été retiré de l'adresse : une adresse est affichée et mémorisée, elle n'en contient donc jamais. Saisissez le mot de passe quand le serveur le demande.</translation>
+        <translation>Le mot de passe a été retiré de l&apos;adresse&#xa0;: une adresse est affichée et mémorisée, elle n&apos;en contient donc jamais. Saisissez le mot de passe quand le serveur le demande.</translation>
     </message>
     <message>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
-        <translation>Impossible d'ouvrir cette adresse : %1. Corrigez-la et réessayez.</translation>
+        <translation>Impossible d&apos;ouvrir cette adresse&#xa0;: %1. Corrigez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>Ouverture de la session…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>Enregistrement de %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>Lecture de %1 : %2 sur %3 Mio</translation>
     </message>
 </context>
 <context>

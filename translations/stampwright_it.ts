@@ -255,7 +255,7 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     </message>
     <message>
         <source>the server refused the login</source>
-        <translation>il server ha rifiutato l'accesso</translation>
+        <translation>il server ha rifiutato l&apos;accesso</translation>
     </message>
     <message>
         <source>the server&apos;s certificate could not be verified, so the connection was refused</source>
@@ -275,7 +275,7 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     </message>
     <message>
         <source>the file on the server is as it was</source>
-        <translation>il file sul server è com'era</translation>
+        <translation>il file sul server è com&apos;era</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -868,11 +868,31 @@ Ad esempio: %1</translation>
     </message>
     <message>
         <source>The password was taken out of the address: an address is shown and remembered, so it never holds one. Type the password when the server asks for it.</source>
-        <translation>La password è stata tolta dall'indirizzo: un indirizzo viene mostrato e ricordato, quindi non ne contiene mai una. Digitate la password quando il server la chiede.</translation>
+        <translation>La password è stata tolta dall&apos;indirizzo: un indirizzo viene mostrato e ricordato, quindi non ne contiene mai una. Digitate la password quando il server la chiede.</translation>
     </message>
     <message>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
         <translation>Impossibile aprire questo indirizzo: %1. Correggetelo e riprovate.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connessione a %1…</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>Accesso in corso…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>Salvataggio di %1 su %2…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lettura di %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>Lettura di %1: %2 di %3 MiB</translation>
     </message>
 </context>
 <context>
