@@ -602,3 +602,55 @@ TEST_F(ServerFiles, TheStatusBarSaysWhatAServerOpenIsDoingWhileItDoesIt) {
     EXPECT_EQ(Column(1), QStringList{"1"});
     EXPECT_FALSE(form->ProgressBar1->isVisible());
 }
+
+namespace {
+
+// The memory server reached slowly for a save: held while connecting, then
+// once the bytes are about to go.
+class SlowSaveClient : public MemoryClient {
+public:
+    SlowSaveClient(std::shared_ptr<MemoryServer> server, std::shared_ptr<std::atomic<int>> step)
+        : MemoryClient(std::move(server)), step_(std::move(step)) {}
+    remote::PutResult Put(const remote::Address& address, const remote::PutRequest& request,
+                          remote::Work& work) override {
+        work.stage(remote::Stage::Connecting);
+        Hold(work, 1);
+        work.stage(remote::Stage::Transferring);
+        Hold(work, 2);
+        return MemoryClient::Put(address, request, work);
+    }
+
+private:
+    void Hold(remote::Work& work, int at) {
+        while (*step_ < at) {
+            if (*work.stop) throw RemoteError(RemoteError::Kind::Stopped, "stopped");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    std::shared_ptr<std::atomic<int>> step_;
+};
+
+}  // namespace
+
+TEST_F(ServerFiles, ASaveToAServerSaysWhereItGoesWhileItGoes) {
+    OpenFromServer(kAddress);
+    auto step = std::make_shared<std::atomic<int>>(0);
+    form->Session1->SetClientMaker([server = server, step](remote::Protocol) -> std::unique_ptr<remote::Client> {
+        return std::make_unique<SlowSaveClient>(server, step);
+    });
+    ClickRow(1);
+    form->actSetNow->trigger();
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ASSERT_TRUE(form->Files1->Busy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Count() == QStringLiteral("Connecting to example.org\u2026"); }, 5000))
+        << Count().toStdString();
+    *step = 1;
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Count() == QStringLiteral("Saving news.txt on example.org\u2026"); }, 5000))
+        << Count().toStdString();
+    EXPECT_EQ(form->ProgressBar1->maximum(), 0);
+    *step = 2;
+    WaitForFiles();
+    EXPECT_EQ(server->puts.size(), 1u);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
