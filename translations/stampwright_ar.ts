@@ -910,6 +910,26 @@ For example: %1</source>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
         <translation>تعذّر فتح هذا العنوان: %1. صحّحه وحاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>جارٍ الاتصال بـ %1…</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>جارٍ تسجيل الدخول…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>جارٍ حفظ %1 على %2…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>جارٍ قراءة %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>جارٍ قراءة %1: %2 من %3 MiB</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

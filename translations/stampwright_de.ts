@@ -882,6 +882,26 @@ Zum Beispiel: %1</translation>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
         <translation>Diese Adresse kann nicht geöffnet werden: %1. Bitte korrigieren Sie sie und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbindung mit %1… wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>Anmeldung…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>%1 wird auf %2 gespeichert…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>%1 wird gelesen: %2 von %3 MiB</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -882,6 +882,26 @@ Por ejemplo: %1</translation>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
         <translation>No se puede abrir esa dirección: %1. Corríjala e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Conectando con %1…</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>Iniciando sesión…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>Guardando %1 en %2…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>Leyendo %1: %2 de %3 MiB</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -882,6 +882,26 @@ Par exemple&#xa0;: %1</translation>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
         <translation>Impossible d&apos;ouvrir cette adresse&#xa0;: %1. Corrigez-la et réessayez.</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>Ouverture de la session…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>Enregistrement de %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>Lecture de %1 : %2 sur %3 Mio</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -882,6 +882,26 @@ Ad esempio: %1</translation>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
         <translation>Impossibile aprire questo indirizzo: %1. Correggetelo e riprovate.</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connessione a %1…</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>Accesso in corso…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>Salvataggio di %1 su %2…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lettura di %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>Lettura di %1: %2 di %3 MiB</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -875,6 +875,26 @@ For example: %1</source>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
         <translation>このアドレスは開けません: %1。修正してもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1 に接続しています…</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>ログインしています…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>%2 に %1 を保存しています…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>%1 を読み込んでいます: %3 MiB 中 %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -882,6 +882,26 @@ Por exemplo: %1</translation>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
         <translation>Não é possível abrir esse endereço: %1. Corrija-o e tente de novo.</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Conectando a %1…</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>Entrando…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>Salvando %1 em %2…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lendo %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>Lendo %1: %2 de %3 MiB</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -889,6 +889,26 @@ For example: %1</source>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
         <translation>Этот адрес нельзя открыть: %1. Исправьте его и попробуйте снова.</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Подключение к %1…</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>Вход…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>Сохранение %1 на %2…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Чтение %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>Чтение %1: %2 из %3 МиБ</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

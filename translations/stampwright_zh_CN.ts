@@ -875,6 +875,26 @@ For example: %1</source>
         <source>That address cannot be opened: %1. Correct it and try again.</source>
         <translation>无法打开该地址：%1。请更正后重试。</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在连接 %1…</translation>
+    </message>
+    <message>
+        <source>Logging in…</source>
+        <translation>正在登录…</translation>
+    </message>
+    <message>
+        <source>Saving %1 on %2…</source>
+        <translation>正在将 %1 保存到 %2…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>正在读取 %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2 of %3 MiB</source>
+        <translation>正在读取 %1：%2 / %3 MiB</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -64,6 +64,8 @@ public:
     // running, has ended well.
     bool MayClose();
     bool Busy() const;
+    // The path of the file work running, from workStarted to workEnded.
+    const QString& WorkingPath() const { return working_; }
 
     // The files last opened or saved, newest first.
     QStringList RecentFiles() const;

@@ -10,9 +10,10 @@ namespace stampwright {
 // of the previous text a cut-short save left being put back or removed.
 enum class TFileWork { Reading, Saving, PuttingBack, Discarding };
 
-// What a job is doing, for its progress: bytes read of total, rows made
-// (total 0), bytes written.
-enum class TJobStage { Reading, MakingRows, Writing };
+// What a job is doing, for its progress: reaching a server, logging in
+// there (no bytes), bytes read of total (0: not known yet), rows made
+// (total 0), bytes written of total (0: not known).
+enum class TJobStage { Connecting, LoggingIn, Reading, MakingRows, Writing };
 
 // How a job ended; the one answer every piece of file work gives.
 struct TJobResult {

@@ -15,6 +15,21 @@
 namespace stampwright {
 
 namespace {
+
+// A server's work that tells its stages and its bytes, moved as transfer.
+remote::Work ServerWork(const std::atomic<bool>* stop, const TProgressThrottle& tell, TJobStage transfer) {
+    remote::Work work{stop, [tell, transfer](std::uint64_t done, std::uint64_t total) { tell(transfer, done, total); },
+                      nullptr};
+    work.stage = [tell, transfer](remote::Stage stage) {
+        switch (stage) {
+        case remote::Stage::Connecting: return tell(TJobStage::Connecting, 0, 0);
+        case remote::Stage::LoggingIn: return tell(TJobStage::LoggingIn, 0, 0);
+        case remote::Stage::Transferring: return tell(transfer, 0, 0);
+        }
+    };
+    return work;
+}
+
 // Thrown out of a read's progress report once its load was stopped. It ends
 // no job: a stopped load's report is dropped (its serial is past).
 struct ReadStopped {};
@@ -115,17 +130,17 @@ bool TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
     const std::uint64_t serial = ++serial_;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     // Progress told, never thrown: a transfer's passes through a library's code.
-    const TProgressThrottle tell([this, serial, post = background_.MakePoster()](std::uint64_t done, std::uint64_t size) {
-        // Runs here only while this session and its load last.
-        post([this, serial, done, size] {
-            if (Loading() && serial == serial_)
-                emit jobProgress(size ? TJobStage::Reading : TJobStage::MakingRows, done, size);
+    const TProgressThrottle tell(
+        [this, serial, post = background_.MakePoster()](TJobStage stage, std::uint64_t done, std::uint64_t size) {
+            // Runs here only while this session and its load last.
+            post([this, serial, stage, done, size] {
+                if (Loading() && serial == serial_) emit jobProgress(stage, done, size);
+            });
         });
-    });
     // A read's progress also ends the read once it was stopped.
     auto report = [tell, cancel = cancel_](std::size_t done, std::size_t size) {
         if (*cancel) throw ReadStopped{};
-        tell(done, size);
+        tell(size ? TJobStage::Reading : TJobStage::MakingRows, done, size);
     };
     background_.Run(
         [report, tell, path, settings, currentYear, zoneSetting, read = reader_, server = server_, cancel = cancel_,
@@ -154,7 +169,7 @@ bool TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
             progress.bytes = report;
             progress.rows = [&](std::size_t rows) { report(rows, 0); };
             if (IsServerPath(path)) {
-                remote::Work work{cancel.get(), tell, nullptr};
+                remote::Work work = ServerWork(cancel.get(), tell, TJobStage::Reading);
                 std::optional<NewsLines> fetched;
                 try {
                     result->server = FetchServerCopy(path, server, work, &fetched);
@@ -259,7 +274,8 @@ bool TNewsSession::StartSave(const QString& path, SaveQuestions questions) {
     const FileIdentity known = document_.OnDisk();
     const TListItems* items = &document_.Items();
     background_.Run(
-        [=, ended = saveEnded_, cancel = cancel_, server = server_, serverCopy = serverCopy_] {
+        [=, this, ended = saveEnded_, cancel = cancel_, server = server_, serverCopy = serverCopy_,
+         post = background_.MakePoster()] {
             struct Ended {
                 std::shared_ptr<std::promise<void>> promise;
                 ~Ended() { promise->set_value(); }
@@ -270,7 +286,13 @@ bool TNewsSession::StartSave(const QString& path, SaveQuestions questions) {
                 if (!own || !serverCopy)
                     throw remote::RemoteError(remote::RemoteError::Kind::Failed,
                                               "a list can be saved to a server only where it was read from");
-                remote::Work work{cancel.get(), {}, nullptr};
+                const TProgressThrottle tell(
+                    [this, serial, post](TJobStage stage, std::uint64_t done, std::uint64_t size) {
+                        post([this, serial, stage, done, size] {
+                            if (Saving() && serial == serial_) emit jobProgress(stage, done, size);
+                        });
+                    });
+                remote::Work work = ServerWork(cancel.get(), tell, TJobStage::Writing);
                 TServerCopy updated;
                 try {
                     result->report = PutServerCopy(

@@ -15,6 +15,10 @@ struct SessionCallbacks {
         for (std::size_t end; (end = session->partial_.find('\n')) != std::string::npos;) {
             std::string line = session->partial_.substr(0, end);
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (session->awaitingGreeting_ && line.rfind("220", 0) == 0) {
+                session->awaitingGreeting_ = false;
+                TellStage(session->work_, Stage::LoggingIn);
+            }
             session->lines_.push_back(std::move(line));
             session->partial_.erase(0, end + 1);
         }
@@ -182,6 +186,8 @@ void Session::Connect() {
     };
     StopPoint();
     if (!Anonymous(address_.user)) ask(false);
+    TellStage(work_, Stage::Connecting);
+    awaitingGreeting_ = true;
     for (int refused = 0;;) {
         Reset();
         curl_easy_setopt(handle_, CURLOPT_NOBODY, 1L);
@@ -210,7 +216,9 @@ void Session::Connect() {
         }
         Fail(code, "Could not connect to " + address_.host);
     }
+    awaitingGreeting_ = false;
     typeSet_ = true;
+    TellStage(work_, Stage::Transferring);
 }
 
 Reply Session::Command(const std::string& command) {

@@ -88,6 +88,7 @@ private:
     std::FILE* sink_ = nullptr;  // a download's file
     std::uint64_t received_ = 0;
     bool grew_ = false;
+    bool awaitingGreeting_ = false;  // Connect: the server's 220 ends the connecting
     std::vector<std::string> lines_;  // the server's replies in the last Perform
     std::string partial_;
     char error_[256] = {};

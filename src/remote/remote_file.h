@@ -80,6 +80,11 @@ struct FetchedBytes {
     bool filled = false;      // they are the whole local copy
 };
 
+// Where a piece of work is before its bytes move: told as it gets there, in
+// this order (logging in only where it can be told apart); a connection made
+// anew tells them again.
+enum class Stage { Connecting, LoggingIn, Transferring };
+
 // One piece of work's link with whoever started it.
 struct Work {
     // Set from another thread: give up as soon as possible (RemoteError Stopped).
@@ -89,7 +94,13 @@ struct Work {
     Questions* questions = nullptr;
     // Fetch: the bytes in memory too, where the client can (filled tells).
     FetchedBytes* memory = nullptr;
+    // The connection's stage, on the working thread.
+    std::function<void(Stage)> stage = nullptr;
 };
+
+inline void TellStage(Work& work, Stage stage) {
+    if (work.stage) work.stage(stage);
+}
 
 class RemoteError : public std::runtime_error {
 public:

@@ -49,6 +49,7 @@ std::unique_ptr<Session> SessionPool::Kept(const SftpSetup& setup, const Address
         }
         if (kept && kept->usable()) {
             kept->Rebind(work, Session::Mode::Normal);
+            TellStage(work, Stage::Transferring);  // already logged in
             return kept;
         }
     }

@@ -102,6 +102,7 @@ Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mod
             address_.host.find_first_of(" \t\r\n") != std::string::npos ||
             address_.user.find_first_of("\r\n") != std::string::npos || address_.user.rfind('-', 0) == 0)
             throw RemoteError(Kind::Failed, "The address's host or user name cannot be given to ssh.");
+        TellStage(*work_, Stage::Connecting);
         ReadSshConfig();
         askpass_ = std::make_unique<AskpassChannel>((folder_ / "askpass").string());
         onceSizeBefore_ = SizeOf(OnceFile());
@@ -128,6 +129,7 @@ Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mod
         }
         RememberHostKey();
         channel_->SetReplyTimeout(setup_.replyTimeout);
+        TellStage(*work_, Stage::Transferring);
     } catch (...) {
         channel_.reset();
         ssh_.reset();
@@ -280,6 +282,8 @@ std::optional<Secret> Session::Answer(AskpassChannel::Kind kind, const std::stri
         remember_ = answer == HostKeyAnswer::ConnectAndRemember;
         return Secret("yes");
     }
+    // ssh asks for a password or passphrase only once it reached the server.
+    TellStage(*work_, Stage::LoggingIn);
     bool again = !promptsAsked_.insert(prompt).second;
     std::optional<Secret> secret;
     if (questions) secret = questions->Secret(address_, prompt, again);

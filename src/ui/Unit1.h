@@ -174,6 +174,11 @@ private:
     void WorkStarted(TFileWork work);
     void ShowWorkProgress();
     void WorkProgress(TJobStage stage, std::uint64_t done, std::uint64_t total);
+    struct Progress {
+        TJobStage stage;
+        std::uint64_t done, total;
+    };
+    void ShowProgress(const Progress& progress);
     // Shows how the file work ended; see TFileFlow::workEnded.
     void WorkEnded(TFileWork work, const TJobResult& result, const QString& path);
     void ShowSaved(const QString& path, const TJobResult& result);
@@ -225,6 +230,7 @@ private:
     bool placed_ = false;
     std::optional<TFileWork> working_;
     QString countBefore_;      // the count panel's text before the work took it over
+    std::optional<Progress> progress_;  // the work's last, shown once the delay is over
     QString unreadReason_;     // why the line where reading stopped could not be read
     TimeZone zone_;
     std::optional<std::string> commandLineZone_;  // --time-zone: every file's zone for this run

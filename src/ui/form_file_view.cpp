@@ -21,6 +21,8 @@
 #include "ui/display_text.h"
 #include "ui/error_display.h"
 #include "app/file_flow.h"
+#include "app/server_copy.h"
+#include "remote/address.h"
 #include "app/server_errors.h"
 #include "ui/dialog_questions.h"
 #include "ui/locale_settings.h"
@@ -90,6 +92,7 @@ void TForm1::OpenInEditorClick() {
 
 void TForm1::WorkStarted(TFileWork work) {
     working_ = work;
+    progress_.reset();
     countBefore_ = StatusBar1->Panels(0)->text();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);  // busy, but taking input
     // Putting the previous text back or removing its copy cannot stop half-way.
@@ -106,6 +109,7 @@ void TForm1::ShowWorkProgress() {
     if (!working_) return;
     ProgressBar1->show();
     if (working_ == TFileWork::Reading || working_ == TFileWork::Saving) btnCancelLoad->show();
+    if (progress_) return ShowProgress(*progress_);
     if (working_ == TFileWork::Reading) return;
     ProgressBar1->setRange(0, 0);  // the writer tells no progress
     switch (*working_) {
@@ -122,15 +126,53 @@ void TForm1::ShowWorkProgress() {
 }
 
 void TForm1::WorkProgress(TJobStage stage, std::uint64_t done, std::uint64_t total) {
-    if (ProgressDelay->isActive() || working_ != TFileWork::Reading) return;
-    if (stage == TJobStage::Reading) {
+    if (!working_) return;
+    progress_ = Progress{stage, done, total};
+    if (!ProgressDelay->isActive()) ShowProgress(*progress_);
+}
+
+void TForm1::ShowProgress(const Progress& progress) {
+    const QString path = Files1->WorkingPath();
+    const std::optional<remote::Address> address =
+        IsServerPath(path) ? remote::ParseAddress(path.toStdString()) : std::nullopt;
+    const bool server = address.has_value();
+    const QLocale locale = QLocale::system();
+    // A server's file is named by its own name; its address is the path label's.
+    const QString name = server ? QString::fromStdString(address->path).section(u'/', -1) : QFileInfo(path).fileName();
+    const QString host = server ? QString::fromStdString(address->host) : QString();
+    const auto mib = [&](std::uint64_t bytes) {
+        return locale.toString(static_cast<double>(bytes) / (1 << 20), 'f', 1);
+    };
+    const auto busy = [&](const QString& text) {
+        ProgressBar1->setRange(0, 0);  // how far it is is not known
+        StatusBar1->SetCountText(text);
+    };
+    switch (progress.stage) {
+    case TJobStage::Connecting:
+        return busy(tr("Connecting to %1\u2026").arg(Isolated(host)));
+    case TJobStage::LoggingIn:
+        return busy(tr("Logging in\u2026"));
+    case TJobStage::Writing:
+        if (server) busy(tr("Saving %1 on %2\u2026").arg(Isolated(name), Isolated(host)));
+        return;
+    case TJobStage::Reading:
+        if (working_ != TFileWork::Reading) return;
+        if (progress.total == 0) return busy(tr("Reading %1\u2026").arg(Isolated(name)));
         ProgressBar1->setRange(0, 1000);
-        ProgressBar1->setValue(static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(total)));
-        StatusBar1->SetCountText(tr("Reading\u2026 %1 of %2 MiB").arg(done >> 20).arg(total >> 20));
-    } else {
-        ProgressBar1->setRange(0, 0);  // how many rows there will be is not known
-        const int n = static_cast<int>(std::min<std::uint64_t>(done, INT_MAX));
-        StatusBar1->SetCountText(tr("Reading\u2026 %1 articles", nullptr, n).arg(GroupedCount(done, QLocale::system())));
+        ProgressBar1->setValue(
+            static_cast<int>(1000.0 * static_cast<double>(progress.done) / static_cast<double>(progress.total)));
+        if (server)
+            StatusBar1->SetCountText(tr("Reading %1: %2 of %3 MiB")
+                                         .arg(Isolated(name), mib(progress.done), mib(progress.total)));
+        else
+            StatusBar1->SetCountText(
+                tr("Reading\u2026 %1 of %2 MiB").arg(progress.done >> 20).arg(progress.total >> 20));
+        return;
+    case TJobStage::MakingRows: {
+        if (working_ != TFileWork::Reading) return;
+        const int n = static_cast<int>(std::min<std::uint64_t>(progress.done, INT_MAX));
+        return busy(tr("Reading\u2026 %1 articles", nullptr, n).arg(GroupedCount(progress.done, locale)));
+    }
     }
 }
 

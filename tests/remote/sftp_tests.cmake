@@ -10,7 +10,8 @@ add_executable(sftp_tests
   sftp_interrupt_test.cpp
   sftp_save_test.cpp
   sftp_askpass_test.cpp
-  sftp_sweep_test.cpp)
+  sftp_sweep_test.cpp
+  sftp_stages_test.cpp)
 target_link_libraries(sftp_tests PRIVATE stampwright_remote sshd_test_server GTest::gtest_main)
 # The sweep's stand-in for sftp-server, which can hold or cut any one request.
 add_executable(sftp_hold_proxy sftp_hold_proxy.cpp)

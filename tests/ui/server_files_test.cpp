@@ -2,6 +2,7 @@
 // what is sent, with clients that stand in for a server.
 #include <QFile>
 #include <QDialog>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -528,4 +529,128 @@ TEST_F(ServerFiles, ATransfersProgressReachesTheWindowAboutThirtyTimesASecondThe
     EXPECT_LE(told.size(), static_cast<std::size_t>(ms / 30 + 3)) << "in " << ms << " ms";
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), FastClient::kTotal - 7);
+}
+
+namespace {
+
+// A server that is slow to reach: the open holds where the test says, in
+// the connecting stage, then with a part of the bytes read.
+class StagedClient : public remote::Client {
+public:
+    static constexpr std::uint64_t kTotal = 12u << 20;
+    static constexpr std::uint64_t kDone = 3250586;  // 3.1 MiB
+    std::atomic<int> step{0};     // the test lets the work on, one step at a time
+    std::atomic<int> reached{0};  // where the work waits
+
+    remote::FileState Fetch(const remote::Address&, const std::filesystem::path& local, remote::Work& work) override {
+        work.stage(remote::Stage::Connecting);
+        Hold(work, 1);
+        work.stage(remote::Stage::Transferring);
+        work.progress(kDone, kTotal);
+        Hold(work, 2);
+        std::ofstream(local, std::ios::binary) << "1|a\r\n";
+        return remote::FileState{5, 1000, 0640};
+    }
+    remote::PutResult Put(const remote::Address&, const remote::PutRequest&, remote::Work&) override {
+        throw RemoteError(RemoteError::Kind::Failed, "not here");
+    }
+
+private:
+    void Hold(remote::Work& work, int at) {
+        reached = at;
+        while (step < at) {
+            if (*work.stop) throw RemoteError(RemoteError::Kind::Stopped, "stopped");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ServerFiles, TheStatusBarSaysWhatAServerOpenIsDoingWhileItDoesIt) {
+    auto client = std::make_shared<StagedClient>();
+    struct Shared : remote::Client {
+        std::shared_ptr<StagedClient> client;
+        remote::FileState Fetch(const remote::Address& a, const std::filesystem::path& l, remote::Work& w) override {
+            return client->Fetch(a, l, w);
+        }
+        remote::PutResult Put(const remote::Address& a, const remote::PutRequest& r, remote::Work& w) override {
+            return client->Put(a, r, w);
+        }
+    };
+    form->Session1->SetClientMaker([client](remote::Protocol) -> std::unique_ptr<remote::Client> {
+        auto shared = std::make_unique<Shared>();
+        shared->client = client;
+        return shared;
+    });
+    form->LoadFile(kAddress);
+    ASSERT_TRUE(form->Files1->Busy());
+    const QLocale locale = QLocale::system();
+    // The window's thread never waits for the work: these come through its event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Count() == QStringLiteral("Connecting to example.org\u2026"); }, 5000))
+        << Count().toStdString();
+    EXPECT_TRUE(form->ProgressBar1->isVisible());
+    EXPECT_EQ(form->ProgressBar1->maximum(), 0);  // busy: no size known yet
+    client->step = 1;
+    const QString reading = QStringLiteral("Reading news.txt: %1 of %2 MiB")
+                                .arg(locale.toString(3.1, 'f', 1), locale.toString(12.0, 'f', 1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Count() == reading; }, 5000)) << Count().toStdString();
+    EXPECT_EQ(form->ProgressBar1->maximum(), 1000);
+    EXPECT_EQ(form->ProgressBar1->value(), 258);
+    client->step = 2;
+    WaitForFiles();
+    EXPECT_EQ(Column(1), QStringList{"1"});
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
+}
+
+namespace {
+
+// The memory server reached slowly for a save: held while connecting, then
+// once the bytes are about to go.
+class SlowSaveClient : public MemoryClient {
+public:
+    SlowSaveClient(std::shared_ptr<MemoryServer> server, std::shared_ptr<std::atomic<int>> step)
+        : MemoryClient(std::move(server)), step_(std::move(step)) {}
+    remote::PutResult Put(const remote::Address& address, const remote::PutRequest& request,
+                          remote::Work& work) override {
+        work.stage(remote::Stage::Connecting);
+        Hold(work, 1);
+        work.stage(remote::Stage::Transferring);
+        Hold(work, 2);
+        return MemoryClient::Put(address, request, work);
+    }
+
+private:
+    void Hold(remote::Work& work, int at) {
+        while (*step_ < at) {
+            if (*work.stop) throw RemoteError(RemoteError::Kind::Stopped, "stopped");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    std::shared_ptr<std::atomic<int>> step_;
+};
+
+}  // namespace
+
+TEST_F(ServerFiles, ASaveToAServerSaysWhereItGoesWhileItGoes) {
+    OpenFromServer(kAddress);
+    auto step = std::make_shared<std::atomic<int>>(0);
+    form->Session1->SetClientMaker([server = server, step](remote::Protocol) -> std::unique_ptr<remote::Client> {
+        return std::make_unique<SlowSaveClient>(server, step);
+    });
+    ClickRow(1);
+    form->actSetNow->trigger();
+    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    ASSERT_TRUE(form->Files1->Busy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Count() == QStringLiteral("Connecting to example.org\u2026"); }, 5000))
+        << Count().toStdString();
+    *step = 1;
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Count() == QStringLiteral("Saving news.txt on example.org\u2026"); }, 5000))
+        << Count().toStdString();
+    EXPECT_EQ(form->ProgressBar1->maximum(), 0);
+    *step = 2;
+    WaitForFiles();
+    EXPECT_EQ(server->puts.size(), 1u);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
