@@ -75,11 +75,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
-        <translation>لا يمكن حفظ "%1": لا يمكن إنشاء أي ملف في المجلد "%2" (%3). لم يُكتب شيء. اطلب إذن إنشاء الملفات في هذا المجلد، أو استخدم "حفظ باسم…" للحفظ في مجلد آخر</translation>
+        <translation>لا يمكن حفظ &quot;%1&quot;: لا يمكن إنشاء أي ملف في المجلد &quot;%2&quot; (%3). لم يُكتب شيء. اطلب إذن إنشاء الملفات في هذا المجلد، أو استخدم &quot;حفظ باسم…&quot; للحفظ في مجلد آخر</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
-        <translation>لا يمكن حفظ "%1": لا يُسمح بالكتابة في الملف (%2). لم يُكتب شيء. اجعل الملف قابلاً للكتابة لك، أو استخدم "حفظ باسم…" للحفظ باسم آخر</translation>
+        <translation>لا يمكن حفظ &quot;%1&quot;: لا يُسمح بالكتابة في الملف (%2). لم يُكتب شيء. اجعل الملف قابلاً للكتابة لك، أو استخدم &quot;حفظ باسم…&quot; للحفظ باسم آخر</translation>
     </message>
 </context>
 <context>

@@ -75,11 +75,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be saved: no file can be made in the folder &quot;%2&quot; (%3). Nothing was written. Ask for permission to make files in that folder, or use Save As to save in another one</source>
-        <translation>Não é possível salvar "%1": nenhum arquivo pode ser criado na pasta "%2" (%3). Nada foi gravado. Peça permissão para criar arquivos nessa pasta ou use "Salvar como…" para salvar em outra</translation>
+        <translation>Não é possível salvar &quot;%1&quot;: nenhum arquivo pode ser criado na pasta &quot;%2&quot; (%3). Nada foi gravado. Peça permissão para criar arquivos nessa pasta ou use &quot;Salvar como…&quot; para salvar em outra</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be saved: the file may not be written (%2). Nothing was written. Make the file writable for you, or use Save As to save under another name</source>
-        <translation>Não é possível salvar "%1": o arquivo não pode ser gravado (%2). Nada foi gravado. Torne o arquivo gravável para você ou use "Salvar como…" para salvar com outro nome</translation>
+        <translation>Não é possível salvar &quot;%1&quot;: o arquivo não pode ser gravado (%2). Nada foi gravado. Torne o arquivo gravável para você ou use &quot;Salvar como…&quot; para salvar com outro nome</translation>
     </message>
 </context>
 <context>

@@ -389,7 +389,9 @@ TEST_F(TimeZoneWindow, TimesShownTwiceAreToldApartByTheirOffsets) {
     form->ListView1->selectAll();
     form->actCopy->trigger();
     // A headless compositor gives the window no seat, and so no clipboard.
-    if (!OnWayland()) EXPECT_EQ(QGuiApplication::clipboard()->text(), "1761438600|a\n1761442200|b\n1761435000|c");
+    if (!OnWayland()) {
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "1761438600|a\n1761442200|b\n1761435000|c");
+    }
 
     // Offered as shown and taken unchanged: no question, no change.
     dialogs->inputs = {std::nullopt};
