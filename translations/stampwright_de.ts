@@ -884,7 +884,7 @@ Zum Beispiel: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation>Verbindung mit %1… wird hergestellt</translation>
+        <translation>Verbindung mit %1 wird hergestellt…</translation>
     </message>
     <message>
         <source>Logging in…</source>
