@@ -13,6 +13,7 @@
 #include "app/zone_catalog.h"
 #include "ui/zone_dialog.h"
 #include "when_open.h"
+#include "app/background.h"
 #include "window_fixture.h"
 
 using namespace stampwright;
@@ -58,7 +59,10 @@ public:
 class TimeZoneWindow : public WindowTest {
 protected:
     void SetUp() override {
-        // This computer's zone, whatever the machine's: a half-hour zone.
+        // This computer's zone, whatever the machine's: a half-hour zone. A
+        // window's zone catalogue reads TZ on a thread of its own: none may
+        // still run while it changes.
+        ASSERT_TRUE(TBackground::WaitForThreads(std::chrono::seconds(20)));
         hadTz_ = qEnvironmentVariableIsSet("TZ");
         oldTz_ = qgetenv("TZ");
         qputenv("TZ", "Asia/Kolkata");
@@ -68,6 +72,7 @@ protected:
     void TearDown() override {
         WindowTest::TearDown();
         FileFromCommandLine({"stampwright"});  // no zone named for the tests that follow
+        EXPECT_TRUE(TBackground::WaitForThreads(std::chrono::seconds(20)));
         if (hadTz_)
             qputenv("TZ", oldTz_);
         else
