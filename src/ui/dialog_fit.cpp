@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -27,7 +28,13 @@ QString WrappableWord(const QString& word, const QFontMetrics& metrics, int widt
         out += metrics.horizontalAdvance(piece) <= width ? piece : metrics.elidedText(piece, Qt::ElideMiddle, width);
         piece.clear();
     };
-    for (const QChar c : word) {
+    // Where the line may break anyway (between two ideographs, say: a
+    // Japanese sentence has no spaces), the label breaks it, and a piece ends.
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        breaks.setPosition(i);
+        if (i > 0 && breaks.isAtBoundary()) flush();
+        const QChar c = word[i];
         piece += c;
         if (IsSeparator(c)) {
             flush();

@@ -230,6 +230,22 @@ TEST_P(Layout, DialogsFitTheirTextsAndTheScreen) {
     LookAtNextDialog();
     real.InputQuery(parent, TForm1::tr("Change date"), TForm1::tr("Edit date/time\nFor example: %1").arg("12/31/99"),
                     QStringLiteral("12/31/99"));
+    // A sentence without spaces (Japanese, Chinese) wraps between its characters and is never shortened.
+    const QString sentence = QString(120, u'\u5B57') + u'\u3002';
+    const auto whole = [sentence](QDialog* d) {
+        bool shown = false;
+        for (const QLabel* label : d->findChildren<QLabel*>()) {
+            EXPECT_FALSE(label->text().contains(u'\u2026')) << qPrintable(label->text());
+            shown = shown || label->text().remove(QChar(0x200B)).contains(sentence);
+        }
+        EXPECT_TRUE(shown);
+        EXPECT_LE(d->width(), d->screen()->availableGeometry().width() * 3 / 4);
+    };
+    LookAtNextDialog(whole);
+    real.ShowMessage(parent, sentence, {});
+    LookAtNextDialog(whole);
+    real.InputQuery(parent, QStringLiteral("Open from Server"), sentence + u'\n' + QStringLiteral("Address:"),
+                    QStringLiteral("sftp://anna@example.org/www/news.txt"));
     // A prompt brought back with its reason above it wraps at a message's width.
     LookAtNextDialog([](QDialog* d) { EXPECT_LE(d->width(), d->screen()->availableGeometry().width() * 3 / 4); });
     real.InputQuery(parent, QStringLiteral("Open from Server"),
