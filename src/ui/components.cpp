@@ -309,12 +309,18 @@ TFittingEdit::TFittingEdit(const QString& text, int designWidth, QWidget* parent
     AlignAsTheWindowReads(*this);
 }
 
-void AlignAsTheWindowReads(QLineEdit& edit) {
-    // Digits read left to right and would stand at the left edge, away from
-    // their label: a right-to-left window starts its fields at the right.
+namespace {
+// Digits read left to right and would stand at the left edge, away from
+// their label: a right-to-left window starts its fields at the right.
+template <typename Field>
+void AlignAtReadingSide(Field& field) {
     if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
-        edit.setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        field.setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
+}  // namespace
+
+void AlignAsTheWindowReads(QLineEdit& edit) { AlignAtReadingSide(edit); }
+void AlignAsTheWindowReads(QAbstractSpinBox& box) { AlignAtReadingSide(box); }
 
 QSize TFittingEdit::sizeHint() const {
     // The frame and the text margins, as QLineEdit counts them, around the text and a cursor's width.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -110,11 +111,12 @@ private:
     int designWidth_;
 };
 
-// A one-line edit that asks its layout for its designed width, or for more
-// when its text needs it, so that no date is cut in any language or font.
 // A field's text starts at the side the window reads from, whatever the text's own direction.
 void AlignAsTheWindowReads(QLineEdit& edit);
+void AlignAsTheWindowReads(QAbstractSpinBox& box);
 
+// A one-line edit that asks its layout for its designed width, or for more
+// when its text needs it, so that no date is cut in any language or font.
 class TFittingEdit : public QLineEdit {
 public:
     TFittingEdit(const QString& text, int designWidth, QWidget* parent);

@@ -1,12 +1,12 @@
 #include "ui/shift_dialog.h"
 
-#include <QGuiApplication>
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "time/digits.h"
+#include "ui/components.h"
 
 namespace stampwright {
 
@@ -40,8 +40,7 @@ QSpinBox* OffsetBox(int limit, QWidget* parent) {
     box->setRange(-limit, limit);
     box->setAccelerated(true);
     box->setLocale(QLocale::c());  // the digits the dates are written in, whatever the region
-    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
-        box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);  // beside its label
+    AlignAsTheWindowReads(*box);  // beside its label
     return box;
 }
 }  // namespace
