@@ -160,6 +160,11 @@ std::string_view TListItems::StampText(std::size_t row, StampScratch& scratch) c
     return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
 }
 
+std::string_view TListItems::ReadStampText(std::size_t row) const {
+    const std::string_view line = Line(rows_[row]);
+    return line.substr(0, std::min(line.find('|'), line.size()));
+}
+
 RowState TListItems::Texts(std::size_t row) const { return {rows_[row].stamp_, rows_[row].flags_}; }
 
 void TListItems::SetTexts(std::size_t row, const RowState& texts) noexcept {

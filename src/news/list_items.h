@@ -116,6 +116,8 @@ public:
     // moments read apart. Finding and editing go by Caption.
     std::string ShownCaption(std::size_t row) const;
     std::string_view StampText(std::size_t row, StampScratch& scratch) const;
+    // The stamp text as read from the file, whatever the row's stamp is now.
+    std::string_view ReadStampText(std::size_t row) const;
     // From the line's first bar on, as read; it never changes.
     std::string_view Tail(std::size_t row) const { return Tail(rows_[row]); }
     std::string_view Tail(const TListItem& row) const;
