@@ -152,6 +152,8 @@ void TFileFlow::JobFinished(TFileWork work, const TJobResult& result) {
     case TFileWork::PuttingBack:
     case TFileWork::Discarding:
         return SettleFinished(work, path, result);
+    case TFileWork::Merging:
+        return MergeFinished(path, result);
     }
 }
 
@@ -204,6 +206,26 @@ void TFileFlow::SaveAs() {
     if (chosen) StartSave(*chosen);
 }
 
+void TFileFlow::Merge() {
+    if (Busy() || session_.Path().isEmpty()) return;
+    const QString path = session_.Path();
+    if (!MayConnect(path)) return;
+    if (!session_.StartMerge([this, path](const std::vector<MergeConflict>& conflicts) {
+            return questions_->AskMergeConflicts(path, conflicts);
+        }))
+        return;
+    working_ = path;
+    emit workStarted(TFileWork::Merging);
+}
+
+void TFileFlow::MergeFinished(const QString& path, const TJobResult& result) {
+    emit workEnded(TFileWork::Merging, result, path);
+    if (result.Succeeded() && !session_.IsClean())
+        emit note(QCoreApplication::translate("stampwright::TForm1",
+                                              "Your date changes were merged into the file as it is now. Check "
+                                              "them and save."));
+}
+
 void TFileFlow::Refuse(TFileWork work, std::exception_ptr error, const QString& path) {
     emit workEnded(work, TJobResult::Of(error), path);
 }
@@ -216,7 +238,15 @@ void TFileFlow::StartSave(const QString& path) {
         return Refuse(TFileWork::Saving, std::make_exception_ptr(IncompleteSaveError(e)), path);
     }
     TNewsSession::SaveQuestions questions;
-    questions.overwrite = [this, path](bool removed) { return questions_->AskOverwrite(path, removed); };
+    mergeInstead_ = false;
+    questions.overwrite = [this, path](bool removed) {
+        // Only the list's own file can take its changes: Save As asks of another.
+        const TOverwriteAnswer answer = path == session_.Path() ? questions_->AskOverwriteOrMerge(path, removed)
+                                        : questions_->AskOverwrite(path, removed) ? TOverwriteAnswer::Overwrite
+                                                                                  : TOverwriteAnswer::Cancel;
+        mergeInstead_ = answer == TOverwriteAnswer::Merge && !removed;
+        return answer == TOverwriteAnswer::Overwrite;
+    };
     questions.withoutBackup = [this, path](const BackupResult& backup) { return AllowSaveWithoutBackup(path, backup); };
     if (!session_.StartSave(path, std::move(questions))) {
         then_ = Then::Nothing;
@@ -245,6 +275,7 @@ void TFileFlow::SaveFinished(const QString& path, const TJobResult& result) {
         }
     }
     emit workEnded(TFileWork::Saving, result, path);
+    if (std::exchange(mergeInstead_, false) && result.outcome == TJobResult::Outcome::Declined) return Merge();
     if (!result.Succeeded()) return;
     RememberRecent(path);
     switch (then) {
@@ -289,6 +320,8 @@ bool TFileFlow::Settled(Then then, const QString& path) {
 void TFileFlow::Cancel() {
     if (session_.Loading()) {
         session_.CancelLoad();
+    } else if (session_.Merging()) {
+        session_.CancelMerge();
     } else if (session_.Saving() && session_.CancelSave()) {
         then_ = Then::Nothing;  // what was to follow the save waits for no stopped one
     }

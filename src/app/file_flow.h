@@ -57,6 +57,10 @@ public:
     void Reload();
     void Save();
     void SaveAs();
+    // Reads the list's file again, as someone else left it, and carries the
+    // unsaved date changes over to it (see TNewsSession::StartMerge); the
+    // result is left unsaved, to be checked and saved.
+    void Merge();
     // Escape or Cancel: stops a read at once, a save where it still can.
     void Cancel();
     // Asked by the window as it closes: true when it may close now. Otherwise
@@ -109,6 +113,7 @@ private:
     void OfferInterruptedSave(const QString& path);
     void SettleFinished(TFileWork work, const QString& path, const TJobResult& result);
     void SaveFinished(const QString& path, const TJobResult& result);
+    void MergeFinished(const QString& path, const TJobResult& result);
     void Refuse(TFileWork work, std::exception_ptr error, const QString& path);
     bool AllowSaveWithoutBackup(const QString& path, const BackupResult& backup);
     void RememberRecent(const QString& path);
@@ -120,6 +125,7 @@ private:
     SetupFor setupFor_;
     QString working_;            // the path being read or written, or whose left copy is settled
     bool puttingBack_ = false;
+    bool mergeInstead_ = false;  // the save's overwrite question was answered Merge
     Then then_ = Then::Nothing;  // what a save asked for on the way goes on with
     QString thenPath_;
     QString backupWaivedFor_;    // the loaded file the user agreed to save without a backup

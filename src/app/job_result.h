@@ -7,8 +7,9 @@
 namespace stampwright {
 
 // The file work the window shows while it runs: a read, a save, or the copy
-// of the previous text a cut-short save left being put back or removed.
-enum class TFileWork { Reading, Saving, PuttingBack, Discarding };
+// of the previous text a cut-short save left being put back or removed, or
+// the file read again to take the user's date changes.
+enum class TFileWork { Reading, Saving, PuttingBack, Discarding, Merging };
 
 // What a job is doing, for its progress: reaching a server, logging in
 // there (no bytes), bytes read of total (0: not known yet), rows made

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "news/interrupted_save.h"
+#include "app/news_session_read.h"
 #include "app/progress_throttle.h"
 #include "app/server_copy.h"
 
@@ -49,21 +50,6 @@ TNewsDocument::LoadedFile ReadFile(const QString& path, const RegionalSettings& 
     return TNewsDocument::Read(path, settings, currentYear, progress);
 }
 }  // namespace
-
-struct TNewsSession::LoadResult {
-    std::optional<TNewsDocument::LoadedFile> file;
-    // The window takes it; a result nobody takes, because the load was
-    // stopped or the window went, takes it along, on the worker's thread.
-    std::optional<TServerCopy> server;
-    std::optional<TimeZoneError> zoneProblem;
-    bool interruptedSave = false;
-    LoadResult() = default;
-    LoadResult(const LoadResult&) = delete;
-    LoadResult& operator=(const LoadResult&) = delete;
-    ~LoadResult() {
-        if (server) RemoveServerCopy(*server);
-    }
-};
 
 struct TNewsSession::SaveResult {
     std::optional<SaveReport> report;  // none: declined or stopped
@@ -120,6 +106,81 @@ void TNewsSession::Finish(TFileWork work, const TJobResult& result) { emit jobFi
 void TNewsSession::Clear() {
     RequireIdle();
     ReplaceRows([this] { document_.Clear(); });
+    savedStamps_.clear();
+}
+
+
+std::shared_ptr<TNewsSession::LoadResult> TNewsSession::ReadInBackground(ReadRequest& request) {
+    const QString& path = request.path;
+    const auto& report = request.report;
+    const TProgressThrottle& tell = request.tell;
+    // The list stays until the new one has been read, in case that fails,
+    // but its bytes need not stay in memory meanwhile.
+    if (!request.old.empty()) {
+        const std::string folder = PagingFolder();
+        for (const std::shared_ptr<RowBytes>& bytes : request.old) bytes->LeaveMemory(folder, request.cancel.get());
+        request.old.clear();  // they go with the list
+    }
+    auto result = std::make_shared<LoadResult>();
+    // The last report held back is told when the work ends, however it ends.
+    struct FlushAtEnd {
+        const TProgressThrottle& tell;
+        ~FlushAtEnd() { tell.Flush(); }
+    } flush{tell};
+    TimeZone zone;
+    if (request.zone) {
+        zone = *request.zone;
+    } else {
+        try {
+            zone = TimeZone::FromSetting(request.zoneSetting);
+        } catch (const TimeZoneError& e) {
+            result->zoneProblem = e;
+        }
+    }
+    report(0, 0);
+    TNewsDocument::LoadProgress progress;
+    progress.bytes = report;
+    progress.rows = [&](std::size_t rows) { report(rows, 0); };
+    if (IsServerPath(path)) {
+        remote::Work work = ServerWork(request.cancel.get(), tell, TJobStage::Reading);
+        std::optional<NewsLines> fetched;
+        try {
+            result->server = FetchServerCopy(path, request.server, work, &fetched);
+        } catch (const remote::RemoteError& e) {
+            if (e.kind() == remote::RemoteError::Kind::Stopped) return result;  // nothing to tell
+            throw;
+        }
+        tell.Flush();
+        const QString local = QString::fromStdString(result->server->local);
+        // The bytes came into memory as they were written: no second pass over the copy.
+        result->file = fetched ? TNewsDocument::Read(std::move(*fetched), local, request.settings,
+                                                     request.currentYear, progress.rows)
+                               : request.read(local, request.settings, request.currentYear, progress);
+        result->file->path = path;  // the list belongs to the server's file
+        result->interruptedSave = result->server->state.leftCopy;
+    } else {
+        result->file = request.read(path, request.settings, request.currentYear, progress);
+        result->interruptedSave = HasInterruptedSave(path);
+    }
+    result->file->items.SetZone(zone);
+    return result;
+}
+
+TNewsSession::ReadRequest TNewsSession::RequestFor(const QString& path, std::uint64_t serial) {
+    // Progress told, never thrown: a transfer's passes through a library's code.
+    const TProgressThrottle tell(
+        [this, serial, post = background_.MakePoster()](TJobStage stage, std::uint64_t done, std::uint64_t size) {
+            // Runs here only while this session and its read last.
+            post([this, serial, stage, done, size] {
+                if ((Loading() || Merging()) && serial == serial_) emit jobProgress(stage, done, size);
+            });
+        });
+    // A read's progress also ends the read once it was stopped.
+    auto report = [tell, cancel = cancel_](std::size_t done, std::size_t size) {
+        if (*cancel) throw ReadStopped{};
+        tell(size ? TJobStage::Reading : TJobStage::MakingRows, done, size);
+    };
+    return ReadRequest{path, {}, 0, {}, std::nullopt, reader_, server_, cancel_, Items().Buffers(), report, tell};
 }
 
 bool TNewsSession::StartLoad(const QString& path, const RegionalSettings& settings, int currentYear,
@@ -129,72 +190,14 @@ bool TNewsSession::StartLoad(const QString& path, const RegionalSettings& settin
     work_ = Work::Loading;
     const std::uint64_t serial = ++serial_;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    // Progress told, never thrown: a transfer's passes through a library's code.
-    const TProgressThrottle tell(
-        [this, serial, post = background_.MakePoster()](TJobStage stage, std::uint64_t done, std::uint64_t size) {
-            // Runs here only while this session and its load last.
-            post([this, serial, stage, done, size] {
-                if (Loading() && serial == serial_) emit jobProgress(stage, done, size);
-            });
-        });
-    // A read's progress also ends the read once it was stopped.
-    auto report = [tell, cancel = cancel_](std::size_t done, std::size_t size) {
-        if (*cancel) throw ReadStopped{};
-        tell(size ? TJobStage::Reading : TJobStage::MakingRows, done, size);
-    };
-    background_.Run(
-        [report, tell, path, settings, currentYear, zoneSetting, read = reader_, server = server_, cancel = cancel_,
-         old = Items().Buffers()]() mutable {
-            // The list stays until the new one has been read, in case that fails,
-            // but its bytes need not stay in memory meanwhile.
-            if (!old.empty()) {
-                const std::string folder = PagingFolder();
-                for (const std::shared_ptr<RowBytes>& bytes : old) bytes->LeaveMemory(folder, cancel.get());
-                old.clear();  // they go with the list
-            }
-            auto result = std::make_shared<LoadResult>();
-            // The last report held back is told when the work ends, however it ends.
-            struct FlushAtEnd {
-                const TProgressThrottle& tell;
-                ~FlushAtEnd() { tell.Flush(); }
-            } flush{tell};
-            TimeZone zone;
-            try {
-                zone = TimeZone::FromSetting(zoneSetting);
-            } catch (const TimeZoneError& e) {
-                result->zoneProblem = e;
-            }
-            report(0, 0);
-            TNewsDocument::LoadProgress progress;
-            progress.bytes = report;
-            progress.rows = [&](std::size_t rows) { report(rows, 0); };
-            if (IsServerPath(path)) {
-                remote::Work work = ServerWork(cancel.get(), tell, TJobStage::Reading);
-                std::optional<NewsLines> fetched;
-                try {
-                    result->server = FetchServerCopy(path, server, work, &fetched);
-                } catch (const remote::RemoteError& e) {
-                    if (e.kind() == remote::RemoteError::Kind::Stopped) return result;  // nothing to tell
-                    throw;
-                }
-                tell.Flush();
-                const QString local = QString::fromStdString(result->server->local);
-                // The bytes came into memory as they were written: no second pass over the copy.
-                result->file = fetched ? TNewsDocument::Read(std::move(*fetched), local, settings, currentYear,
-                                                             progress.rows)
-                                       : read(local, settings, currentYear, progress);
-                result->file->path = path;  // the list belongs to the server's file
-                result->interruptedSave = result->server->state.leftCopy;
-            } else {
-                result->file = read(path, settings, currentYear, progress);
-                result->interruptedSave = HasInterruptedSave(path);
-            }
-            result->file->items.SetZone(zone);
-            return result;
-        },
-        [this, serial](std::shared_ptr<LoadResult> result, std::exception_ptr error) {
-            FinishLoad(serial, result, error);
-        });
+    ReadRequest request = RequestFor(path, serial);
+    request.settings = settings;
+    request.currentYear = currentYear;
+    request.zoneSetting = zoneSetting;
+    background_.Run([request = std::move(request)]() mutable { return ReadInBackground(request); },
+                    [this, serial](std::shared_ptr<LoadResult> result, std::exception_ptr error) {
+                        FinishLoad(serial, result, error);
+                    });
     return true;
 }
 
@@ -224,6 +227,7 @@ void TNewsSession::FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadRe
         document_.Adopt(std::move(*result->file));
         result->file.reset();
     });
+    savedStamps_.clear();
     if (!old.empty())
         background_.Run([old = std::move(old)]() mutable { old.clear(); return true; }, [](bool, std::exception_ptr) {});
     emit pathChanged(document_.Path());
@@ -340,6 +344,7 @@ void TNewsSession::FinishSave(std::uint64_t serial, const QString& path, const s
     if (result->server) KeepServerCopy(result->server);
     const QString before = document_.Path();
     document_.Saved(path, report->written);
+    savedStamps_ = SavedStampsOf(Items());
     lastSave_ = report;
     MarkClean();
     if (document_.Path() != before) emit pathChanged(document_.Path());

@@ -13,6 +13,7 @@
 
 #include "news/news_document.h"
 #include "news/row_search.h"
+#include "news/stamp_merge.h"
 #include "time/time_zone.h"
 #include "app/background.h"
 #include "app/edit_history.h"
@@ -66,6 +67,22 @@ public:
     // says so (Stopped). Its thread ends on its own, and what it read is dropped.
     void CancelLoad();
     bool Loading() const { return work_ == Work::Loading; }
+
+    // The user's date changes since the file was last read or saved here.
+    std::vector<StampChange> MyChanges() const { return NetStampChanges(Items(), savedStamps_); }
+    // Decides the changes that do not carry over by themselves: a choice for
+    // each, or none to leave the list as it is.
+    using ResolveConflicts = std::function<std::optional<std::vector<MergeChoice>>(const std::vector<MergeConflict>&)>;
+    // Reads the list's file again (a server's: fetched as a load does) on a
+    // thread of its own and gives it the user's date changes (see PlanMerge).
+    // resolve is asked here once it has been read, when any change conflicts.
+    // The merged rows then replace the list, unsaved, with one step in the
+    // history that takes them back to the file as read. A file read only in
+    // part fails, naming its line; Cancel in resolve is Declined; CancelMerge,
+    // Stopped; either way the list stays. False when it did not start.
+    bool StartMerge(ResolveConflicts resolve);
+    void CancelMerge();
+    bool Merging() const { return work_ == Work::Merging; }
     // Reading or writing the rows' file: nothing may change the rows meanwhile.
     bool Busy() const { return work_ != Work::None; }
 
@@ -174,14 +191,22 @@ signals:
 public:
     struct LoadResult;
     struct SaveResult;
+    struct ReadRequest;
+    struct MergeResult;
 
 private:
-    enum class Work { None, Loading, Saving, Settling };
+    enum class Work { None, Loading, Saving, Settling, Merging };
     // Throws std::logic_error (asserts in a debug build) while a job reads
     // the rows, or when called from another thread than this object's.
     void RequireIdle() const;
     void Finish(TFileWork work, const TJobResult& result);
     void FinishLoad(std::uint64_t serial, const std::shared_ptr<LoadResult>& result, std::exception_ptr error);
+    // The file's reading, as loads and merges do it, on the worker's thread.
+    static std::shared_ptr<LoadResult> ReadInBackground(ReadRequest& request);
+    // What a read of path needs, with its progress told as the job serial's.
+    ReadRequest RequestFor(const QString& path, std::uint64_t serial);
+    void FinishMerge(std::uint64_t serial, const std::shared_ptr<MergeResult>& result, std::exception_ptr error,
+                     const ResolveConflicts& resolve);
     void FinishSave(std::uint64_t serial, const QString& path, const std::shared_ptr<SaveResult>& result,
                     std::exception_ptr error);
     // Ends the running work; what its thread reports afterwards is dropped.
@@ -206,6 +231,8 @@ private:
     bool interruptedSave_ = false;
     bool settlingPutBack_ = false;
     std::optional<SaveReport> lastSave_;
+    // The stamps the last save wrote where they differ from the rows' own.
+    SavedStamps savedStamps_;
     std::uint64_t serial_ = 0;
     // A save reads the rows: it ends before they go.
     std::shared_ptr<std::promise<void>> saveEnded_;

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include "news/stamp_merge.h"
 
 #include "remote/secret.h"
 
@@ -12,6 +15,7 @@ namespace stampwright {
 enum class TUnsavedAnswer { Save, Discard, Cancel };
 enum class TLeftCopyAnswer { PutBack, Discard, Later };
 enum class THostKeyAnswer { ConnectOnce, Remember, Cancel };
+enum class TOverwriteAnswer { Overwrite, Merge, Cancel };
 
 // What the file commands and the connections to servers ask the user, and
 // tell them, named by the question and the file it is about, never by a
@@ -39,6 +43,18 @@ public:
     virtual TUnsavedAnswer AskSaveChanges(const QString& fileName) = 0;
     // path changed (or, removed, went) since it was read or saved here: write anyway?
     virtual bool AskOverwrite(const QString& path, bool removed) = 0;
+    // As AskOverwrite, also offering, for a file still there, to carry the
+    // unsaved date changes over to it as it is now.
+    virtual TOverwriteAnswer AskOverwriteOrMerge(const QString& path, bool removed) {
+        return AskOverwrite(path, removed) ? TOverwriteAnswer::Overwrite : TOverwriteAnswer::Cancel;
+    }
+    // The date changes that could not be carried over to path without a
+    // guess: a choice for each, or nothing to cancel the merge. Where no one
+    // can be asked, the merge is cancelled and the list stays as it was.
+    virtual std::optional<std::vector<MergeChoice>> AskMergeConflicts(const QString& /*path*/,
+                                                                      const std::vector<MergeConflict>& /*conflicts*/) {
+        return std::nullopt;
+    }
     // The previous version of path cannot be kept as backupPath (reason says why): save anyway?
     virtual bool AskSaveWithoutBackup(const QString& path, const QString& backupPath, const QString& reason) = 0;
     // A save of path was cut short while it wrote into the file and left its

@@ -14,6 +14,10 @@ class ScriptedQuestions : public TUserQuestions {
 public:
     std::deque<QString> files;           // chosen in the open and save dialogs
     std::deque<bool> overwrites;         // a missing answer is no
+    std::deque<TOverwriteAnswer> overwriteOrMerge;  // first, when there is one; else overwrites
+    // Merge conflicts: a missing answer is Cancel; each list asked is kept.
+    std::deque<std::optional<std::vector<MergeChoice>>> conflictAnswers;
+    std::vector<std::vector<MergeConflict>> conflictsAsked;
     std::deque<TUnsavedAnswer> unsaved;  // a missing answer is Cancel
     std::function<void()> whileAsked;    // runs inside every question, before its answer
     QStringList asked;                   // which questions came, in order
@@ -39,6 +43,17 @@ public:
     bool AskOverwrite(const QString&, bool) override {
         Asked("overwrite");
         return Take(overwrites, false);
+    }
+    TOverwriteAnswer AskOverwriteOrMerge(const QString& path, bool removed) override {
+        if (overwriteOrMerge.empty()) return TUserQuestions::AskOverwriteOrMerge(path, removed);
+        Asked("overwrite");
+        return Take(overwriteOrMerge, TOverwriteAnswer::Cancel);
+    }
+    std::optional<std::vector<MergeChoice>> AskMergeConflicts(const QString&,
+                                                              const std::vector<MergeConflict>& conflicts) override {
+        conflictsAsked.push_back(conflicts);
+        Asked("conflicts");
+        return Take(conflictAnswers, std::optional<std::vector<MergeChoice>>());
     }
     bool AskSaveWithoutBackup(const QString&, const QString&, const QString&) override { return Asked("no backup"), false; }
     TLeftCopyAnswer AskInterruptedSave(const QString&, const QString&) override {
