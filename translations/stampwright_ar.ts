@@ -930,6 +930,22 @@ For example: %1</source>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>جارٍ قراءة %1: %2 من %3 MiB</translation>
     </message>
+    <message>
+        <source>Your date changes were merged into the file as it is now. Check them and save.</source>
+        <translation>دُمجت تغييرات التاريخ التي أجريتها في الملف كما هو الآن. راجعها ثم احفظ.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 could not be read.</source>
+        <translation>تعذّرت قراءة السطر %1 من %2.</translation>
+    </message>
+    <message>
+        <source>Your changes were not merged: the lines from there on would be lost. Correct that line and merge again.</source>
+        <translation>لم تُدمج تغييراتك: كانت الأسطر من ذلك السطر فصاعدًا ستُفقد. صحّح ذلك السطر ثم ادمج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Merge my changes</source>
+        <translation>دمج تغييراتي</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

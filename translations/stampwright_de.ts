@@ -902,6 +902,22 @@ Zum Beispiel: %1</translation>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>%1 wird gelesen: %2 von %3 MiB</translation>
     </message>
+    <message>
+        <source>Your date changes were merged into the file as it is now. Check them and save.</source>
+        <translation>Ihre Datumsänderungen wurden in die Datei übernommen, wie sie jetzt ist. Prüfen Sie sie und speichern Sie.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 could not be read.</source>
+        <translation>Zeile %1 von %2 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Your changes were not merged: the lines from there on would be lost. Correct that line and merge again.</source>
+        <translation>Ihre Änderungen wurden nicht übernommen: Die Zeilen ab dort gingen sonst verloren. Korrigieren Sie diese Zeile und führen Sie sie erneut zusammen.</translation>
+    </message>
+    <message>
+        <source>Merge my changes</source>
+        <translation>Meine Änderungen übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -902,6 +902,22 @@ Por ejemplo: %1</translation>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Leyendo %1: %2 de %3 MiB</translation>
     </message>
+    <message>
+        <source>Your date changes were merged into the file as it is now. Check them and save.</source>
+        <translation>Sus cambios de fecha se han combinado con el archivo tal como está ahora. Revíselos y guarde.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 could not be read.</source>
+        <translation>No se pudo leer la línea %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Your changes were not merged: the lines from there on would be lost. Correct that line and merge again.</source>
+        <translation>Sus cambios no se combinaron: se perderían las líneas a partir de esa. Corrija esa línea y vuelva a combinar.</translation>
+    </message>
+    <message>
+        <source>Merge my changes</source>
+        <translation>Combinar mis cambios</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -902,6 +902,22 @@ Par exemple&#xa0;: %1</translation>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Lecture de %1 : %2 sur %3 Mio</translation>
     </message>
+    <message>
+        <source>Your date changes were merged into the file as it is now. Check them and save.</source>
+        <translation>Vos modifications de date ont été reportées dans le fichier tel qu’il est maintenant. Vérifiez-les et enregistrez.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 could not be read.</source>
+        <translation>La ligne %1 de %2 n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Your changes were not merged: the lines from there on would be lost. Correct that line and merge again.</source>
+        <translation>Vos modifications n’ont pas été reportées&#xa0;: les lignes à partir de celle-ci seraient perdues. Corrigez cette ligne et fusionnez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Merge my changes</source>
+        <translation>Reporter mes modifications</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

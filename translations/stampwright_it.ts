@@ -902,6 +902,22 @@ Ad esempio: %1</translation>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Lettura di %1: %2 di %3 MiB</translation>
     </message>
+    <message>
+        <source>Your date changes were merged into the file as it is now. Check them and save.</source>
+        <translation>Le modifiche delle date sono state unite al file così com’è ora. Controllale e salva.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 could not be read.</source>
+        <translation>Impossibile leggere la riga %1 di %2.</translation>
+    </message>
+    <message>
+        <source>Your changes were not merged: the lines from there on would be lost. Correct that line and merge again.</source>
+        <translation>Le modifiche non sono state unite: le righe da lì in poi andrebbero perse. Correggi quella riga e unisci di nuovo.</translation>
+    </message>
+    <message>
+        <source>Merge my changes</source>
+        <translation>Unisci le mie modifiche</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -895,6 +895,22 @@ For example: %1</source>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>%1 を読み込んでいます: %3 MiB 中 %2 MiB</translation>
     </message>
+    <message>
+        <source>Your date changes were merged into the file as it is now. Check them and save.</source>
+        <translation>日付の変更を現在のファイルに反映しました。確認してから保存してください。</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 could not be read.</source>
+        <translation>%2 の %1 行目を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Your changes were not merged: the lines from there on would be lost. Correct that line and merge again.</source>
+        <translation>変更は反映されていません。その行以降が失われるためです。その行を修正してから、もう一度反映してください。</translation>
+    </message>
+    <message>
+        <source>Merge my changes</source>
+        <translation>変更を反映</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

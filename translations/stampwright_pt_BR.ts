@@ -902,6 +902,22 @@ Por exemplo: %1</translation>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Lendo %1: %2 de %3 MiB</translation>
     </message>
+    <message>
+        <source>Your date changes were merged into the file as it is now. Check them and save.</source>
+        <translation>Suas alterações de data foram mescladas ao arquivo como ele está agora. Confira-as e salve.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 could not be read.</source>
+        <translation>Não foi possível ler a linha %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Your changes were not merged: the lines from there on would be lost. Correct that line and merge again.</source>
+        <translation>Suas alterações não foram mescladas: as linhas a partir dali seriam perdidas. Corrija essa linha e mescle novamente.</translation>
+    </message>
+    <message>
+        <source>Merge my changes</source>
+        <translation>Mesclar minhas alterações</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -909,6 +909,22 @@ For example: %1</source>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Чтение %1: %2 из %3 МиБ</translation>
     </message>
+    <message>
+        <source>Your date changes were merged into the file as it is now. Check them and save.</source>
+        <translation>Ваши изменения дат перенесены в файл в его нынешнем виде. Проверьте их и сохраните.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 could not be read.</source>
+        <translation>Не удалось прочитать строку %1 файла %2.</translation>
+    </message>
+    <message>
+        <source>Your changes were not merged: the lines from there on would be lost. Correct that line and merge again.</source>
+        <translation>Изменения не перенесены: строки начиная с этой были бы потеряны. Исправьте эту строку и повторите слияние.</translation>
+    </message>
+    <message>
+        <source>Merge my changes</source>
+        <translation>Перенести мои изменения</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

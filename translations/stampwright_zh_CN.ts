@@ -895,6 +895,22 @@ For example: %1</source>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>正在读取 %1：%2 / %3 MiB</translation>
     </message>
+    <message>
+        <source>Your date changes were merged into the file as it is now. Check them and save.</source>
+        <translation>您的日期更改已合并到文件的当前内容中。请检查后保存。</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 could not be read.</source>
+        <translation>无法读取 %2 的第 %1 行。</translation>
+    </message>
+    <message>
+        <source>Your changes were not merged: the lines from there on would be lost. Correct that line and merge again.</source>
+        <translation>您的更改未合并：否则从该行起的内容将会丢失。请更正该行后再次合并。</translation>
+    </message>
+    <message>
+        <source>Merge my changes</source>
+        <translation>合并我的更改</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
