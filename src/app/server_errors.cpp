@@ -33,6 +33,7 @@ QString Place(const QString& path) {
 QString Headline(TFileWork work, const QString& place) {
     switch (work) {
     case TFileWork::Reading:
+    case TFileWork::Merging:  // a merge opens the file as it is now
         return QCoreApplication::translate("stampwright::ServerErrors", "Could not open %1").arg(place);
     case TFileWork::Saving:
         return QCoreApplication::translate("stampwright::ServerErrors", "Could not save %1").arg(place);
