@@ -82,8 +82,9 @@ public:
         if (again) Fail(1);
         return remote::Secret(FtpsTestServer::kPassword);
     }
-    bool AskTrustCertificate(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
-        return true;
+    TCertificateAnswer AskTrustCertificate(QWidget*, const QString&, const QString&, const QString&,
+                                           const QString&) override {
+        return TCertificateAnswer::TrustOnce;
     }
 };
 

@@ -1078,20 +1078,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
         <translation>تعذّر التحقق من شهادة %1: %2</translation>
     </message>
     <message>
-        <source>Its SHA-256 fingerprint is:
-%1
-
-Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
-        <translation>بصمة SHA-256 الخاصة بها هي:
-%1
-
-لا تثق بهذه الشهادة لهذا الخادم من الآن فصاعدًا إلا إذا كانت هذه بصمة شهادة خادمك نفسه.</translation>
-    </message>
-    <message>
-        <source>&amp;Trust This Certificate</source>
-        <translation>الوثوق بهذه الشهادة (&amp;T)</translation>
-    </message>
-    <message>
         <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
         <translation>يستخدم %1 بروتوكول FTP العادي: تنتقل كلمة مرورك والملف دون تشفير، ويمكن لأي أحد على الطريق قراءتهما أو تغيير الملف.</translation>
     </message>
@@ -1130,6 +1116,24 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <translation>تثق الآن بشهادة أخرى لهذا الخادم، بصمتها:
 %1
 الثقة بهذه الشهادة تستبدلها. تتغيّر شهادة الخادم عند تجديدها، ولكن أيضًا عندما يعترض أحدٌ الاتصال.</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate only if this is the fingerprint of your server&apos;s own certificate: once, until this window closes, or remembered for this server from now on.</source>
+        <translation>بصمة SHA-256 الخاصة بها هي:
+%1
+
+لا تثق بهذه الشهادة إلا إذا كانت هذه بصمة شهادة خادمك نفسه: مرة واحدة حتى تُغلق هذه النافذة، أو مع حفظها لهذا الخادم من الآن فصاعدًا.</translation>
+    </message>
+    <message>
+        <source>Trust &amp;Once</source>
+        <translation>الوثوق مرة واحدة (&amp;O)</translation>
+    </message>
+    <message>
+        <source>Trust and &amp;Remember</source>
+        <translation>الوثوق وحفظ الشهادة (&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -1050,20 +1050,6 @@ Nur verbinden, wenn dies der Fingerabdruck ist, den der Administrator oder der H
         <translation>Das Zertifikat von %1 konnte nicht überprüft werden: %2</translation>
     </message>
     <message>
-        <source>Its SHA-256 fingerprint is:
-%1
-
-Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
-        <translation>Sein SHA-256-Fingerabdruck lautet:
-%1
-
-Diesem Zertifikat für diesen Server künftig nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Zertifikats des Servers ist.</translation>
-    </message>
-    <message>
-        <source>&amp;Trust This Certificate</source>
-        <translation>Diesem Zertifikat &amp;vertrauen</translation>
-    </message>
-    <message>
         <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
         <translation>%1 verwendet einfaches FTP: Das Passwort und die Datei werden unverschlüsselt übertragen, und jeder auf dem Weg kann sie lesen oder die Datei ändern.</translation>
     </message>
@@ -1102,6 +1088,24 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <translation>Einem anderen Zertifikat dieses Servers wird jetzt vertraut, mit dem Fingerabdruck:
 %1
 Wenn Sie diesem vertrauen, ersetzt es jenes. Das Zertifikat eines Servers ändert sich, wenn es erneuert wird, aber auch, wenn jemand die Verbindung abfängt.</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate only if this is the fingerprint of your server&apos;s own certificate: once, until this window closes, or remembered for this server from now on.</source>
+        <translation>Sein SHA-256-Fingerabdruck lautet:
+%1
+
+Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Zertifikats Ihres Servers ist: einmal, bis dieses Fenster geschlossen wird, oder für diesen Server künftig gemerkt.</translation>
+    </message>
+    <message>
+        <source>Trust &amp;Once</source>
+        <translation>&amp;Einmal vertrauen</translation>
+    </message>
+    <message>
+        <source>Trust and &amp;Remember</source>
+        <translation>Vertrauen und &amp;merken</translation>
     </message>
 </context>
 <context>

@@ -1050,20 +1050,6 @@ Conéctese solo si es la huella que indica para él el administrador o la empres
         <translation>No se pudo verificar el certificado de %1: %2</translation>
     </message>
     <message>
-        <source>Its SHA-256 fingerprint is:
-%1
-
-Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
-        <translation>Su huella digital SHA-256 es:
-%1
-
-Confíe a partir de ahora en este certificado para este servidor solo si es la huella del propio certificado de su servidor.</translation>
-    </message>
-    <message>
-        <source>&amp;Trust This Certificate</source>
-        <translation>Con&amp;fiar en este certificado</translation>
-    </message>
-    <message>
         <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
         <translation>%1 usa FTP simple: su contraseña y el archivo viajan sin cifrar, y cualquiera en el camino puede leerlos o cambiar el archivo.</translation>
     </message>
@@ -1102,6 +1088,24 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <translation>Ahora se confía en otro certificado de este servidor, con la huella:
 %1
 Confiar en este lo reemplaza. El certificado de un servidor cambia cuando se renueva, pero también cuando alguien intercepta la conexión.</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate only if this is the fingerprint of your server&apos;s own certificate: once, until this window closes, or remembered for this server from now on.</source>
+        <translation>Su huella digital SHA-256 es:
+%1
+
+Confíe en este certificado solo si es la huella del propio certificado de su servidor: una vez, hasta que se cierre esta ventana, o recordándolo para este servidor a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>Trust &amp;Once</source>
+        <translation>Confiar &amp;una vez</translation>
+    </message>
+    <message>
+        <source>Trust and &amp;Remember</source>
+        <translation>Confiar y &amp;recordar</translation>
     </message>
 </context>
 <context>

@@ -1050,20 +1050,6 @@ Ne vous connectez que si c&apos;est l&apos;empreinte que l&apos;administrateur o
         <translation>Le certificat de %1 n&apos;a pas pu être vérifié&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Its SHA-256 fingerprint is:
-%1
-
-Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
-        <translation>Son empreinte SHA-256 est&#xa0;:
-%1
-
-Ne faites désormais confiance à ce certificat pour ce serveur que si c&apos;est l&apos;empreinte du propre certificat de votre serveur.</translation>
-    </message>
-    <message>
-        <source>&amp;Trust This Certificate</source>
-        <translation>&amp;Faire confiance à ce certificat</translation>
-    </message>
-    <message>
         <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
         <translation>%1 utilise du FTP simple&#xa0;: votre mot de passe et le fichier circulent sans chiffrement, et n&apos;importe qui sur le trajet peut les lire ou modifier le fichier.</translation>
     </message>
@@ -1102,6 +1088,24 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <translation>Un autre certificat de ce serveur est approuvé actuellement, avec l’empreinte :
 %1
 Approuver celui-ci le remplace. Le certificat d’un serveur change quand il est renouvelé, mais aussi quand quelqu’un intercepte la connexion.</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate only if this is the fingerprint of your server&apos;s own certificate: once, until this window closes, or remembered for this server from now on.</source>
+        <translation>Son empreinte SHA-256 est&#xa0;:
+%1
+
+Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propre certificat de votre serveur&#xa0;: une fois, jusqu&apos;à la fermeture de cette fenêtre, ou en le mémorisant désormais pour ce serveur.</translation>
+    </message>
+    <message>
+        <source>Trust &amp;Once</source>
+        <translation>Faire confiance une &amp;fois</translation>
+    </message>
+    <message>
+        <source>Trust and &amp;Remember</source>
+        <translation>Faire confiance et &amp;mémoriser</translation>
     </message>
 </context>
 <context>

@@ -1050,20 +1050,6 @@ Connettersi solo se è l&apos;impronta indicata per esso dall&apos;amministrator
         <translation>Impossibile verificare il certificato di %1: %2</translation>
     </message>
     <message>
-        <source>Its SHA-256 fingerprint is:
-%1
-
-Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
-        <translation>La sua impronta digitale SHA-256 è:
-%1
-
-Da ora in poi fidarsi di questo certificato per questo server solo se è l&apos;impronta del certificato del server stesso.</translation>
-    </message>
-    <message>
-        <source>&amp;Trust This Certificate</source>
-        <translation>&amp;Fidati di questo certificato</translation>
-    </message>
-    <message>
         <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
         <translation>%1 usa FTP semplice: la password e il file viaggiano senza cifratura e chiunque lungo il percorso può leggerli o modificare il file.</translation>
     </message>
@@ -1102,6 +1088,24 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <translation>Ora è considerato attendibile un altro certificato di questo server, con l’impronta:
 %1
 Fidarsi di questo lo sostituisce. Il certificato di un server cambia quando viene rinnovato, ma anche quando qualcuno intercetta la connessione.</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate only if this is the fingerprint of your server&apos;s own certificate: once, until this window closes, or remembered for this server from now on.</source>
+        <translation>La sua impronta digitale SHA-256 è:
+%1
+
+Fidarsi di questo certificato solo se è l&apos;impronta del certificato del server stesso: una volta, finché questa finestra resta aperta, o ricordandolo per questo server da ora in poi.</translation>
+    </message>
+    <message>
+        <source>Trust &amp;Once</source>
+        <translation>Fidati una &amp;volta</translation>
+    </message>
+    <message>
+        <source>Trust and &amp;Remember</source>
+        <translation>Fidati e &amp;ricorda</translation>
     </message>
 </context>
 <context>

@@ -1043,20 +1043,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
         <translation>%1 の証明書を検証できませんでした: %2</translation>
     </message>
     <message>
-        <source>Its SHA-256 fingerprint is:
-%1
-
-Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
-        <translation>この証明書の SHA-256 フィンガープリント:
-%1
-
-これがサーバー自身の証明書のフィンガープリントである場合にのみ、今後このサーバーでこの証明書を信頼してください。</translation>
-    </message>
-    <message>
-        <source>&amp;Trust This Certificate</source>
-        <translation>この証明書を信頼(&amp;T)</translation>
-    </message>
-    <message>
         <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
         <translation>%1 は暗号化されていない FTP を使っています: パスワードとファイルは暗号化されずに送られるため、経路上の誰でもそれらを読んだり、ファイルを変更したりできます。</translation>
     </message>
@@ -1095,6 +1081,24 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <translation>このサーバーの別の証明書が現在信頼されています。フィンガープリント:
 %1
 この証明書を信頼すると、それが置き換えられます。サーバーの証明書は更新されたときに変わりますが、誰かが接続を傍受しているときにも変わります。</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate only if this is the fingerprint of your server&apos;s own certificate: once, until this window closes, or remembered for this server from now on.</source>
+        <translation>この証明書の SHA-256 フィンガープリント:
+%1
+
+これがサーバー自身の証明書のフィンガープリントである場合にのみ、この証明書を信頼してください。今回のみ (このウィンドウを閉じるまで) 信頼するか、記憶して今後もこのサーバーで信頼するかを選べます。</translation>
+    </message>
+    <message>
+        <source>Trust &amp;Once</source>
+        <translation>今回のみ信頼(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Trust and &amp;Remember</source>
+        <translation>信頼して記憶(&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -1050,20 +1050,6 @@ Conecte-se somente se esta for a impressão digital que o administrador ou a emp
         <translation>Não foi possível verificar o certificado de %1: %2</translation>
     </message>
     <message>
-        <source>Its SHA-256 fingerprint is:
-%1
-
-Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
-        <translation>A impressão digital SHA-256 dele é:
-%1
-
-Confie neste certificado para este servidor daqui em diante somente se esta for a impressão digital do próprio certificado do seu servidor.</translation>
-    </message>
-    <message>
-        <source>&amp;Trust This Certificate</source>
-        <translation>Con&amp;fiar neste certificado</translation>
-    </message>
-    <message>
         <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
         <translation>%1 usa FTP simples: sua senha e o arquivo trafegam sem criptografia, e qualquer pessoa no caminho pode lê-los ou alterar o arquivo.</translation>
     </message>
@@ -1102,6 +1088,24 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <translation>Outro certificado deste servidor é confiável agora, com a impressão digital:
 %1
 Confiar neste o substitui. O certificado de um servidor muda quando é renovado, mas também quando alguém intercepta a conexão.</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate only if this is the fingerprint of your server&apos;s own certificate: once, until this window closes, or remembered for this server from now on.</source>
+        <translation>A impressão digital SHA-256 dele é:
+%1
+
+Confie neste certificado somente se esta for a impressão digital do próprio certificado do seu servidor: uma vez, até esta janela ser fechada, ou lembrando-o para este servidor daqui em diante.</translation>
+    </message>
+    <message>
+        <source>Trust &amp;Once</source>
+        <translation>Confiar &amp;uma vez</translation>
+    </message>
+    <message>
+        <source>Trust and &amp;Remember</source>
+        <translation>Confiar e &amp;lembrar</translation>
     </message>
 </context>
 <context>

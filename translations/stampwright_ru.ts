@@ -1057,20 +1057,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
         <translation>Не удалось проверить сертификат %1: %2</translation>
     </message>
     <message>
-        <source>Its SHA-256 fingerprint is:
-%1
-
-Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
-        <translation>Его отпечаток SHA-256:
-%1
-
-Доверяйте этому сертификату для этого сервера в дальнейшем, только если это отпечаток собственного сертификата вашего сервера.</translation>
-    </message>
-    <message>
-        <source>&amp;Trust This Certificate</source>
-        <translation>&amp;Доверять этому сертификату</translation>
-    </message>
-    <message>
         <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
         <translation>%1 использует обычный FTP: ваш пароль и файл передаются без шифрования, и любой на пути может прочитать их или изменить файл.</translation>
     </message>
@@ -1109,6 +1095,24 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <translation>Сейчас доверенным считается другой сертификат этого сервера, с отпечатком:
 %1
 Доверие к этому сертификату заменит его. Сертификат сервера меняется при продлении, но и тогда, когда кто-то перехватывает соединение.</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate only if this is the fingerprint of your server&apos;s own certificate: once, until this window closes, or remembered for this server from now on.</source>
+        <translation>Его отпечаток SHA-256:
+%1
+
+Доверяйте этому сертификату, только если это отпечаток собственного сертификата вашего сервера: один раз, пока это окно открыто, или запомнив его для этого сервера на будущее.</translation>
+    </message>
+    <message>
+        <source>Trust &amp;Once</source>
+        <translation>&amp;Доверять один раз</translation>
+    </message>
+    <message>
+        <source>Trust and &amp;Remember</source>
+        <translation>Доверять и &amp;запомнить</translation>
     </message>
 </context>
 <context>

@@ -1043,20 +1043,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
         <translation>无法验证 %1 的证书：%2</translation>
     </message>
     <message>
-        <source>Its SHA-256 fingerprint is:
-%1
-
-Trust this certificate for this server from now on only if this is the fingerprint of your server&apos;s own certificate.</source>
-        <translation>其 SHA-256 指纹为：
-%1
-
-仅当这是您服务器自身证书的指纹时，才从现在起为此服务器信任此证书。</translation>
-    </message>
-    <message>
-        <source>&amp;Trust This Certificate</source>
-        <translation>信任此证书(&amp;T)</translation>
-    </message>
-    <message>
         <source>%1 uses plain FTP: your password and the file travel unencrypted, and anyone on the way can read them or change the file.</source>
         <translation>%1 使用的是普通 FTP：您的密码和文件将以未加密的方式传输，途经的任何人都能读取它们或修改文件。</translation>
     </message>
@@ -1095,6 +1081,24 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <translation>当前信任的是此服务器的另一个证书，其指纹为：
 %1
 信任此证书将替换它。服务器的证书在续期时会改变，但在有人拦截连接时也会改变。</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+%1
+
+Trust this certificate only if this is the fingerprint of your server&apos;s own certificate: once, until this window closes, or remembered for this server from now on.</source>
+        <translation>其 SHA-256 指纹为：
+%1
+
+仅当这是您服务器自身证书的指纹时，才信任此证书：仅这一次（直到关闭此窗口），或为此服务器记住并从现在起一直信任。</translation>
+    </message>
+    <message>
+        <source>Trust &amp;Once</source>
+        <translation>仅信任这一次(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Trust and &amp;Remember</source>
+        <translation>信任并记住(&amp;R)</translation>
     </message>
 </context>
 <context>

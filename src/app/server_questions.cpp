@@ -107,16 +107,30 @@ std::optional<remote::Secret> TServerQuestions::KnownSecret(const remote::Addres
 
 bool TServerQuestions::TrustCertificate(const remote::Address& address, const std::string& fingerprint,
                                         const std::string& reason) {
-    return Ask<bool>(
+    const std::string host = HostOf(address).toStdString();
+    std::string once;
+    {
+        std::lock_guard lock(known_->mutex);
+        if (const auto known = known_->trustedOnce.find(host); known != known_->trustedOnce.end()) once = known->second;
+    }
+    if (!once.empty() && once == fingerprint) return true;
+    const TCertificateAnswer answer = Ask<TCertificateAnswer>(
         [&] {
             const QString known = settings_.value(CertificateKey(address)).toString();
-            if (!known.isEmpty() && known == Text(fingerprint)) return true;
-            if (!user_->AskTrustCertificate(HostOf(address), Text(fingerprint), Text(reason), known))
-                return false;
-            settings_.setValue(CertificateKey(address), Text(fingerprint));
-            return true;
+            if (!known.isEmpty() && known == Text(fingerprint)) return TCertificateAnswer::Remember;
+            const TCertificateAnswer given = user_->AskTrustCertificate(
+                HostOf(address), Text(fingerprint), Text(reason), known.isEmpty() ? Text(once) : known);
+            if (given == TCertificateAnswer::Remember) settings_.setValue(CertificateKey(address), Text(fingerprint));
+            return given;
         },
-        false);
+        TCertificateAnswer::Cancel);
+    if (answer == TCertificateAnswer::Cancel) return false;
+    std::lock_guard lock(known_->mutex);
+    if (answer == TCertificateAnswer::TrustOnce)
+        known_->trustedOnce.insert_or_assign(host, fingerprint);
+    else
+        known_->trustedOnce.erase(host);
+    return true;
 }
 
 bool TServerQuestions::ReplaceWithoutAtomicRename(const remote::Address& address) {

@@ -20,8 +20,9 @@ class TUserQuestions;
 // Answers a connection's questions by asking the user on the window's thread,
 // while the connection's thread waits. Passwords and passphrases are kept in
 // memory only, so that a save does not ask again what the open asked, and are
-// wiped when the last copy of this goes (with the window); trusted
-// certificates are remembered in the settings by their fingerprint. A
+// wiped when the last copy of this goes (with the window); certificates
+// trusted and remembered are kept in the settings by their fingerprint, those
+// trusted once in memory as the passwords are. A
 // question of a piece of work that stopped is not asked, and goes away if
 // it is being asked: the answer is then no.
 class TServerQuestions : public remote::Questions {
@@ -55,6 +56,7 @@ private:
         std::mutex mutex;
         std::map<std::string, remote::Secret> secrets;  // by address and prompt
         std::set<std::string> twoStepsAllowed;       // addresses
+        std::map<std::string, std::string> trustedOnce;  // fingerprints by host and port
     };
     Post post_;
     std::shared_ptr<TUserQuestions> user_;

@@ -16,6 +16,8 @@ enum class TUnsavedAnswer { Save, Discard, Cancel };
 enum class TLeftCopyAnswer { PutBack, Discard, Later };
 enum class THostKeyAnswer { ConnectOnce, Remember, Cancel };
 enum class TOverwriteAnswer { Overwrite, Merge, Cancel };
+// TrustOnce: for as long as the window is open, never written anywhere.
+enum class TCertificateAnswer { TrustOnce, Remember, Cancel };
 
 // What the file commands and the connections to servers ask the user, and
 // tell them, named by the question and the file it is about, never by a
@@ -68,8 +70,8 @@ public:
     // A password or passphrase, typed unseen; again: the last one was refused.
     virtual std::optional<remote::Secret> AskSecret(const QString& address, const QString& prompt, bool again) = 0;
     // The certificate failed verification (reason): trust it by its
-    // fingerprint? trusted: the fingerprint trusted so far, or empty.
-    virtual bool AskTrustCertificate(const QString& host, const QString& fingerprint, const QString& reason,
+    // fingerprint, once or remembered? trusted: the fingerprint trusted so far, or empty.
+    virtual TCertificateAnswer AskTrustCertificate(const QString& host, const QString& fingerprint, const QString& reason,
                                      const QString& trusted) = 0;
     // The server cannot replace the file in one step: save anyway?
     virtual bool AskReplaceInTwoSteps(const QString& address) = 0;

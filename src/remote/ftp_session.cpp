@@ -174,6 +174,29 @@ void Session::Fail(int code, const std::string& doing) {
     }
 }
 
+void Session::Probe() {
+    using Kind = RemoteError::Kind;
+    Reset();
+    check_.fingerprint.clear();
+    check_.failure.clear();
+    check_.probe = true;
+    curl_easy_setopt(handle_, CURLOPT_NOBODY, 1L);
+    const int code = Perform();
+    check_.probe = false;
+    if (check_.fingerprint.empty())
+        Fail(code == CURLE_OK ? CURLE_SSL_CONNECT_ERROR : code, "Could not connect to " + address_.host);
+    StopPoint();
+    const std::string fingerprint = check_.fingerprint;
+    if (!check_.failure.empty()) {
+        const std::string reason = check_.failure;
+        if (mode_ != Mode::Normal || !work_.questions ||
+            !work_.questions->TrustCertificate(address_, fingerprint, reason))
+            throw RemoteError(Kind::CertificateRefused, "The server's certificate was not trusted: " + reason);
+    }
+    // The login takes this certificate and no other, whoever answers then.
+    check_.pinned = fingerprint;
+}
+
 void Session::Connect() {
     using Kind = RemoteError::Kind;
     const auto ask = [&](bool again) {
@@ -185,8 +208,14 @@ void Session::Connect() {
         password_ = std::move(*answer);
     };
     StopPoint();
+    const bool tls = protocol_ == Protocol::Ftps;
+    // Over TLS the certificate is settled before the password is asked for.
+    if (tls) {
+        TellStage(work_, Stage::Connecting);
+        if (!check_.pinned) Probe();
+    }
     if (!Anonymous(address_.user)) ask(false);
-    TellStage(work_, Stage::Connecting);
+    if (!tls) TellStage(work_, Stage::Connecting);
     awaitingGreeting_ = true;
     for (int refused = 0;;) {
         Reset();
@@ -205,14 +234,10 @@ void Session::Connect() {
             ask(true);
             continue;
         }
-        if (code == CURLE_PEER_FAILED_VERIFICATION && !check_.pinned && !check_.fingerprint.empty() &&
-            mode_ == Mode::Normal) {
-            const std::string reason = check_.failure.empty() ? std::string(error_) : check_.failure;
-            const std::string fingerprint = check_.fingerprint;
-            if (!work_.questions || !work_.questions->TrustCertificate(address_, fingerprint, reason))
-                throw RemoteError(Kind::CertificateRefused, "The server's certificate was not trusted: " + reason);
-            check_.pinned = fingerprint;
-            continue;
+        if (code == CURLE_PEER_FAILED_VERIFICATION && check_.pinned) {
+            broken_ = true;
+            throw RemoteError(Kind::CertificateRefused,
+                              "Could not connect to " + address_.host + ": " + check_.failure + "; nothing was sent");
         }
         Fail(code, "Could not connect to " + address_.host);
     }

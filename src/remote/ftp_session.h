@@ -33,8 +33,10 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Connects and logs in, asking for the password and about a certificate
-    // that fails verification. Throws RemoteError.
+    // Connects and logs in. Over TLS a first connection only looks at the
+    // certificate, which the user is asked about if it fails verification,
+    // before the password is asked for; the login then takes that certificate
+    // alone. Throws RemoteError.
     void Connect();
     // Sends one command and gives its reply, whatever it is. Throws
     // RemoteError when the connection fails.
@@ -57,7 +59,7 @@ public:
     // (the steps after the point of no return, removing temporary files).
     void IgnoreStop() { heedStop_ = false; }
     void HeedStop() { heedStop_ = mode_ == Mode::Normal; }
-    // The certificate trusted on this connection, for a quiet one later.
+    // The certificate of this connection (FTPS), for a quiet one later.
     const std::optional<std::string>& Pinned() const { return check_.pinned; }
     // Whether a transfer or command failed here, so that the connection may
     // be gone (curl would log in again by itself, asking nothing).
@@ -69,6 +71,9 @@ private:
     friend struct SessionCallbacks;
     void Reset();
     int Perform();
+    // The handshake alone, broken off before the login: pins the certificate
+    // verified, or trusted by the user.
+    void Probe();
     [[noreturn]] void Fail(int code, const std::string& doing);
 
     Protocol protocol_;

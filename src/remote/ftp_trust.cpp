@@ -40,6 +40,10 @@ int VerifyChain(X509_STORE_CTX* context, void* arg) {
         X509_VERIFY_PARAM_set1_host(param, check->host.c_str(), check->host.size());
     const int ok = X509_verify_cert(context);
     check->failure = ok == 1 ? "" : X509_verify_cert_error_string(X509_STORE_CTX_get_error(context));
+    if (check->probe) {
+        X509_STORE_CTX_set_error(context, X509_V_ERR_APPLICATION_VERIFICATION);
+        return 0;
+    }
     return ok;
 }
 

@@ -12,6 +12,9 @@ namespace stampwright::remote::ftp {
 struct CertificateCheck {
     std::string host;                   // the name or address the certificate must be for
     std::optional<std::string> pinned;  // the fingerprint of the one certificate taken as it is
+    // Only look: every handshake is broken off once the certificate is seen
+    // and judged, so that nothing after it (the login) is sent.
+    bool probe = false;
     // What the last handshake showed: the server's certificate, and why it
     // failed verification (empty: it did not).
     std::string fingerprint;

@@ -94,8 +94,8 @@ std::optional<remote::Secret> TDialogQuestions::AskSecret(const QString& address
     return dialogs_->AskSecret(window_, address, prompt, again);
 }
 
-bool TDialogQuestions::AskTrustCertificate(const QString& host, const QString& fingerprint, const QString& reason,
-                                           const QString& trusted) {
+TCertificateAnswer TDialogQuestions::AskTrustCertificate(const QString& host, const QString& fingerprint,
+                                                         const QString& reason, const QString& trusted) {
     return dialogs_->AskTrustCertificate(window_, host, fingerprint, reason, trusted);
 }
 

@@ -29,8 +29,8 @@ public:
     bool AskPlainFtp(const QString& address) override;
     THostKeyAnswer AskHostKey(const QString& host, const QString& keyType, const QString& fingerprint) override;
     std::optional<remote::Secret> AskSecret(const QString& address, const QString& prompt, bool again) override;
-    bool AskTrustCertificate(const QString& host, const QString& fingerprint, const QString& reason,
-                             const QString& trusted) override;
+    TCertificateAnswer AskTrustCertificate(const QString& host, const QString& fingerprint, const QString& reason,
+                                           const QString& trusted) override;
     bool AskReplaceInTwoSteps(const QString& address) override;
     bool AskSshConfirm(const QString& address, const QString& prompt) override;
     bool AskUnlessStopped(const std::atomic<bool>* stop, const std::function<void()>& ask) override;

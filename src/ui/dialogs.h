@@ -87,12 +87,12 @@ public:
                                                     bool /*again*/) {
         return std::nullopt;
     }
-    // The server's certificate failed verification: trust it by its fingerprint
-    // from now on? trusted: the fingerprint of another certificate of the
+    // The server's certificate failed verification: trust it by its fingerprint,
+    // while the window is open or from now on? trusted: the fingerprint of another certificate of the
     // server's that is trusted now, which this one would replace; empty: none.
-    virtual bool AskTrustCertificate(QWidget*, const QString& /*host*/, const QString& /*fingerprint*/,
-                                     const QString& /*reason*/, const QString& /*trusted*/) {
-        return false;
+    virtual TCertificateAnswer AskTrustCertificate(QWidget*, const QString& /*host*/, const QString& /*fingerprint*/,
+                                                   const QString& /*reason*/, const QString& /*trusted*/) {
+        return TCertificateAnswer::Cancel;
     }
     // Plain ftp:// sends the password and the file unencrypted: connect anyway?
     virtual bool AskPlainFtp(QWidget*, const QString& /*address*/) { return false; }
@@ -128,8 +128,8 @@ public:
                               const QString& fingerprint) override;
     std::optional<remote::Secret> AskSecret(QWidget* parent, const QString& address, const QString& prompt,
                                             bool again) override;
-    bool AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint, const QString& reason,
-                             const QString& trusted) override;
+    TCertificateAnswer AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
+                                           const QString& reason, const QString& trusted) override;
     bool AskPlainFtp(QWidget* parent, const QString& address) override;
     bool AskReplaceInTwoSteps(QWidget* parent, const QString& address) override;
     bool AskSshConfirm(QWidget* parent, const QString& address, const QString& prompt) override;

@@ -67,19 +67,30 @@ std::optional<remote::Secret> TQtDialogs::AskSecret(QWidget* parent, const QStri
     return dialog.Ask();
 }
 
-bool TQtDialogs::AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
-                                     const QString& reason, const QString& trusted) {
+TCertificateAnswer TQtDialogs::AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
+                                                   const QString& reason, const QString& trusted) {
     QString informative =
-        tr("Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate for this server from now on only if "
-           "this is the fingerprint of your server's own certificate.")
+        tr("Its SHA-256 fingerprint is:\n%1\n\nTrust this certificate only if this is the fingerprint of your "
+           "server's own certificate: once, until this window closes, or remembered for this server from now on.")
             .arg(Isolated(fingerprint));
     // A certificate also changes when someone is in between: never replace one unsaid.
     if (!trusted.isEmpty())
         informative += QStringLiteral("\n\n") +
                        tr("Another certificate of this server is trusted now, with the fingerprint:\n%1\nTrusting this one replaces it. A server's certificate changes when it is renewed, but also when someone intercepts the connection.")
                            .arg(Isolated(trusted));
-    return Confirm(parent, tr("The certificate of %1 could not be verified: %2").arg(Isolated(host), reason),
-                   informative, tr("&Trust This Certificate"));
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
+                    tr("The certificate of %1 could not be verified: %2").arg(Isolated(host), reason),
+                    QMessageBox::NoButton, parent);
+    Prepare(box, parent, informative);
+    QPushButton* once = box.addButton(tr("Trust &Once"), QMessageBox::AcceptRole);
+    QPushButton* remember = box.addButton(tr("Trust and &Remember"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == once) return TCertificateAnswer::TrustOnce;
+    if (box.clickedButton() == remember) return TCertificateAnswer::Remember;
+    return TCertificateAnswer::Cancel;
 }
 
 bool TQtDialogs::AskPlainFtp(QWidget* parent, const QString& address) {

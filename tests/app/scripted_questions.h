@@ -66,8 +66,8 @@ public:
     std::optional<remote::Secret> AskSecret(const QString&, const QString&, bool) override {
         return Asked("secret"), std::nullopt;
     }
-    bool AskTrustCertificate(const QString&, const QString&, const QString&, const QString&) override {
-        return Asked("certificate"), false;
+    TCertificateAnswer AskTrustCertificate(const QString&, const QString&, const QString&, const QString&) override {
+        return Asked("certificate"), TCertificateAnswer::Cancel;
     }
     bool AskReplaceInTwoSteps(const QString&) override { return Asked("two steps"), false; }
     bool AskSshConfirm(const QString&, const QString&) override { return Asked("confirm"), false; }

@@ -20,6 +20,9 @@ struct ScriptedQuestions : remote::Questions {
     bool replace = false;
 
     std::function<void()> onKnownSecret;  // e.g. to press Stop just then
+    std::function<void()> onTrust;        // e.g. to look at what reached the server by then
+
+    std::vector<std::string> asked;  // "password", "certificate", in the order asked
 
     std::vector<bool> secretsAgain;  // one per password asked
     int knownAsked = 0;
@@ -32,6 +35,7 @@ struct ScriptedQuestions : remote::Questions {
     std::optional<remote::Secret> Secret(const remote::Address&, const std::string&, bool again) override {
         const std::size_t turn = secretsAgain.size();
         secretsAgain.push_back(again);
+        asked.push_back("password");
         return AsSecret(turn < passwords.size() ? passwords[turn] : password);
     }
     std::optional<remote::Secret> KnownSecret(const remote::Address&, const std::string&) override {
@@ -47,6 +51,8 @@ struct ScriptedQuestions : remote::Questions {
                           const std::string& reason) override {
         fingerprints.push_back(fingerprint);
         reasons.push_back(reason);
+        asked.push_back("certificate");
+        if (onTrust) onTrust();
         return trust;
     }
     bool ReplaceWithoutAtomicRename(const remote::Address&) override {

@@ -56,6 +56,9 @@ FtpsTestServer::FtpsTestServer(Options options) : options_(options) {
                                      "--user", kUser, "--password", kPassword};
     if (options.tls) {
         args.insert(args.end(), {"--cert", certificate_.string(), "--key", (folder_ / "key.pem").string()});
+        if (options.certificateChanges)
+            args.insert(args.end(), {"--second-cert", secondCertificate().string(), "--second-key",
+                                     (folder_ / "second-key.pem").string()});
     } else {
         args.push_back("--plain");
     }

@@ -24,6 +24,9 @@ public:
         // Steered while it runs through control() (see ftps_server.py's --control).
         bool steered = false;
         bool stat = true;  // false: STAT of a path is refused, as on some servers
+        // Every connection after the first shows another certificate (also for
+        // 127.0.0.1): secondCertificate().
+        bool certificateChanges = false;
     };
     static constexpr const char* kUser = "tester";
     static constexpr const char* kPassword = "correct horse";
@@ -39,6 +42,8 @@ public:
     const std::filesystem::path& root() const { return root_; }
     // The server's self-signed certificate (PEM), for 127.0.0.1.
     const std::filesystem::path& certificate() const { return certificate_; }
+    // The certificate of Options::certificateChanges (PEM).
+    std::filesystem::path secondCertificate() const { return folder_ / "second-certificate.pem"; }
     // The folder of Options::steered: commands, faults, at, gone, release.
     std::filesystem::path control() const { return folder_ / "control"; }
     // Its SHA-256 fingerprint, "AB:CD:…", as the server's own library made it.

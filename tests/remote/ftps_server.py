@@ -61,6 +61,8 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--cert")
     parser.add_argument("--key")
+    parser.add_argument("--second-cert", help="made as --cert is: the certificate of every connection after the first")
+    parser.add_argument("--second-key")
     parser.add_argument("--plain", action="store_true", help="no TLS at all")
     parser.add_argument("--no-mlst", action="store_true", help="act like a server without MLST")
     parser.add_argument("--no-stat", action="store_true", help="act like a server without STAT of a path")
@@ -112,6 +114,22 @@ def main():
         Handler.keyfile = args.key
         Handler.tls_control_required = True
         Handler.tls_data_required = True
+        if args.second_cert:
+            make_certificate(args.second_cert, args.second_key)
+            from OpenSSL import SSL
+            second = SSL.Context(Handler.ssl_protocol)
+            second.use_certificate_chain_file(args.second_cert)
+            second.use_privatekey_file(args.second_key)
+            if Handler.ssl_options:
+                second.set_options(Handler.ssl_options)
+            connections = [0]
+
+            def __init__(self, conn, server, ioloop=None, base=Handler.__init__):
+                base(self, conn, server, ioloop)
+                connections[0] += 1
+                if connections[0] > 1:
+                    self.ssl_context = second
+            Handler.__init__ = __init__
     Handler.authorizer = authorizer
     Handler.use_gmt_times = True
     Handler.auth_failed_timeout = 0.05

@@ -224,3 +224,44 @@ TEST_F(RealDialogs, TheLeftCopyQuestionChangesNoFileOnEnterOrEscape) {
         EXPECT_FALSE(form->Files1->Busy());
     }
 }
+
+// The certificate question trusts once or for good, by its two buttons only:
+// Enter and Escape are Cancel.
+TEST_F(RealDialogs, TheCertificateQuestionTrustsOnceOrRemembersAndOtherwiseNot) {
+    SKIP_WITHOUT_ACTIVATION();  // keys are typed into the question
+    const auto click = [](const QString& name) {
+        return [name](QMessageBox* box) {
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove('&') == name) b->click();
+        };
+    };
+    const auto type = [](Qt::Key key) { return [key](QMessageBox* box) { QTest::keyClick(box, key); }; };
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox*)> answer;
+        TCertificateAnswer expected;
+    } cases[] = {
+        {"Trust Once", click("Trust Once"), TCertificateAnswer::TrustOnce},
+        {"Trust and Remember", click("Trust and Remember"), TCertificateAnswer::Remember},
+        {"Enter", type(Qt::Key_Return), TCertificateAnswer::Cancel},
+        {"Escape", type(Qt::Key_Escape), TCertificateAnswer::Cancel},
+    };
+    TQtDialogs real;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList buttons;
+        QString defaultText, escapeText;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            for (QAbstractButton* b : box->buttons()) buttons << b->text().remove('&');
+            if (box->defaultButton()) defaultText = box->defaultButton()->text();
+            if (box->escapeButton()) escapeText = box->escapeButton()->text();
+            c.answer(box);
+        });
+        EXPECT_EQ(real.AskTrustCertificate(form.get(), "127.0.0.1:21", "AB:CD", "self-signed certificate", {}),
+                  c.expected);
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Cancel", "Trust Once", "Trust and Remember"}));
+        EXPECT_EQ(defaultText.remove('&'), "Cancel");
+        EXPECT_EQ(escapeText.remove('&'), "Cancel");
+    }
+}

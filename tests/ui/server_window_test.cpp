@@ -243,7 +243,7 @@ TEST(OnAnFtpsServer, TheCertificateIsTrustedByItsFingerprintOnceAndThePasswordAs
     TForm1 form(dialogs);
     form.Session1->SetClientMaker([](remote::Protocol protocol) { return remote::MakeFtpClient(protocol); });
     const QString address = QString::fromStdString(remote::AddressText(server.AddressOf("/news.txt")));
-    dialogs->trustAnswers = {true};
+    dialogs->trustAnswers = {TCertificateAnswer::Remember};
     dialogs->secrets = {QString::fromUtf8(stampwright::testing::FtpsTestServer::kPassword)};
     const auto waitForFiles = [&] {
         while (form.Files1->Busy()) {
@@ -254,14 +254,11 @@ TEST(OnAnFtpsServer, TheCertificateIsTrustedByItsFingerprintOnceAndThePasswordAs
     form.LoadFile(address);
     waitForFiles();
     ASSERT_EQ(form.ListView1->Model().rowCount(), 3);
-    EXPECT_EQ(dialogs->questions.size(), 2);
-    // The password is asked before connecting, and sent only once the certificate was trusted.
-    EXPECT_EQ(dialogs->questions.filter(QRegularExpression("^trust 127.0.0.1:" + QString::number(server.port()) +
-                                                           " " + QString::fromStdString(server.fingerprint()) + "$"))
-                  .size(),
-              1)
-        << dialogs->questions.join('\n').toStdString();
-    EXPECT_EQ(dialogs->questions.filter(QRegularExpression("^secret " + QRegularExpression::escape(address))).size(), 1);
+    ASSERT_EQ(dialogs->questions.size(), 2) << dialogs->questions.join('\n').toStdString();
+    // The certificate is asked about first; the password only for a certificate trusted.
+    EXPECT_EQ(dialogs->questions[0], "trust 127.0.0.1:" + QString::number(server.port()) + " " +
+                                         QString::fromStdString(server.fingerprint()));
+    EXPECT_TRUE(dialogs->questions[1].startsWith("secret " + address)) << dialogs->questions[1].toStdString();
 
     form.ListView1->setCurrentIndex(form.ListView1->Model().index(2, 0));
     form.actSetNow->trigger();
@@ -279,6 +276,58 @@ TEST(OnAnFtpsServer, TheCertificateIsTrustedByItsFingerprintOnceAndThePasswordAs
     SetErrorSink(nullptr);
 }
 
+// Trust Once holds for the window's life, as Connect Once does for a host
+// key: a second open in the window asks nothing, another window asks again,
+// and the certificate is written nowhere.
+TEST(OnAnFtpsServer, TrustOnceHoldsForTheWindowAndIsWrittenNowhere) {
+    stampwright::testing::FtpsTestServer server;
+    server.Write("news.txt", kNews, 0640);
+    QSettings().clear();
+    SetErrorSink([](const QString& text, const QString& detail) {
+        ADD_FAILURE() << text.toStdString() << "\n" << detail.toStdString();
+    });
+    const QString address = QString::fromStdString(remote::AddressText(server.AddressOf("/news.txt")));
+    const QString trust = "trust 127.0.0.1:" + QString::number(server.port()) + " " +
+                          QString::fromStdString(server.fingerprint());
+    const QString password = QString::fromUtf8(stampwright::testing::FtpsTestServer::kPassword);
+    const auto open = [&](TForm1& form) {
+        form.LoadFile(address);
+        while (form.Files1->Busy()) {
+            QSignalSpy ended(form.Files1, &TFileFlow::workEnded);
+            ASSERT_TRUE(ended.wait(60000));
+        }
+        EXPECT_EQ(form.ListView1->Model().rowCount(), 3);
+    };
+    auto dialogs = std::make_shared<ScriptedDialogs>();
+    {
+        TForm1 form(dialogs);
+        form.Session1->SetClientMaker([](remote::Protocol protocol) { return remote::MakeFtpClient(protocol); });
+        dialogs->trustAnswers = {TCertificateAnswer::TrustOnce};
+        dialogs->secrets = {password};
+        open(form);
+        ASSERT_EQ(dialogs->questions.size(), 2) << dialogs->questions.join('\n').toStdString();
+        EXPECT_EQ(dialogs->questions[0], trust);
+        dialogs->questions.clear();
+        open(form);
+        EXPECT_EQ(dialogs->questions, QStringList()) << dialogs->questions.join('\n').toStdString();
+    }
+    QSettings settings;
+    settings.sync();
+    EXPECT_EQ(settings.allKeys().filter("certificate"), QStringList());
+    QFile file(settings.fileName());
+    const QByteArray written = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    EXPECT_FALSE(written.contains(QByteArray::fromStdString(server.fingerprint()))) << written.toStdString();
+
+    TForm1 another(dialogs);
+    another.Session1->SetClientMaker([](remote::Protocol protocol) { return remote::MakeFtpClient(protocol); });
+    dialogs->trustAnswers = {TCertificateAnswer::TrustOnce};
+    dialogs->secrets = {password};
+    open(another);
+    EXPECT_EQ(dialogs->questions.filter(QRegularExpression("^trust ")), QStringList{trust})
+        << dialogs->questions.join('\n').toStdString();
+    SetErrorSink(nullptr);
+}
+
 // Another certificate for a server whose certificate is trusted: the question
 // says that one is trusted and would be replaced, and nothing connects unless
 // the user says so.
@@ -291,7 +340,7 @@ TEST(OnAnFtpsServer, AnotherCertificateForATrustedServerIsAskedAboutAsSuch) {
     auto dialogs = std::make_shared<ScriptedDialogs>();
     TForm1 form(dialogs);
     form.Session1->SetClientMaker([](remote::Protocol protocol) { return remote::MakeFtpClient(protocol); });
-    dialogs->trustAnswers = {false};
+    dialogs->trustAnswers = {TCertificateAnswer::Cancel};
     dialogs->secrets = {QString::fromUtf8(stampwright::testing::FtpsTestServer::kPassword)};
     QStringList errors;
     SetErrorSink([&](const QString& text, const QString&) { errors << text; });

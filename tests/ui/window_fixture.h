@@ -94,7 +94,8 @@ public:
     // A connection's questions.
     std::deque<stampwright::THostKeyAnswer> hostKeyAnswers;
     std::deque<std::optional<QString>> secrets;
-    std::deque<bool> trustAnswers, plainFtpAnswers, twoStepAnswers;
+    std::deque<stampwright::TCertificateAnswer> trustAnswers;
+    std::deque<bool> plainFtpAnswers, twoStepAnswers;
     stampwright::THostKeyAnswer AskHostKey(QWidget*, const QString& host, const QString& keyType,
                                            const QString& fingerprint) override {
         questions << "host key " + host + " " + keyType + " " + fingerprint;
@@ -107,10 +108,12 @@ public:
         if (!typed) return std::nullopt;
         return stampwright::remote::Secret(typed->toStdString());
     }
-    bool AskTrustCertificate(QWidget*, const QString& host, const QString& fingerprint, const QString&,
-                             const QString& trusted) override {
+    std::function<void()> onTrustAsked;  // runs as the answer is given
+    stampwright::TCertificateAnswer AskTrustCertificate(QWidget*, const QString& host, const QString& fingerprint,
+                                                        const QString&, const QString& trusted) override {
         questions << "trust " + host + " " + fingerprint + (trusted.isEmpty() ? "" : " replacing " + trusted);
-        return Next(trustAnswers, false);
+        if (onTrustAsked) onTrustAsked();
+        return Next(trustAnswers, stampwright::TCertificateAnswer::Cancel);
     }
     bool AskPlainFtp(QWidget*, const QString& address) override {
         questions << "plain ftp " + address;
