@@ -6,7 +6,7 @@ BUILD="${BUILD:-$ROOT/build}"
 PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgtest-dev libicu-dev
           libhowardhinnant-date-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-base-private-dev
-          xvfb xauth fonts-dejavu-core gawk strace gdb locales
+          xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-cjk gawk strace gdb locales
           clang libclang-rt-14-dev
           dpkg-dev file lintian appstream desktop-file-utils
           libcurl4-openssl-dev libssl-dev openssh-client openssh-server python3-pyftpdlib python3-openssl openssl)

@@ -1,6 +1,7 @@
 #include "ui/dialog_fit.h"
 
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -71,13 +72,19 @@ int MessageWidth(const QWidget* dialog, const QWidget* parent) {
     return screen ? std::max(200, screen->availableGeometry().width() / 2) : 500;
 }
 
-namespace {
-// The title as a window frame draws it (often bold), with room for the
-// frame's icon and buttons; never more than the screen.
-int TitleWidth(const QDialog& dialog, const QWidget* parent) {
-    QFont font = dialog.font();
+int TitleTextWidth(const QString& title, QFont font) {
     font.setBold(true);
-    const int wanted = QFontMetrics(font).horizontalAdvance(dialog.windowTitle()) + 160;
+    return QFontMetrics(font).horizontalAdvance(title);
+}
+
+namespace {
+// The title as a window frame draws it: in the platform's title font, often
+// bold, which need not be the dialog's (a desktop of Noto has it wider), with
+// room for the frame's icon and buttons; never more than the screen.
+int TitleWidth(const QDialog& dialog, const QWidget* parent) {
+    const int wanted = std::max(TitleTextWidth(dialog.windowTitle(), QFontDatabase::systemFont(QFontDatabase::TitleFont)),
+                                TitleTextWidth(dialog.windowTitle(), dialog.font())) +
+                       160;
     const QScreen* screen = ScreenOf(&dialog, parent);
     return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
 }

@@ -2,6 +2,7 @@
 #include <QString>
 
 class QDialog;
+class QFont;
 class QFontMetrics;
 class QMessageBox;
 class QWidget;
@@ -16,6 +17,9 @@ QString Wrappable(const QString& text, const QFontMetrics& metrics, int width);
 // The widest a message's text may be on the screen the dialog shows on:
 // half the screen, as Qt's message boxes wrap at.
 int MessageWidth(const QWidget* dialog, const QWidget* parent);
+
+// The width of a window's title in a frame's font, drawn bold.
+int TitleTextWidth(const QString& title, QFont font);
 
 // Makes a dialog at least as wide as its title needs, so that the window
 // frame does not cut the title short, but never wider than its screen.

@@ -4,17 +4,26 @@
 // inside its screen. ctest runs these once more under a fontconfig file that
 // swaps every family for another (tests/ui/fonts/).
 #include <QAbstractButton>
+#include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
+#include <vector>
 
+#include "painted_text.h"
+#include "ui/dialog_fit.h"
 #include "ui/translations.h"
 #include "when_open.h"
 #include "window_fixture.h"
@@ -86,6 +95,50 @@ QStringList Overlaps(const QWidget* container) {
     return overlaps;
 }
 
+// The letters of a text, whatever order its runs are painted in and however
+// it is spaced: a text shortened to fit lacks some and has an ellipsis.
+QString Letters(const QString& text) {
+    QString letters = text;
+    letters.remove(QRegularExpression(QStringLiteral("\\s")));
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+// Each entry of an open menu as it was painted: its whole text and its
+// shortcut, every run of them inside the entry.
+QStringList CutEntries(QMenu& menu) {
+    const QVector<TPaintedText> painted = PaintedTexts(menu);
+    QStringList cut;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QRect entry = menu.actionGeometry(action);
+        const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+        QString drawn;
+        QVector<TPaintedText> runs;
+        for (const TPaintedText& run : painted) {
+            if (!entry.contains(QPoint(entry.center().x(), qRound(run.at.y())))) continue;
+            // A disabled entry's text comes twice: the second is its etched shadow.
+            const auto shadowOf = [&run](const TPaintedText& r) {
+                return r.text == run.text && (r.at - run.at).manhattanLength() <= 2;
+            };
+            if (std::any_of(runs.begin(), runs.end(), shadowOf)) continue;
+            runs << run;
+            drawn += run.text;
+            const double right = run.at.x() + QFontMetricsF(run.font).horizontalAdvance(run.text);
+            if (run.at.x() < entry.left() || right > entry.right() + 1)
+                cut << QStringLiteral("%1: \"%2\" painted over %3..%4, the entry is %5..%6")
+                           .arg(menu.accessibleName(), run.text)
+                           .arg(run.at.x())
+                           .arg(right)
+                           .arg(entry.left())
+                           .arg(entry.right() + 1);
+        }
+        if (Letters(drawn) != Letters(Plain(action->text()) + shortcut))
+            cut << QStringLiteral("%1: \"%2\" painted as \"%3\"").arg(menu.accessibleName(), action->text(), drawn);
+    }
+    return cut;
+}
+
 bool Inside(const QWidget* w) { return w->parentWidget()->rect().contains(w->geometry()); }
 
 // Each widget after the one before it in reading order: right of it left to
@@ -110,9 +163,9 @@ void ExpectWhole(QDialog* d) {
     EXPECT_EQ(CutTexts(d), QStringList());
     EXPECT_EQ(Overlaps(d), QStringList());
     EXPECT_TRUE(d->screen()->availableGeometry().contains(d->geometry())) << d->width() << "x" << d->height();
-    QFont bold = d->font();
-    bold.setBold(true);
-    EXPECT_GE(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()));
+    // The title in the frame's font, the platform's title font, and in the dialog's.
+    for (const QFont& font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), d->font()})
+        EXPECT_GE(d->width(), TitleTextWidth(d->windowTitle(), font)) << qPrintable(font.toString());
 }
 
 // Checks the next dialog once it is open and laid out, then closes it.
@@ -127,9 +180,46 @@ void LookAtNextDialog(std::function<void(QDialog*)> more = {}) {
 
 }  // namespace
 
+// The fonts a setup of ctest's (STAMPWRIGHT_EXPECT_FAMILY) is made of, and
+// that it took effect: a missing file would let fontconfig answer with
+// another family, and the layout would be checked in fonts nobody chose.
+TEST(FontSetup, HasItsFilesAndFamily) {
+    struct TFontFile {
+        const char* path;
+        const char* package;
+    };
+    const std::map<QString, std::vector<TFontFile>> setups{
+        {QStringLiteral("DejaVu Sans"),
+         {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"},
+          {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"}}},
+        {QStringLiteral("DejaVu Serif"),
+         {{"/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "fonts-dejavu-core"},
+          {"/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", "fonts-dejavu-core"}}},
+        {QStringLiteral("Noto Sans"),
+         {{"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "fonts-noto-core"},
+          {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", "fonts-noto-core"},
+          {"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", "fonts-noto-core"},
+          {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", "fonts-noto-core"},
+          {"/usr/share/fonts/truetype/noto/NotoSerif-Regular.ttf", "fonts-noto-core"},
+          {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "fonts-noto-cjk"},
+          {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk"}}},
+    };
+    const QString family = qEnvironmentVariable("STAMPWRIGHT_EXPECT_FAMILY");
+    if (family.isEmpty()) return;  // run by hand in the machine's fonts
+    const auto setup = setups.find(family);
+    ASSERT_NE(setup, setups.end()) << "no font files listed for " << qPrintable(family);
+    for (const TFontFile& file : setup->second)
+        EXPECT_TRUE(QFile::exists(QString::fromLatin1(file.path)))
+            << file.path << " is missing: install the package " << file.package;
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), family);
+}
+
 // (language, point size; 0 for the window's designed font)
 class Layout : public WindowTest, public ::testing::WithParamInterface<std::tuple<QString, int>> {
 protected:
+    // This computer's zone, named in the View menu: a long name, whatever
+    // the machine's. Set before any window's zone catalogue reads it.
+    static void SetUpTestSuite() { qputenv("TZ", "America/Argentina/Buenos_Aires"); }
     void SetUp() override {
         language = std::get<0>(GetParam());
         pointSize = std::get<1>(GetParam());
@@ -212,6 +302,31 @@ TEST_P(Layout, TheConverterFitsAndMirrors) {
     EXPECT_EQ(CutTexts(form->TabSheet2), QStringList());
     ExpectValueBesideItsLabel(*form->Edit1);
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// Every menu and submenu, open: each entry painted whole beside its
+// shortcut, the menu inside its screen. The View menu once it names this
+// computer's zone, the recent files with a file in them.
+TEST_P(Layout, MenusShowTheirEntriesWhole) {
+    Put(Path("news.txt"), "100|a\n");
+    ClickLoad(Path("news.txt"));
+    QTRY_VERIFY(form->ZoneCatalog1->Ready());
+    QList<QMenu*> menus{form->PopupMenu1};
+    for (QAction* a : form->menuBar()->actions())
+        if (a->menu()) menus << a->menu();
+    for (qsizetype i = 0; i < menus.size(); ++i)
+        for (QAction* a : menus[i]->actions())
+            if (a->menu()) menus << a->menu();
+    ASSERT_GE(menus.size(), 7);
+    for (QMenu* menu : menus) {
+        SCOPED_TRACE(menu->accessibleName().toStdString());
+        menu->popup(form->mapToGlobal(form->rect().center()));
+        QTRY_VERIFY(menu->isVisible());
+        Settle();
+        EXPECT_EQ(CutEntries(*menu), QStringList());
+        EXPECT_TRUE(menu->screen()->availableGeometry().contains(menu->geometry()));
+        menu->hide();
+    }
 }
 
 TEST_P(Layout, DialogsFitTheirTextsAndTheScreen) {
