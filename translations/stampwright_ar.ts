@@ -290,6 +290,58 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
         <comment>what could not be done: why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>the server takes only keys, and took none of yours for user %1; check the user name, and that your public key is on the server</source>
+        <translation>لا يقبل الخادم إلا المفاتيح، ولم يقبل أيًّا من مفاتيحك للمستخدم %1؛ تحقق من اسم المستخدم، ومن وجود مفتاحك العام على الخادم</translation>
+    </message>
+    <message>
+        <source>the server did not accept the password or key for user %1; check the user name and the password, or that your public key is on the server</source>
+        <translation>لم يقبل الخادم كلمة المرور أو المفتاح للمستخدم %1؛ تحقق من اسم المستخدم وكلمة المرور، أو من وجود مفتاحك العام على الخادم</translation>
+    </message>
+    <message>
+        <source>the server gave up after too many failed logins, perhaps because ssh offered it too many keys; name the one to use with IdentityFile and IdentitiesOnly in your ssh configuration</source>
+        <translation>توقف الخادم بعد محاولات دخول فاشلة كثيرة، ربما لأن ssh عرض عليه مفاتيح كثيرة؛ حدِّد المفتاح المطلوب باستخدام IdentityFile وIdentitiesOnly في إعدادات ssh</translation>
+    </message>
+    <message>
+        <source>nothing answers on port %1 of %2; check the address and its port</source>
+        <translation>لا شيء يجيب على المنفذ %1 في %2؛ تحقق من العنوان ومنفذه</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time; check the address, and that the server is on and can be reached from here</source>
+        <translation>لم يُجب الخادم في الوقت المناسب؛ تحقق من العنوان، ومن أن الخادم يعمل ويمكن الوصول إليه من هنا</translation>
+    </message>
+    <message>
+        <source>no server of the name %1 is known; check how it is spelled</source>
+        <translation>لا يُعرف خادم باسم %1؛ تحقق من كتابته</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key could not be verified, so the connection was refused</source>
+        <translation>تعذّر التحقق من مفتاح مضيف الخادم، لذا رُفض الاتصال</translation>
+    </message>
+    <message>
+        <source>the network has no way to the server; check your connection</source>
+        <translation>لا توجد في الشبكة طريق إلى الخادم؛ تحقق من اتصالك</translation>
+    </message>
+    <message>
+        <source>the server closed the connection before the login</source>
+        <translation>أغلق الخادم الاتصال قبل تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>ssh does not use the key %1, since others may read it; make it readable to you alone with chmod 600</source>
+        <translation>لا يستخدم ssh المفتاح %1 لأن غيرك قد يقرؤه؛ اجعله مقروءًا لك وحدك باستخدام chmod 600</translation>
+    </message>
+    <message>
+        <source>ssh cannot read the key file %1</source>
+        <translation>لا يستطيع ssh قراءة ملف المفتاح %1</translation>
+    </message>
+    <message>
+        <source>the server ended the connection</source>
+        <translation>أنهى الخادم الاتصال</translation>
+    </message>
+    <message>
+        <source>%1, and the file on the server is as it was</source>
+        <translation>%1، والملف على الخادم كما كان</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>
@@ -1066,14 +1118,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
         <translation>الاتصال وحفظ المفتاح (&amp;R)</translation>
     </message>
     <message>
-        <source>Connecting to %1</source>
-        <translation>جارٍ الاتصال بـ %1</translation>
-    </message>
-    <message>
-        <source>That was refused; try again.</source>
-        <translation>رُفض ذلك؛ حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>The certificate of %1 could not be verified: %2</source>
         <translation>تعذّر التحقق من شهادة %1: %2</translation>
     </message>
@@ -1100,14 +1144,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
     <message>
         <source>&amp;Save Anyway</source>
         <translation>الحفظ على أي حال (&amp;S)</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, ssh asks for your consent:</source>
-        <translation>جارٍ الاتصال بـ %1: يطلب ssh موافقتك:</translation>
-    </message>
-    <message>
-        <source>&amp;Allow</source>
-        <translation>السماح (&amp;A)</translation>
     </message>
     <message>
         <source>Another certificate of this server is trusted now, with the fingerprint:
@@ -1176,6 +1212,89 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>تُرجِع الأعداد السالبة التواريخ إلى الوراء.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TSshQuestionText</name>
+    <message>
+        <source>The passphrase did not unlock the key %1. Type it again, or cancel.</source>
+        <translation>لم تفتح عبارة المرور المفتاح %1. اكتبها مرة أخرى، أو ألغِ.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, ssh needs the passphrase of your key %2.</source>
+        <translation>للاتصال بـ %1، يحتاج ssh إلى عبارة مرور مفتاحك %2.</translation>
+    </message>
+    <message>
+        <source>The security key %1 did not accept the PIN. Type it again, or cancel.</source>
+        <translation>لم يقبل مفتاح الأمان %1 رمز PIN. اكتبه مرة أخرى، أو ألغِ.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, type the PIN of your security key %2.</source>
+        <translation>للاتصال بـ %1، اكتب رمز PIN لمفتاح الأمان %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password for user %2. Type it again, or cancel.</source>
+        <translation>لم يقبل الخادم %1 كلمة مرور المستخدم %2. اكتبها مرة أخرى، أو ألغِ.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of user %2.</source>
+        <translation>يطلب الخادم %1 كلمة مرور المستخدم %2.</translation>
+    </message>
+    <message>
+        <source>The password of user %2 on %1 has expired: type the current one first.</source>
+        <translation>انتهت صلاحية كلمة مرور المستخدم %2 على %1: اكتب الحالية أولًا.</translation>
+    </message>
+    <message>
+        <source>Choose a new password for user %2 on %1.</source>
+        <translation>اختر كلمة مرور جديدة للمستخدم %2 على %1.</translation>
+    </message>
+    <message>
+        <source>Type the new password for user %2 on %1 once more.</source>
+        <translation>اكتب كلمة المرور الجديدة للمستخدم %2 على %1 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the answer for user %2. Answer again, or cancel.</source>
+        <translation>لم يقبل الخادم %1 إجابة المستخدم %2. أجب مرة أخرى، أو ألغِ.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks user %2, in its own words:</source>
+        <translation>يسأل الخادم %1 المستخدم %2 بكلماته هو:</translation>
+    </message>
+    <message>
+        <source>That answer was not accepted. Try again, or cancel.</source>
+        <translation>لم تُقبل تلك الإجابة. حاول مرة أخرى، أو ألغِ.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks:</source>
+        <translation>أثناء الاتصال بـ %1، يسأل ssh:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>السماح (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Allow ssh to use your key %1 to connect to %2?</source>
+        <translation>هل تسمح لـ ssh باستخدام مفتاحك %1 للاتصال بـ %2؟</translation>
+    </message>
+    <message>
+        <source>The %1 host key of %2 differs from the one known for its IP address %3. Someone may be intercepting the connection.</source>
+        <translation>يختلف مفتاح المضيف %1 للخادم %2 عن المعروف لعنوان IP الخاص به %3. ربما يعترض أحدهم الاتصال.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Anyway</source>
+        <translation>الاتصال على أي حال (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>جارٍ الاتصال بـ %1: يطلب ssh موافقتك:</translation>
+    </message>
+    <message>
+        <source>To connect to %1, touch your security key (its %2 key %3).</source>
+        <translation>للاتصال بـ %1، المس مفتاح الأمان (مفتاحه %2 ‏%3).</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh tells:</source>
+        <translation>أثناء الاتصال بـ %1، يُخبر ssh:</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,58 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
         <comment>what could not be done: why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>the server takes only keys, and took none of yours for user %1; check the user name, and that your public key is on the server</source>
+        <translation>Der Server nimmt nur Schlüssel an und hat keinen Ihrer Schlüssel für den Benutzer %1 angenommen; prüfen Sie den Benutzernamen und ob Ihr öffentlicher Schlüssel auf dem Server liegt</translation>
+    </message>
+    <message>
+        <source>the server did not accept the password or key for user %1; check the user name and the password, or that your public key is on the server</source>
+        <translation>Der Server hat das Passwort oder den Schlüssel für den Benutzer %1 nicht angenommen; prüfen Sie Benutzername und Passwort oder ob Ihr öffentlicher Schlüssel auf dem Server liegt</translation>
+    </message>
+    <message>
+        <source>the server gave up after too many failed logins, perhaps because ssh offered it too many keys; name the one to use with IdentityFile and IdentitiesOnly in your ssh configuration</source>
+        <translation>Der Server hat nach zu vielen fehlgeschlagenen Anmeldungen aufgegeben, vielleicht weil ssh ihm zu viele Schlüssel angeboten hat; nennen Sie den zu verwendenden mit IdentityFile und IdentitiesOnly in Ihrer ssh-Konfiguration</translation>
+    </message>
+    <message>
+        <source>nothing answers on port %1 of %2; check the address and its port</source>
+        <translation>Auf Port %1 von %2 antwortet nichts; prüfen Sie die Adresse und ihren Port</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time; check the address, and that the server is on and can be reached from here</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet; prüfen Sie die Adresse und ob der Server läuft und von hier erreichbar ist</translation>
+    </message>
+    <message>
+        <source>no server of the name %1 is known; check how it is spelled</source>
+        <translation>Ein Server namens %1 ist nicht bekannt; prüfen Sie die Schreibweise</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key could not be verified, so the connection was refused</source>
+        <translation>Der Hostschlüssel des Servers konnte nicht überprüft werden, daher wurde die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the network has no way to the server; check your connection</source>
+        <translation>Das Netzwerk hat keinen Weg zum Server; prüfen Sie Ihre Verbindung</translation>
+    </message>
+    <message>
+        <source>the server closed the connection before the login</source>
+        <translation>Der Server hat die Verbindung vor der Anmeldung geschlossen</translation>
+    </message>
+    <message>
+        <source>ssh does not use the key %1, since others may read it; make it readable to you alone with chmod 600</source>
+        <translation>ssh verwendet den Schlüssel %1 nicht, da andere ihn lesen können; machen Sie ihn mit chmod 600 nur für Sie lesbar</translation>
+    </message>
+    <message>
+        <source>ssh cannot read the key file %1</source>
+        <translation>ssh kann die Schlüsseldatei %1 nicht lesen</translation>
+    </message>
+    <message>
+        <source>the server ended the connection</source>
+        <translation>Der Server hat die Verbindung beendet</translation>
+    </message>
+    <message>
+        <source>%1, and the file on the server is as it was</source>
+        <translation>%1, und die Datei auf dem Server ist unverändert</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>
@@ -1038,14 +1090,6 @@ Nur verbinden, wenn dies der Fingerabdruck ist, den der Administrator oder der H
         <translation>Verbinden und &amp;merken</translation>
     </message>
     <message>
-        <source>Connecting to %1</source>
-        <translation>Verbindung mit %1 wird hergestellt</translation>
-    </message>
-    <message>
-        <source>That was refused; try again.</source>
-        <translation>Das wurde abgelehnt; bitte erneut versuchen.</translation>
-    </message>
-    <message>
         <source>The certificate of %1 could not be verified: %2</source>
         <translation>Das Zertifikat von %1 konnte nicht überprüft werden: %2</translation>
     </message>
@@ -1072,14 +1116,6 @@ Nur verbinden, wenn dies der Fingerabdruck ist, den der Administrator oder der H
     <message>
         <source>&amp;Save Anyway</source>
         <translation>&amp;Trotzdem speichern</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, ssh asks for your consent:</source>
-        <translation>Verbindung zu %1: ssh bittet um Ihre Zustimmung:</translation>
-    </message>
-    <message>
-        <source>&amp;Allow</source>
-        <translation>&amp;Zulassen</translation>
     </message>
     <message>
         <source>Another certificate of this server is trusted now, with the fingerprint:
@@ -1144,6 +1180,89 @@ Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Ze
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Negative Zahlen verschieben die Datumswerte zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TSshQuestionText</name>
+    <message>
+        <source>The passphrase did not unlock the key %1. Type it again, or cancel.</source>
+        <translation>Die Passphrase hat den Schlüssel %1 nicht entsperrt. Geben Sie sie erneut ein oder brechen Sie ab.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, ssh needs the passphrase of your key %2.</source>
+        <translation>Für die Verbindung mit %1 braucht ssh die Passphrase Ihres Schlüssels %2.</translation>
+    </message>
+    <message>
+        <source>The security key %1 did not accept the PIN. Type it again, or cancel.</source>
+        <translation>Der Sicherheitsschlüssel %1 hat die PIN nicht angenommen. Geben Sie sie erneut ein oder brechen Sie ab.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, type the PIN of your security key %2.</source>
+        <translation>Geben Sie für die Verbindung mit %1 die PIN Ihres Sicherheitsschlüssels %2 ein.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password for user %2. Type it again, or cancel.</source>
+        <translation>Der Server %1 hat das Passwort für den Benutzer %2 nicht angenommen. Geben Sie es erneut ein oder brechen Sie ab.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of user %2.</source>
+        <translation>Der Server %1 fragt nach dem Passwort des Benutzers %2.</translation>
+    </message>
+    <message>
+        <source>The password of user %2 on %1 has expired: type the current one first.</source>
+        <translation>Das Passwort des Benutzers %2 auf %1 ist abgelaufen: Geben Sie zuerst das bisherige ein.</translation>
+    </message>
+    <message>
+        <source>Choose a new password for user %2 on %1.</source>
+        <translation>Wählen Sie ein neues Passwort für den Benutzer %2 auf %1.</translation>
+    </message>
+    <message>
+        <source>Type the new password for user %2 on %1 once more.</source>
+        <translation>Geben Sie das neue Passwort für den Benutzer %2 auf %1 noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the answer for user %2. Answer again, or cancel.</source>
+        <translation>Der Server %1 hat die Antwort für den Benutzer %2 nicht angenommen. Antworten Sie erneut oder brechen Sie ab.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks user %2, in its own words:</source>
+        <translation>Der Server %1 fragt den Benutzer %2 mit eigenen Worten:</translation>
+    </message>
+    <message>
+        <source>That answer was not accepted. Try again, or cancel.</source>
+        <translation>Diese Antwort wurde nicht angenommen. Versuchen Sie es erneut oder brechen Sie ab.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks:</source>
+        <translation>Verbindung zu %1: ssh fragt:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Zulassen</translation>
+    </message>
+    <message>
+        <source>Allow ssh to use your key %1 to connect to %2?</source>
+        <translation>Darf ssh Ihren Schlüssel %1 für die Verbindung mit %2 verwenden?</translation>
+    </message>
+    <message>
+        <source>The %1 host key of %2 differs from the one known for its IP address %3. Someone may be intercepting the connection.</source>
+        <translation>Der %1-Hostschlüssel von %2 weicht von dem ab, der für seine IP-Adresse %3 bekannt ist. Möglicherweise fängt jemand die Verbindung ab.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Anyway</source>
+        <translation>&amp;Trotzdem verbinden</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Verbindung zu %1: ssh bittet um Ihre Zustimmung:</translation>
+    </message>
+    <message>
+        <source>To connect to %1, touch your security key (its %2 key %3).</source>
+        <translation>Berühren Sie für die Verbindung mit %1 Ihren Sicherheitsschlüssel (seinen %2-Schlüssel %3).</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh tells:</source>
+        <translation>Verbindung zu %1: ssh meldet:</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,58 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
         <comment>what could not be done: why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>the server takes only keys, and took none of yours for user %1; check the user name, and that your public key is on the server</source>
+        <translation>el servidor solo acepta claves y no ha aceptado ninguna de las suyas para el usuario %1; compruebe el nombre de usuario y que su clave pública está en el servidor</translation>
+    </message>
+    <message>
+        <source>the server did not accept the password or key for user %1; check the user name and the password, or that your public key is on the server</source>
+        <translation>el servidor no ha aceptado la contraseña ni la clave del usuario %1; compruebe el nombre de usuario y la contraseña, o que su clave pública está en el servidor</translation>
+    </message>
+    <message>
+        <source>the server gave up after too many failed logins, perhaps because ssh offered it too many keys; name the one to use with IdentityFile and IdentitiesOnly in your ssh configuration</source>
+        <translation>el servidor se ha rendido tras demasiados inicios de sesión fallidos, quizá porque ssh le ofreció demasiadas claves; indique la que debe usarse con IdentityFile e IdentitiesOnly en su configuración de ssh</translation>
+    </message>
+    <message>
+        <source>nothing answers on port %1 of %2; check the address and its port</source>
+        <translation>nada responde en el puerto %1 de %2; compruebe la dirección y su puerto</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time; check the address, and that the server is on and can be reached from here</source>
+        <translation>el servidor no ha respondido a tiempo; compruebe la dirección y que el servidor está encendido y se puede alcanzar desde aquí</translation>
+    </message>
+    <message>
+        <source>no server of the name %1 is known; check how it is spelled</source>
+        <translation>no se conoce ningún servidor con el nombre %1; compruebe cómo está escrito</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key could not be verified, so the connection was refused</source>
+        <translation>no se ha podido verificar la clave de host del servidor, así que se ha rechazado la conexión</translation>
+    </message>
+    <message>
+        <source>the network has no way to the server; check your connection</source>
+        <translation>la red no tiene ningún camino hasta el servidor; compruebe su conexión</translation>
+    </message>
+    <message>
+        <source>the server closed the connection before the login</source>
+        <translation>el servidor ha cerrado la conexión antes del inicio de sesión</translation>
+    </message>
+    <message>
+        <source>ssh does not use the key %1, since others may read it; make it readable to you alone with chmod 600</source>
+        <translation>ssh no usa la clave %1 porque otros pueden leerla; haga que solo usted pueda leerla con chmod 600</translation>
+    </message>
+    <message>
+        <source>ssh cannot read the key file %1</source>
+        <translation>ssh no puede leer el archivo de clave %1</translation>
+    </message>
+    <message>
+        <source>the server ended the connection</source>
+        <translation>el servidor ha terminado la conexión</translation>
+    </message>
+    <message>
+        <source>%1, and the file on the server is as it was</source>
+        <translation>%1, y el archivo del servidor sigue como estaba</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>
@@ -1038,14 +1090,6 @@ Conéctese solo si es la huella que indica para él el administrador o la empres
         <translation>Conectar y &amp;recordar</translation>
     </message>
     <message>
-        <source>Connecting to %1</source>
-        <translation>Conectando con %1</translation>
-    </message>
-    <message>
-        <source>That was refused; try again.</source>
-        <translation>Se ha rechazado; inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>The certificate of %1 could not be verified: %2</source>
         <translation>No se pudo verificar el certificado de %1: %2</translation>
     </message>
@@ -1072,14 +1116,6 @@ Conéctese solo si es la huella que indica para él el administrador o la empres
     <message>
         <source>&amp;Save Anyway</source>
         <translation>&amp;Guardar de todos modos</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, ssh asks for your consent:</source>
-        <translation>Conectando con %1: ssh pide su consentimiento:</translation>
-    </message>
-    <message>
-        <source>&amp;Allow</source>
-        <translation>&amp;Permitir</translation>
     </message>
     <message>
         <source>Another certificate of this server is trusted now, with the fingerprint:
@@ -1144,6 +1180,89 @@ Confíe en este certificado solo si es la huella del propio certificado de su se
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Los números negativos desplazan las fechas hacia atrás.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TSshQuestionText</name>
+    <message>
+        <source>The passphrase did not unlock the key %1. Type it again, or cancel.</source>
+        <translation>La frase de contraseña no ha desbloqueado la clave %1. Escríbala de nuevo o cancele.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, ssh needs the passphrase of your key %2.</source>
+        <translation>Para conectar con %1, ssh necesita la frase de contraseña de su clave %2.</translation>
+    </message>
+    <message>
+        <source>The security key %1 did not accept the PIN. Type it again, or cancel.</source>
+        <translation>La llave de seguridad %1 no ha aceptado el PIN. Escríbalo de nuevo o cancele.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, type the PIN of your security key %2.</source>
+        <translation>Para conectar con %1, escriba el PIN de su llave de seguridad %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password for user %2. Type it again, or cancel.</source>
+        <translation>El servidor %1 no ha aceptado la contraseña del usuario %2. Escríbala de nuevo o cancele.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of user %2.</source>
+        <translation>El servidor %1 pide la contraseña del usuario %2.</translation>
+    </message>
+    <message>
+        <source>The password of user %2 on %1 has expired: type the current one first.</source>
+        <translation>La contraseña del usuario %2 en %1 ha caducado: escriba primero la actual.</translation>
+    </message>
+    <message>
+        <source>Choose a new password for user %2 on %1.</source>
+        <translation>Elija una contraseña nueva para el usuario %2 en %1.</translation>
+    </message>
+    <message>
+        <source>Type the new password for user %2 on %1 once more.</source>
+        <translation>Escriba otra vez la contraseña nueva del usuario %2 en %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the answer for user %2. Answer again, or cancel.</source>
+        <translation>El servidor %1 no ha aceptado la respuesta del usuario %2. Responda de nuevo o cancele.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks user %2, in its own words:</source>
+        <translation>El servidor %1 pregunta al usuario %2, con sus propias palabras:</translation>
+    </message>
+    <message>
+        <source>That answer was not accepted. Try again, or cancel.</source>
+        <translation>No se ha aceptado esa respuesta. Inténtelo de nuevo o cancele.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks:</source>
+        <translation>Conectando con %1, ssh pregunta:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Permitir</translation>
+    </message>
+    <message>
+        <source>Allow ssh to use your key %1 to connect to %2?</source>
+        <translation>¿Permitir que ssh use su clave %1 para conectar con %2?</translation>
+    </message>
+    <message>
+        <source>The %1 host key of %2 differs from the one known for its IP address %3. Someone may be intercepting the connection.</source>
+        <translation>La clave de host %1 de %2 difiere de la conocida para su dirección IP %3. Puede que alguien esté interceptando la conexión.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Anyway</source>
+        <translation>Conectar de &amp;todos modos</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Conectando con %1: ssh pide su consentimiento:</translation>
+    </message>
+    <message>
+        <source>To connect to %1, touch your security key (its %2 key %3).</source>
+        <translation>Para conectar con %1, toque su llave de seguridad (su clave %2 %3).</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh tells:</source>
+        <translation>Conectando con %1, ssh informa:</translation>
     </message>
 </context>
 <context>

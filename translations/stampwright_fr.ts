@@ -290,6 +290,58 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
         <comment>what could not be done: why</comment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the server takes only keys, and took none of yours for user %1; check the user name, and that your public key is on the server</source>
+        <translation>le serveur n&apos;accepte que des clés et n&apos;en a accepté aucune des vôtres pour l&apos;utilisateur %1 ; vérifiez le nom d&apos;utilisateur, et que votre clé publique est sur le serveur</translation>
+    </message>
+    <message>
+        <source>the server did not accept the password or key for user %1; check the user name and the password, or that your public key is on the server</source>
+        <translation>le serveur n&apos;a accepté ni le mot de passe ni la clé de l&apos;utilisateur %1 ; vérifiez le nom d&apos;utilisateur et le mot de passe, ou que votre clé publique est sur le serveur</translation>
+    </message>
+    <message>
+        <source>the server gave up after too many failed logins, perhaps because ssh offered it too many keys; name the one to use with IdentityFile and IdentitiesOnly in your ssh configuration</source>
+        <translation>le serveur a abandonné après trop d&apos;échecs d&apos;identification, peut-être parce que ssh lui a proposé trop de clés ; indiquez celle à utiliser avec IdentityFile et IdentitiesOnly dans votre configuration ssh</translation>
+    </message>
+    <message>
+        <source>nothing answers on port %1 of %2; check the address and its port</source>
+        <translation>rien ne répond sur le port %1 de %2 ; vérifiez l&apos;adresse et son port</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time; check the address, and that the server is on and can be reached from here</source>
+        <translation>le serveur n&apos;a pas répondu à temps ; vérifiez l&apos;adresse, et que le serveur est allumé et joignable d&apos;ici</translation>
+    </message>
+    <message>
+        <source>no server of the name %1 is known; check how it is spelled</source>
+        <translation>aucun serveur du nom de %1 n&apos;est connu ; vérifiez son orthographe</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key could not be verified, so the connection was refused</source>
+        <translation>la clé d&apos;hôte du serveur n&apos;a pas pu être vérifiée, la connexion a donc été refusée</translation>
+    </message>
+    <message>
+        <source>the network has no way to the server; check your connection</source>
+        <translation>le réseau n&apos;a aucun chemin vers le serveur ; vérifiez votre connexion</translation>
+    </message>
+    <message>
+        <source>the server closed the connection before the login</source>
+        <translation>le serveur a fermé la connexion avant l&apos;identification</translation>
+    </message>
+    <message>
+        <source>ssh does not use the key %1, since others may read it; make it readable to you alone with chmod 600</source>
+        <translation>ssh n&apos;utilise pas la clé %1, car d&apos;autres peuvent la lire ; rendez-la lisible par vous seul avec chmod 600</translation>
+    </message>
+    <message>
+        <source>ssh cannot read the key file %1</source>
+        <translation>ssh ne peut pas lire le fichier de clé %1</translation>
+    </message>
+    <message>
+        <source>the server ended the connection</source>
+        <translation>le serveur a mis fin à la connexion</translation>
+    </message>
+    <message>
+        <source>%1, and the file on the server is as it was</source>
+        <translation>%1, et le fichier sur le serveur est tel qu&apos;il était</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>
@@ -1038,14 +1090,6 @@ Ne vous connectez que si c&apos;est l&apos;empreinte que l&apos;administrateur o
         <translation>Se connecter et &amp;mémoriser</translation>
     </message>
     <message>
-        <source>Connecting to %1</source>
-        <translation>Connexion à %1</translation>
-    </message>
-    <message>
-        <source>That was refused; try again.</source>
-        <translation>Cela a été refusé&#xa0;; réessayez.</translation>
-    </message>
-    <message>
         <source>The certificate of %1 could not be verified: %2</source>
         <translation>Le certificat de %1 n&apos;a pas pu être vérifié&#xa0;: %2</translation>
     </message>
@@ -1072,14 +1116,6 @@ Ne vous connectez que si c&apos;est l&apos;empreinte que l&apos;administrateur o
     <message>
         <source>&amp;Save Anyway</source>
         <translation>&amp;Enregistrer quand même</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, ssh asks for your consent:</source>
-        <translation>Connexion à %1 : ssh demande votre accord :</translation>
-    </message>
-    <message>
-        <source>&amp;Allow</source>
-        <translation>&amp;Autoriser</translation>
     </message>
     <message>
         <source>Another certificate of this server is trusted now, with the fingerprint:
@@ -1144,6 +1180,89 @@ Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propr
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Les nombres négatifs décalent les dates vers le passé.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TSshQuestionText</name>
+    <message>
+        <source>The passphrase did not unlock the key %1. Type it again, or cancel.</source>
+        <translation>La phrase secrète n&apos;a pas déverrouillé la clé %1. Saisissez-la de nouveau, ou annulez.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, ssh needs the passphrase of your key %2.</source>
+        <translation>Pour se connecter à %1, ssh a besoin de la phrase secrète de votre clé %2.</translation>
+    </message>
+    <message>
+        <source>The security key %1 did not accept the PIN. Type it again, or cancel.</source>
+        <translation>La clé de sécurité %1 n&apos;a pas accepté le code PIN. Saisissez-le de nouveau, ou annulez.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, type the PIN of your security key %2.</source>
+        <translation>Pour se connecter à %1, saisissez le code PIN de votre clé de sécurité %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password for user %2. Type it again, or cancel.</source>
+        <translation>Le serveur %1 n&apos;a pas accepté le mot de passe de l&apos;utilisateur %2. Saisissez-le de nouveau, ou annulez.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of user %2.</source>
+        <translation>Le serveur %1 demande le mot de passe de l&apos;utilisateur %2.</translation>
+    </message>
+    <message>
+        <source>The password of user %2 on %1 has expired: type the current one first.</source>
+        <translation>Le mot de passe de l&apos;utilisateur %2 sur %1 a expiré : saisissez d&apos;abord l&apos;actuel.</translation>
+    </message>
+    <message>
+        <source>Choose a new password for user %2 on %1.</source>
+        <translation>Choisissez un nouveau mot de passe pour l&apos;utilisateur %2 sur %1.</translation>
+    </message>
+    <message>
+        <source>Type the new password for user %2 on %1 once more.</source>
+        <translation>Saisissez une nouvelle fois le nouveau mot de passe de l&apos;utilisateur %2 sur %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the answer for user %2. Answer again, or cancel.</source>
+        <translation>Le serveur %1 n&apos;a pas accepté la réponse pour l&apos;utilisateur %2. Répondez de nouveau, ou annulez.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks user %2, in its own words:</source>
+        <translation>Le serveur %1 demande à l&apos;utilisateur %2, en ses propres termes :</translation>
+    </message>
+    <message>
+        <source>That answer was not accepted. Try again, or cancel.</source>
+        <translation>Cette réponse n&apos;a pas été acceptée. Réessayez, ou annulez.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks:</source>
+        <translation>Connexion à %1 : ssh demande :</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Autoriser</translation>
+    </message>
+    <message>
+        <source>Allow ssh to use your key %1 to connect to %2?</source>
+        <translation>Autoriser ssh à utiliser votre clé %1 pour se connecter à %2 ?</translation>
+    </message>
+    <message>
+        <source>The %1 host key of %2 differs from the one known for its IP address %3. Someone may be intercepting the connection.</source>
+        <translation>La clé d&apos;hôte %1 de %2 diffère de celle connue pour son adresse IP %3. Quelqu&apos;un intercepte peut-être la connexion.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Anyway</source>
+        <translation>Se connecter &amp;quand même</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Connexion à %1 : ssh demande votre accord :</translation>
+    </message>
+    <message>
+        <source>To connect to %1, touch your security key (its %2 key %3).</source>
+        <translation>Pour se connecter à %1, touchez votre clé de sécurité (sa clé %2 %3).</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh tells:</source>
+        <translation>Connexion à %1 : ssh indique :</translation>
     </message>
 </context>
 <context>

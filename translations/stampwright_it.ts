@@ -290,6 +290,58 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
         <comment>what could not be done: why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>the server takes only keys, and took none of yours for user %1; check the user name, and that your public key is on the server</source>
+        <translation>il server accetta solo chiavi e non ne ha accettata nessuna delle tue per l&apos;utente %1; controlla il nome utente e che la tua chiave pubblica sia sul server</translation>
+    </message>
+    <message>
+        <source>the server did not accept the password or key for user %1; check the user name and the password, or that your public key is on the server</source>
+        <translation>il server non ha accettato la password o la chiave dell&apos;utente %1; controlla il nome utente e la password, o che la tua chiave pubblica sia sul server</translation>
+    </message>
+    <message>
+        <source>the server gave up after too many failed logins, perhaps because ssh offered it too many keys; name the one to use with IdentityFile and IdentitiesOnly in your ssh configuration</source>
+        <translation>il server ha rinunciato dopo troppi accessi non riusciti, forse perché ssh gli ha offerto troppe chiavi; indica quella da usare con IdentityFile e IdentitiesOnly nella tua configurazione di ssh</translation>
+    </message>
+    <message>
+        <source>nothing answers on port %1 of %2; check the address and its port</source>
+        <translation>nessuno risponde sulla porta %1 di %2; controlla l&apos;indirizzo e la sua porta</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time; check the address, and that the server is on and can be reached from here</source>
+        <translation>il server non ha risposto in tempo; controlla l&apos;indirizzo e che il server sia acceso e raggiungibile da qui</translation>
+    </message>
+    <message>
+        <source>no server of the name %1 is known; check how it is spelled</source>
+        <translation>non è noto alcun server di nome %1; controlla come è scritto</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key could not be verified, so the connection was refused</source>
+        <translation>non è stato possibile verificare la chiave host del server, quindi la connessione è stata rifiutata</translation>
+    </message>
+    <message>
+        <source>the network has no way to the server; check your connection</source>
+        <translation>la rete non ha alcun percorso verso il server; controlla la tua connessione</translation>
+    </message>
+    <message>
+        <source>the server closed the connection before the login</source>
+        <translation>il server ha chiuso la connessione prima dell&apos;accesso</translation>
+    </message>
+    <message>
+        <source>ssh does not use the key %1, since others may read it; make it readable to you alone with chmod 600</source>
+        <translation>ssh non usa la chiave %1, perché altri possono leggerla; rendila leggibile solo a te con chmod 600</translation>
+    </message>
+    <message>
+        <source>ssh cannot read the key file %1</source>
+        <translation>ssh non riesce a leggere il file di chiave %1</translation>
+    </message>
+    <message>
+        <source>the server ended the connection</source>
+        <translation>il server ha terminato la connessione</translation>
+    </message>
+    <message>
+        <source>%1, and the file on the server is as it was</source>
+        <translation>%1, e il file sul server è com&apos;era</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>
@@ -1038,14 +1090,6 @@ Connettersi solo se è l&apos;impronta indicata per esso dall&apos;amministrator
         <translation>Connetti e &amp;ricorda</translation>
     </message>
     <message>
-        <source>Connecting to %1</source>
-        <translation>Connessione a %1</translation>
-    </message>
-    <message>
-        <source>That was refused; try again.</source>
-        <translation>Accesso rifiutato; riprovare.</translation>
-    </message>
-    <message>
         <source>The certificate of %1 could not be verified: %2</source>
         <translation>Impossibile verificare il certificato di %1: %2</translation>
     </message>
@@ -1072,14 +1116,6 @@ Connettersi solo se è l&apos;impronta indicata per esso dall&apos;amministrator
     <message>
         <source>&amp;Save Anyway</source>
         <translation>&amp;Salva comunque</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, ssh asks for your consent:</source>
-        <translation>Connessione a %1: ssh chiede il vostro consenso:</translation>
-    </message>
-    <message>
-        <source>&amp;Allow</source>
-        <translation>&amp;Permetti</translation>
     </message>
     <message>
         <source>Another certificate of this server is trusted now, with the fingerprint:
@@ -1144,6 +1180,89 @@ Fidarsi di questo certificato solo se è l&apos;impronta del certificato del ser
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>I numeri negativi spostano le date indietro.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TSshQuestionText</name>
+    <message>
+        <source>The passphrase did not unlock the key %1. Type it again, or cancel.</source>
+        <translation>La passphrase non ha sbloccato la chiave %1. Digitala di nuovo o annulla.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, ssh needs the passphrase of your key %2.</source>
+        <translation>Per connettersi a %1, ssh ha bisogno della passphrase della tua chiave %2.</translation>
+    </message>
+    <message>
+        <source>The security key %1 did not accept the PIN. Type it again, or cancel.</source>
+        <translation>La chiave di sicurezza %1 non ha accettato il PIN. Digitalo di nuovo o annulla.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, type the PIN of your security key %2.</source>
+        <translation>Per connettersi a %1, digita il PIN della tua chiave di sicurezza %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password for user %2. Type it again, or cancel.</source>
+        <translation>Il server %1 non ha accettato la password dell&apos;utente %2. Digitala di nuovo o annulla.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of user %2.</source>
+        <translation>Il server %1 chiede la password dell&apos;utente %2.</translation>
+    </message>
+    <message>
+        <source>The password of user %2 on %1 has expired: type the current one first.</source>
+        <translation>La password dell&apos;utente %2 su %1 è scaduta: digita prima quella attuale.</translation>
+    </message>
+    <message>
+        <source>Choose a new password for user %2 on %1.</source>
+        <translation>Scegli una nuova password per l&apos;utente %2 su %1.</translation>
+    </message>
+    <message>
+        <source>Type the new password for user %2 on %1 once more.</source>
+        <translation>Digita ancora una volta la nuova password dell&apos;utente %2 su %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the answer for user %2. Answer again, or cancel.</source>
+        <translation>Il server %1 non ha accettato la risposta per l&apos;utente %2. Rispondi di nuovo o annulla.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks user %2, in its own words:</source>
+        <translation>Il server %1 chiede all&apos;utente %2, con parole sue:</translation>
+    </message>
+    <message>
+        <source>That answer was not accepted. Try again, or cancel.</source>
+        <translation>La risposta non è stata accettata. Riprova o annulla.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks:</source>
+        <translation>Connessione a %1, ssh chiede:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Permetti</translation>
+    </message>
+    <message>
+        <source>Allow ssh to use your key %1 to connect to %2?</source>
+        <translation>Consentire a ssh di usare la tua chiave %1 per connettersi a %2?</translation>
+    </message>
+    <message>
+        <source>The %1 host key of %2 differs from the one known for its IP address %3. Someone may be intercepting the connection.</source>
+        <translation>La chiave host %1 di %2 è diversa da quella nota per il suo indirizzo IP %3. Qualcuno potrebbe intercettare la connessione.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Anyway</source>
+        <translation>Connetti &amp;comunque</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Connessione a %1: ssh chiede il vostro consenso:</translation>
+    </message>
+    <message>
+        <source>To connect to %1, touch your security key (its %2 key %3).</source>
+        <translation>Per connettersi a %1, tocca la tua chiave di sicurezza (la sua chiave %2 %3).</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh tells:</source>
+        <translation>Connessione a %1, ssh comunica:</translation>
     </message>
 </context>
 <context>

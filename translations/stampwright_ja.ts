@@ -290,6 +290,58 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
         <comment>what could not be done: why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>the server takes only keys, and took none of yours for user %1; check the user name, and that your public key is on the server</source>
+        <translation>サーバーは鍵だけを受け付けますが、ユーザー %1 についてあなたの鍵をどれも受け付けませんでした。ユーザー名と、公開鍵がサーバーにあることを確認してください</translation>
+    </message>
+    <message>
+        <source>the server did not accept the password or key for user %1; check the user name and the password, or that your public key is on the server</source>
+        <translation>サーバーはユーザー %1 のパスワードまたは鍵を受け付けませんでした。ユーザー名とパスワード、または公開鍵がサーバーにあることを確認してください</translation>
+    </message>
+    <message>
+        <source>the server gave up after too many failed logins, perhaps because ssh offered it too many keys; name the one to use with IdentityFile and IdentitiesOnly in your ssh configuration</source>
+        <translation>ログインの失敗が多すぎたため、サーバーが打ち切りました。ssh が鍵を多く提示しすぎたのかもしれません。ssh の設定で IdentityFile と IdentitiesOnly を使い、使う鍵を指定してください</translation>
+    </message>
+    <message>
+        <source>nothing answers on port %1 of %2; check the address and its port</source>
+        <translation>%2 のポート %1 で応答するものがありません。アドレスとポートを確認してください</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time; check the address, and that the server is on and can be reached from here</source>
+        <translation>サーバーが時間内に応答しませんでした。アドレスと、サーバーが稼働していてここから到達できることを確認してください</translation>
+    </message>
+    <message>
+        <source>no server of the name %1 is known; check how it is spelled</source>
+        <translation>%1 という名前のサーバーは見つかりません。つづりを確認してください</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key could not be verified, so the connection was refused</source>
+        <translation>サーバーのホスト鍵を検証できなかったため、接続を拒否しました</translation>
+    </message>
+    <message>
+        <source>the network has no way to the server; check your connection</source>
+        <translation>ネットワークにサーバーへの経路がありません。接続を確認してください</translation>
+    </message>
+    <message>
+        <source>the server closed the connection before the login</source>
+        <translation>サーバーがログイン前に接続を閉じました</translation>
+    </message>
+    <message>
+        <source>ssh does not use the key %1, since others may read it; make it readable to you alone with chmod 600</source>
+        <translation>他のユーザーが読めるため、ssh は鍵 %1 を使いません。chmod 600 で自分だけが読めるようにしてください</translation>
+    </message>
+    <message>
+        <source>ssh cannot read the key file %1</source>
+        <translation>ssh は鍵ファイル %1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>the server ended the connection</source>
+        <translation>サーバーが接続を終了しました</translation>
+    </message>
+    <message>
+        <source>%1, and the file on the server is as it was</source>
+        <translation>%1。サーバー上のファイルは元のままです</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>
@@ -1031,14 +1083,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
         <translation>接続して記憶(&amp;R)</translation>
     </message>
     <message>
-        <source>Connecting to %1</source>
-        <translation>%1 に接続しています</translation>
-    </message>
-    <message>
-        <source>That was refused; try again.</source>
-        <translation>拒否されました。もう一度試してください。</translation>
-    </message>
-    <message>
         <source>The certificate of %1 could not be verified: %2</source>
         <translation>%1 の証明書を検証できませんでした: %2</translation>
     </message>
@@ -1065,14 +1109,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
     <message>
         <source>&amp;Save Anyway</source>
         <translation>それでも保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, ssh asks for your consent:</source>
-        <translation>%1 に接続中: ssh が同意を求めています:</translation>
-    </message>
-    <message>
-        <source>&amp;Allow</source>
-        <translation>許可(&amp;A)</translation>
     </message>
     <message>
         <source>Another certificate of this server is trusted now, with the fingerprint:
@@ -1136,6 +1172,89 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>負の数を指定すると、日時が過去にずれます。</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TSshQuestionText</name>
+    <message>
+        <source>The passphrase did not unlock the key %1. Type it again, or cancel.</source>
+        <translation>パスフレーズで鍵 %1 のロックを解除できませんでした。もう一度入力するか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>To connect to %1, ssh needs the passphrase of your key %2.</source>
+        <translation>%1 に接続するには、鍵 %2 のパスフレーズが必要です。</translation>
+    </message>
+    <message>
+        <source>The security key %1 did not accept the PIN. Type it again, or cancel.</source>
+        <translation>セキュリティキー %1 が PIN を受け付けませんでした。もう一度入力するか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>To connect to %1, type the PIN of your security key %2.</source>
+        <translation>%1 に接続するには、セキュリティキー %2 の PIN を入力してください。</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password for user %2. Type it again, or cancel.</source>
+        <translation>サーバー %1 はユーザー %2 のパスワードを受け付けませんでした。もう一度入力するか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of user %2.</source>
+        <translation>サーバー %1 がユーザー %2 のパスワードを求めています。</translation>
+    </message>
+    <message>
+        <source>The password of user %2 on %1 has expired: type the current one first.</source>
+        <translation>%1 のユーザー %2 のパスワードは期限切れです。まず現在のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Choose a new password for user %2 on %1.</source>
+        <translation>%1 のユーザー %2 の新しいパスワードを決めてください。</translation>
+    </message>
+    <message>
+        <source>Type the new password for user %2 on %1 once more.</source>
+        <translation>%1 のユーザー %2 の新しいパスワードをもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the answer for user %2. Answer again, or cancel.</source>
+        <translation>サーバー %1 はユーザー %2 の回答を受け付けませんでした。もう一度回答するか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>The server %1 asks user %2, in its own words:</source>
+        <translation>サーバー %1 がユーザー %2 に、サーバー自身の言葉で尋ねています:</translation>
+    </message>
+    <message>
+        <source>That answer was not accepted. Try again, or cancel.</source>
+        <translation>その回答は受け付けられませんでした。もう一度試すか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks:</source>
+        <translation>%1 に接続中: ssh が尋ねています:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>許可(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Allow ssh to use your key %1 to connect to %2?</source>
+        <translation>%2 への接続に、ssh が鍵 %1 を使うことを許可しますか?</translation>
+    </message>
+    <message>
+        <source>The %1 host key of %2 differs from the one known for its IP address %3. Someone may be intercepting the connection.</source>
+        <translation>%2 の %1 ホスト鍵が、その IP アドレス %3 について既知の鍵と異なります。誰かが接続を傍受している可能性があります。</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Anyway</source>
+        <translation>それでも接続(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>%1 に接続中: ssh が同意を求めています:</translation>
+    </message>
+    <message>
+        <source>To connect to %1, touch your security key (its %2 key %3).</source>
+        <translation>%1 に接続するには、セキュリティキーに触れてください (%2 鍵 %3)。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh tells:</source>
+        <translation>%1 に接続中: ssh からのお知らせ:</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,58 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
         <comment>what could not be done: why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>the server takes only keys, and took none of yours for user %1; check the user name, and that your public key is on the server</source>
+        <translation>o servidor aceita apenas chaves e não aceitou nenhuma das suas para o usuário %1; verifique o nome de usuário e se sua chave pública está no servidor</translation>
+    </message>
+    <message>
+        <source>the server did not accept the password or key for user %1; check the user name and the password, or that your public key is on the server</source>
+        <translation>o servidor não aceitou a senha nem a chave do usuário %1; verifique o nome de usuário e a senha, ou se sua chave pública está no servidor</translation>
+    </message>
+    <message>
+        <source>the server gave up after too many failed logins, perhaps because ssh offered it too many keys; name the one to use with IdentityFile and IdentitiesOnly in your ssh configuration</source>
+        <translation>o servidor desistiu após muitas tentativas de login malsucedidas, talvez porque o ssh lhe ofereceu chaves demais; indique a que deve ser usada com IdentityFile e IdentitiesOnly na sua configuração do ssh</translation>
+    </message>
+    <message>
+        <source>nothing answers on port %1 of %2; check the address and its port</source>
+        <translation>nada responde na porta %1 de %2; verifique o endereço e a porta</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time; check the address, and that the server is on and can be reached from here</source>
+        <translation>o servidor não respondeu a tempo; verifique o endereço e se o servidor está ligado e pode ser alcançado daqui</translation>
+    </message>
+    <message>
+        <source>no server of the name %1 is known; check how it is spelled</source>
+        <translation>nenhum servidor com o nome %1 é conhecido; verifique a grafia</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key could not be verified, so the connection was refused</source>
+        <translation>não foi possível verificar a chave de host do servidor, então a conexão foi recusada</translation>
+    </message>
+    <message>
+        <source>the network has no way to the server; check your connection</source>
+        <translation>a rede não tem caminho até o servidor; verifique sua conexão</translation>
+    </message>
+    <message>
+        <source>the server closed the connection before the login</source>
+        <translation>o servidor fechou a conexão antes do login</translation>
+    </message>
+    <message>
+        <source>ssh does not use the key %1, since others may read it; make it readable to you alone with chmod 600</source>
+        <translation>o ssh não usa a chave %1, pois outros podem lê-la; deixe-a legível só para você com chmod 600</translation>
+    </message>
+    <message>
+        <source>ssh cannot read the key file %1</source>
+        <translation>o ssh não consegue ler o arquivo de chave %1</translation>
+    </message>
+    <message>
+        <source>the server ended the connection</source>
+        <translation>o servidor encerrou a conexão</translation>
+    </message>
+    <message>
+        <source>%1, and the file on the server is as it was</source>
+        <translation>%1, e o arquivo no servidor está como era</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>
@@ -1038,14 +1090,6 @@ Conecte-se somente se esta for a impressão digital que o administrador ou a emp
         <translation>Conectar e &amp;lembrar</translation>
     </message>
     <message>
-        <source>Connecting to %1</source>
-        <translation>Conectando a %1</translation>
-    </message>
-    <message>
-        <source>That was refused; try again.</source>
-        <translation>Isso foi recusado; tente novamente.</translation>
-    </message>
-    <message>
         <source>The certificate of %1 could not be verified: %2</source>
         <translation>Não foi possível verificar o certificado de %1: %2</translation>
     </message>
@@ -1072,14 +1116,6 @@ Conecte-se somente se esta for a impressão digital que o administrador ou a emp
     <message>
         <source>&amp;Save Anyway</source>
         <translation>&amp;Salvar mesmo assim</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, ssh asks for your consent:</source>
-        <translation>Conectando a %1: o ssh pede o seu consentimento:</translation>
-    </message>
-    <message>
-        <source>&amp;Allow</source>
-        <translation>&amp;Permitir</translation>
     </message>
     <message>
         <source>Another certificate of this server is trusted now, with the fingerprint:
@@ -1144,6 +1180,89 @@ Confie neste certificado somente se esta for a impressão digital do próprio ce
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Números negativos deslocam as datas para trás.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TSshQuestionText</name>
+    <message>
+        <source>The passphrase did not unlock the key %1. Type it again, or cancel.</source>
+        <translation>A frase secreta não desbloqueou a chave %1. Digite-a novamente ou cancele.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, ssh needs the passphrase of your key %2.</source>
+        <translation>Para conectar a %1, o ssh precisa da frase secreta da sua chave %2.</translation>
+    </message>
+    <message>
+        <source>The security key %1 did not accept the PIN. Type it again, or cancel.</source>
+        <translation>A chave de segurança %1 não aceitou o PIN. Digite-o novamente ou cancele.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, type the PIN of your security key %2.</source>
+        <translation>Para conectar a %1, digite o PIN da sua chave de segurança %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password for user %2. Type it again, or cancel.</source>
+        <translation>O servidor %1 não aceitou a senha do usuário %2. Digite-a novamente ou cancele.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of user %2.</source>
+        <translation>O servidor %1 pede a senha do usuário %2.</translation>
+    </message>
+    <message>
+        <source>The password of user %2 on %1 has expired: type the current one first.</source>
+        <translation>A senha do usuário %2 em %1 expirou: digite primeiro a atual.</translation>
+    </message>
+    <message>
+        <source>Choose a new password for user %2 on %1.</source>
+        <translation>Escolha uma nova senha para o usuário %2 em %1.</translation>
+    </message>
+    <message>
+        <source>Type the new password for user %2 on %1 once more.</source>
+        <translation>Digite mais uma vez a nova senha do usuário %2 em %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the answer for user %2. Answer again, or cancel.</source>
+        <translation>O servidor %1 não aceitou a resposta do usuário %2. Responda novamente ou cancele.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks user %2, in its own words:</source>
+        <translation>O servidor %1 pergunta ao usuário %2, com as próprias palavras:</translation>
+    </message>
+    <message>
+        <source>That answer was not accepted. Try again, or cancel.</source>
+        <translation>Essa resposta não foi aceita. Tente novamente ou cancele.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks:</source>
+        <translation>Conectando a %1, o ssh pergunta:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Permitir</translation>
+    </message>
+    <message>
+        <source>Allow ssh to use your key %1 to connect to %2?</source>
+        <translation>Permitir que o ssh use sua chave %1 para conectar a %2?</translation>
+    </message>
+    <message>
+        <source>The %1 host key of %2 differs from the one known for its IP address %3. Someone may be intercepting the connection.</source>
+        <translation>A chave de host %1 de %2 difere da conhecida para o endereço IP %3. Alguém pode estar interceptando a conexão.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Anyway</source>
+        <translation>Conectar &amp;mesmo assim</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Conectando a %1: o ssh pede o seu consentimento:</translation>
+    </message>
+    <message>
+        <source>To connect to %1, touch your security key (its %2 key %3).</source>
+        <translation>Para conectar a %1, toque sua chave de segurança (a chave %2 %3).</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh tells:</source>
+        <translation>Conectando a %1, o ssh informa:</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,58 @@ Quorvel Stampwright написан автором для собственных 
         <comment>what could not be done: why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>the server takes only keys, and took none of yours for user %1; check the user name, and that your public key is on the server</source>
+        <translation>сервер принимает только ключи и не принял ни одного вашего для пользователя %1; проверьте имя пользователя и то, что ваш открытый ключ есть на сервере</translation>
+    </message>
+    <message>
+        <source>the server did not accept the password or key for user %1; check the user name and the password, or that your public key is on the server</source>
+        <translation>сервер не принял пароль или ключ пользователя %1; проверьте имя пользователя и пароль или то, что ваш открытый ключ есть на сервере</translation>
+    </message>
+    <message>
+        <source>the server gave up after too many failed logins, perhaps because ssh offered it too many keys; name the one to use with IdentityFile and IdentitiesOnly in your ssh configuration</source>
+        <translation>сервер прекратил попытки после слишком многих неудачных входов, возможно, потому что ssh предложил ему слишком много ключей; укажите нужный ключ через IdentityFile и IdentitiesOnly в конфигурации ssh</translation>
+    </message>
+    <message>
+        <source>nothing answers on port %1 of %2; check the address and its port</source>
+        <translation>на порту %1 узла %2 никто не отвечает; проверьте адрес и порт</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time; check the address, and that the server is on and can be reached from here</source>
+        <translation>сервер не ответил вовремя; проверьте адрес, а также что сервер включён и доступен отсюда</translation>
+    </message>
+    <message>
+        <source>no server of the name %1 is known; check how it is spelled</source>
+        <translation>сервер с именем %1 не найден; проверьте написание</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key could not be verified, so the connection was refused</source>
+        <translation>не удалось проверить ключ хоста сервера, поэтому соединение отклонено</translation>
+    </message>
+    <message>
+        <source>the network has no way to the server; check your connection</source>
+        <translation>в сети нет пути к серверу; проверьте подключение</translation>
+    </message>
+    <message>
+        <source>the server closed the connection before the login</source>
+        <translation>сервер закрыл соединение до входа</translation>
+    </message>
+    <message>
+        <source>ssh does not use the key %1, since others may read it; make it readable to you alone with chmod 600</source>
+        <translation>ssh не использует ключ %1, так как его могут читать другие; сделайте его доступным для чтения только вам командой chmod 600</translation>
+    </message>
+    <message>
+        <source>ssh cannot read the key file %1</source>
+        <translation>ssh не может прочитать файл ключа %1</translation>
+    </message>
+    <message>
+        <source>the server ended the connection</source>
+        <translation>сервер завершил соединение</translation>
+    </message>
+    <message>
+        <source>%1, and the file on the server is as it was</source>
+        <translation>%1, а файл на сервере остался прежним</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>
@@ -1045,14 +1097,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
         <translation>Подключиться и &amp;запомнить</translation>
     </message>
     <message>
-        <source>Connecting to %1</source>
-        <translation>Подключение к %1</translation>
-    </message>
-    <message>
-        <source>That was refused; try again.</source>
-        <translation>Отказано; попробуйте ещё раз.</translation>
-    </message>
-    <message>
         <source>The certificate of %1 could not be verified: %2</source>
         <translation>Не удалось проверить сертификат %1: %2</translation>
     </message>
@@ -1079,14 +1123,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
     <message>
         <source>&amp;Save Anyway</source>
         <translation>&amp;Всё равно сохранить</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, ssh asks for your consent:</source>
-        <translation>Подключение к %1: ssh просит вашего согласия:</translation>
-    </message>
-    <message>
-        <source>&amp;Allow</source>
-        <translation>&amp;Разрешить</translation>
     </message>
     <message>
         <source>Another certificate of this server is trusted now, with the fingerprint:
@@ -1152,6 +1188,89 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Отрицательные числа сдвигают даты назад.</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TSshQuestionText</name>
+    <message>
+        <source>The passphrase did not unlock the key %1. Type it again, or cancel.</source>
+        <translation>Парольная фраза не подошла к ключу %1. Введите её ещё раз или отмените.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, ssh needs the passphrase of your key %2.</source>
+        <translation>Для подключения к %1 ssh нужна парольная фраза вашего ключа %2.</translation>
+    </message>
+    <message>
+        <source>The security key %1 did not accept the PIN. Type it again, or cancel.</source>
+        <translation>Ключ безопасности %1 не принял PIN-код. Введите его ещё раз или отмените.</translation>
+    </message>
+    <message>
+        <source>To connect to %1, type the PIN of your security key %2.</source>
+        <translation>Для подключения к %1 введите PIN-код ключа безопасности %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password for user %2. Type it again, or cancel.</source>
+        <translation>Сервер %1 не принял пароль пользователя %2. Введите его ещё раз или отмените.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of user %2.</source>
+        <translation>Сервер %1 запрашивает пароль пользователя %2.</translation>
+    </message>
+    <message>
+        <source>The password of user %2 on %1 has expired: type the current one first.</source>
+        <translation>Срок действия пароля пользователя %2 на %1 истёк: сначала введите текущий.</translation>
+    </message>
+    <message>
+        <source>Choose a new password for user %2 on %1.</source>
+        <translation>Выберите новый пароль для пользователя %2 на %1.</translation>
+    </message>
+    <message>
+        <source>Type the new password for user %2 on %1 once more.</source>
+        <translation>Введите новый пароль пользователя %2 на %1 ещё раз.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the answer for user %2. Answer again, or cancel.</source>
+        <translation>Сервер %1 не принял ответ для пользователя %2. Ответьте ещё раз или отмените.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks user %2, in its own words:</source>
+        <translation>Сервер %1 спрашивает пользователя %2 своими словами:</translation>
+    </message>
+    <message>
+        <source>That answer was not accepted. Try again, or cancel.</source>
+        <translation>Этот ответ не принят. Попробуйте ещё раз или отмените.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks:</source>
+        <translation>Подключение к %1, ssh спрашивает:</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Разрешить</translation>
+    </message>
+    <message>
+        <source>Allow ssh to use your key %1 to connect to %2?</source>
+        <translation>Разрешить ssh использовать ваш ключ %1 для подключения к %2?</translation>
+    </message>
+    <message>
+        <source>The %1 host key of %2 differs from the one known for its IP address %3. Someone may be intercepting the connection.</source>
+        <translation>Ключ хоста %1 для %2 отличается от известного для его IP-адреса %3. Возможно, кто-то перехватывает соединение.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Anyway</source>
+        <translation>&amp;Всё равно подключиться</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>Подключение к %1: ssh просит вашего согласия:</translation>
+    </message>
+    <message>
+        <source>To connect to %1, touch your security key (its %2 key %3).</source>
+        <translation>Для подключения к %1 коснитесь ключа безопасности (его ключ %2 %3).</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh tells:</source>
+        <translation>Подключение к %1, ssh сообщает:</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,58 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
         <comment>what could not be done: why</comment>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>the server takes only keys, and took none of yours for user %1; check the user name, and that your public key is on the server</source>
+        <translation>服务器只接受密钥，但未接受您用于用户 %1 的任何密钥；请检查用户名，以及您的公钥是否在服务器上</translation>
+    </message>
+    <message>
+        <source>the server did not accept the password or key for user %1; check the user name and the password, or that your public key is on the server</source>
+        <translation>服务器未接受用户 %1 的密码或密钥；请检查用户名和密码，或您的公钥是否在服务器上</translation>
+    </message>
+    <message>
+        <source>the server gave up after too many failed logins, perhaps because ssh offered it too many keys; name the one to use with IdentityFile and IdentitiesOnly in your ssh configuration</source>
+        <translation>登录失败次数过多，服务器已放弃，可能是因为 ssh 提供了太多密钥；请在 ssh 配置中用 IdentityFile 和 IdentitiesOnly 指定要使用的密钥</translation>
+    </message>
+    <message>
+        <source>nothing answers on port %1 of %2; check the address and its port</source>
+        <translation>%2 的端口 %1 上没有任何响应；请检查地址及其端口</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time; check the address, and that the server is on and can be reached from here</source>
+        <translation>服务器未及时响应；请检查地址，以及服务器是否已开启并可从此处访问</translation>
+    </message>
+    <message>
+        <source>no server of the name %1 is known; check how it is spelled</source>
+        <translation>找不到名为 %1 的服务器；请检查拼写</translation>
+    </message>
+    <message>
+        <source>the server&apos;s host key could not be verified, so the connection was refused</source>
+        <translation>无法验证服务器的主机密钥，因此拒绝了连接</translation>
+    </message>
+    <message>
+        <source>the network has no way to the server; check your connection</source>
+        <translation>网络中没有通往服务器的路径；请检查您的网络连接</translation>
+    </message>
+    <message>
+        <source>the server closed the connection before the login</source>
+        <translation>服务器在登录前关闭了连接</translation>
+    </message>
+    <message>
+        <source>ssh does not use the key %1, since others may read it; make it readable to you alone with chmod 600</source>
+        <translation>ssh 不使用密钥 %1，因为其他人可以读取它；请用 chmod 600 将它设为仅您可读</translation>
+    </message>
+    <message>
+        <source>ssh cannot read the key file %1</source>
+        <translation>ssh 无法读取密钥文件 %1</translation>
+    </message>
+    <message>
+        <source>the server ended the connection</source>
+        <translation>服务器结束了连接</translation>
+    </message>
+    <message>
+        <source>%1, and the file on the server is as it was</source>
+        <translation>%1，服务器上的文件保持原样</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TArticleModel</name>
@@ -1031,14 +1083,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
         <translation>连接并记住(&amp;R)</translation>
     </message>
     <message>
-        <source>Connecting to %1</source>
-        <translation>正在连接 %1</translation>
-    </message>
-    <message>
-        <source>That was refused; try again.</source>
-        <translation>已被拒绝；请重试。</translation>
-    </message>
-    <message>
         <source>The certificate of %1 could not be verified: %2</source>
         <translation>无法验证 %1 的证书：%2</translation>
     </message>
@@ -1065,14 +1109,6 @@ Connect only if this is the fingerprint your server&apos;s administrator or host
     <message>
         <source>&amp;Save Anyway</source>
         <translation>仍然保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, ssh asks for your consent:</source>
-        <translation>正在连接到 %1：ssh 请求您的同意：</translation>
-    </message>
-    <message>
-        <source>&amp;Allow</source>
-        <translation>允许(&amp;A)</translation>
     </message>
     <message>
         <source>Another certificate of this server is trusted now, with the fingerprint:
@@ -1136,6 +1172,89 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>负数表示将日期提前。</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TSshQuestionText</name>
+    <message>
+        <source>The passphrase did not unlock the key %1. Type it again, or cancel.</source>
+        <translation>该密码短语未能解锁密钥 %1。请重新输入，或取消。</translation>
+    </message>
+    <message>
+        <source>To connect to %1, ssh needs the passphrase of your key %2.</source>
+        <translation>要连接到 %1，ssh 需要您的密钥 %2 的密码短语。</translation>
+    </message>
+    <message>
+        <source>The security key %1 did not accept the PIN. Type it again, or cancel.</source>
+        <translation>安全密钥 %1 未接受该 PIN。请重新输入，或取消。</translation>
+    </message>
+    <message>
+        <source>To connect to %1, type the PIN of your security key %2.</source>
+        <translation>要连接到 %1，请输入您的安全密钥 %2 的 PIN。</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the password for user %2. Type it again, or cancel.</source>
+        <translation>服务器 %1 未接受用户 %2 的密码。请重新输入，或取消。</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of user %2.</source>
+        <translation>服务器 %1 要求输入用户 %2 的密码。</translation>
+    </message>
+    <message>
+        <source>The password of user %2 on %1 has expired: type the current one first.</source>
+        <translation>%1 上用户 %2 的密码已过期：请先输入当前密码。</translation>
+    </message>
+    <message>
+        <source>Choose a new password for user %2 on %1.</source>
+        <translation>请为 %1 上的用户 %2 设置新密码。</translation>
+    </message>
+    <message>
+        <source>Type the new password for user %2 on %1 once more.</source>
+        <translation>请再次输入 %1 上用户 %2 的新密码。</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the answer for user %2. Answer again, or cancel.</source>
+        <translation>服务器 %1 未接受用户 %2 的回答。请重新回答，或取消。</translation>
+    </message>
+    <message>
+        <source>The server %1 asks user %2, in its own words:</source>
+        <translation>服务器 %1 以其原话询问用户 %2：</translation>
+    </message>
+    <message>
+        <source>That answer was not accepted. Try again, or cancel.</source>
+        <translation>该回答未被接受。请重试，或取消。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks:</source>
+        <translation>正在连接到 %1，ssh 询问：</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>允许(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Allow ssh to use your key %1 to connect to %2?</source>
+        <translation>允许 ssh 使用您的密钥 %1 连接到 %2 吗？</translation>
+    </message>
+    <message>
+        <source>The %1 host key of %2 differs from the one known for its IP address %3. Someone may be intercepting the connection.</source>
+        <translation>%2 的 %1 主机密钥与其 IP 地址 %3 的已知密钥不同。可能有人正在拦截连接。</translation>
+    </message>
+    <message>
+        <source>Connect &amp;Anyway</source>
+        <translation>仍然连接(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh asks for your consent:</source>
+        <translation>正在连接到 %1：ssh 请求您的同意：</translation>
+    </message>
+    <message>
+        <source>To connect to %1, touch your security key (its %2 key %3).</source>
+        <translation>要连接到 %1，请触摸您的安全密钥（其 %2 密钥 %3）。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, ssh tells:</source>
+        <translation>正在连接到 %1，ssh 提示：</translation>
     </message>
 </context>
 <context>

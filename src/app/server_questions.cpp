@@ -98,6 +98,15 @@ bool TServerQuestions::Confirm(const remote::Address& address, const std::string
     return Ask<bool>([&] { return user_->AskSshConfirm(AddressOf(address), Text(prompt)); }, false);
 }
 
+// A notice is no question: nothing here waits for it.
+void TServerQuestions::Notice(const remote::Address& address, const std::string& prompt) {
+    post_([user = user_, address = AddressOf(address), prompt = Text(prompt)] { user->ShowSshNotice(address, prompt); });
+}
+
+void TServerQuestions::NoticeEnded(const remote::Address&) {
+    post_([user = user_] { user->EndSshNotice(); });
+}
+
 std::optional<remote::Secret> TServerQuestions::KnownSecret(const remote::Address& address, const std::string& prompt) {
     std::lock_guard lock(known_->mutex);
     const auto known = known_->secrets.find(remote::AddressText(address) + '\n' + prompt);

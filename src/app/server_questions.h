@@ -41,6 +41,8 @@ public:
     std::optional<remote::Secret> Secret(const remote::Address& address, const std::string& prompt, bool again) override;
     std::optional<remote::Secret> KnownSecret(const remote::Address& address, const std::string& prompt) override;
     bool Confirm(const remote::Address& address, const std::string& prompt) override;
+    void Notice(const remote::Address& address, const std::string& prompt) override;
+    void NoticeEnded(const remote::Address& address) override;
     bool TrustCertificate(const remote::Address& address, const std::string& fingerprint,
                           const std::string& reason) override;
     bool ReplaceWithoutAtomicRename(const remote::Address& address) override;

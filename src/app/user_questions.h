@@ -77,6 +77,10 @@ public:
     virtual bool AskReplaceInTwoSteps(const QString& address) = 0;
     // ssh asks for a yes or no, in its own words.
     virtual bool AskSshConfirm(const QString& address, const QString& prompt) = 0;
+    // ssh tells something that needs no answer (touch your security key):
+    // shown, without waiting, until EndSshNotice.
+    virtual void ShowSshNotice(const QString& /*address*/, const QString& /*prompt*/) {}
+    virtual void EndSshNotice() {}
 
     // Runs ask, a question of work that may be stopped meanwhile (stop set):
     // then the question goes away as if cancelled. True when it went so.

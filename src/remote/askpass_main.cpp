@@ -3,8 +3,9 @@
 // in STAMPWRIGHT_ASKPASS_SOCKET, after one letter for its kind as ssh's
 // SSH_ASKPASS_PROMPT gives it (P: an answer to type, C: a yes or no, N: a
 // notice such as "touch your security key"), and prints the answer for ssh:
-// exit status 1 when the user cancelled or said no. ssh leaves it no other
-// channel than its environment and stdout.
+// exit status 1 when the user cancelled or said no. A notice gets no answer:
+// it is shown until ssh ends this program, which closes the socket. ssh leaves
+// it no other channel than its environment and stdout.
 #include <string.h>
 #include <sys/socket.h>
 #include <sys/un.h>

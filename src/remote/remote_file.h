@@ -56,8 +56,10 @@ public:
     // ssh asks for a yes or no (it was told to confirm, e.g. each use of a
     // key in the agent): prompt is ssh's text. True: yes.
     virtual bool Confirm(const Address&, const std::string& /*prompt*/) { return false; }
-    // ssh tells something that needs no answer, e.g. to touch a security key.
+    // ssh tells something that needs no answer, e.g. to touch a security key,
+    // until NoticeEnded: ssh went on. Neither waits for the user.
     virtual void Notice(const Address&, const std::string& /*prompt*/) {}
+    virtual void NoticeEnded(const Address&) {}
     // The answer already given to prompt for this address, without asking:
     // for the quiet connections that clean up after a failed save.
     virtual std::optional<remote::Secret> KnownSecret(const Address&, const std::string&) { return std::nullopt; }

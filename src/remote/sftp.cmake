@@ -11,6 +11,7 @@ target_sources(stampwright_remote PRIVATE
   sftp_pool.cpp
   sftp_packets.cpp
   sftp_process.cpp
+  sftp_prompts.cpp
   sftp_session.cpp
   sftp_ssh.cpp
   sftp_transfers.cpp)

@@ -31,6 +31,7 @@ AskpassChannel::AskpassChannel(const std::string& socketPath) : path_(socketPath
 }
 
 AskpassChannel::~AskpassChannel() {
+    if (notice_ >= 0) ::close(notice_);
     if (listen_ >= 0) ::close(listen_);
     ::unlink(path_.c_str());
 }
@@ -87,10 +88,27 @@ void AskpassChannel::Serve(const Answer& answer) {
         ::close(peer);
         throw;
     }
+    if (kind == Kind::Notice) {
+        // ssh ends this askpass when it goes on, and so ends the notice.
+        if (notice_ >= 0) ::close(notice_);
+        notice_ = peer;
+        return;
+    }
     // The answer may be a password: it goes from its own pages, never joined
     // to the "1" in a copy.
     if (SendAll(peer, reply ? "1" : "0") && reply) SendAll(peer, reply->view());
     ::close(peer);
+}
+
+bool AskpassChannel::NoticeEnded() {
+    if (notice_ < 0) return false;
+    // askpass shut its side for writing when it sent the prompt: only a
+    // hang-up, both sides gone, tells that it ended.
+    pollfd p{notice_, 0, 0};
+    if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLHUP | POLLERR))) return false;
+    ::close(notice_);
+    notice_ = -1;
+    return true;
 }
 
 }  // namespace stampwright::remote::sftp

@@ -28,10 +28,16 @@ public:
 
     int fd() const { return listen_; }
     // Takes one waiting askpass, asks answer and sends back what it returns.
+    // A notice is told and gets no answer: its askpass waits until ssh ends
+    // it, once ssh goes on.
     void Serve(const Answer& answer);
+    // Whether the askpass of the notice being shown has ended since.
+    bool NoticeEnded();
+    bool ShowsNotice() const { return notice_ >= 0; }
 
 private:
     int listen_ = -1;
+    int notice_ = -1;  // the askpass of the notice being shown
     std::string path_;
 };
 

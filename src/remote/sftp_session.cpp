@@ -15,6 +15,7 @@
 #include "remote/sftp_askpass.h"
 #include "remote/sftp_commands.h"
 #include "remote/sftp_process.h"
+#include "remote/sftp_prompts.h"
 #include "remote/sftp_ssh.h"
 
 extern char** environ;
@@ -131,6 +132,7 @@ Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mod
         channel_->SetReplyTimeout(setup_.replyTimeout);
         TellStage(*work_, Stage::Transferring);
     } catch (...) {
+        EndNotice();
         channel_.reset();
         ssh_.reset();
         askpass_.reset();
@@ -140,6 +142,7 @@ Session::Session(const SftpSetup& setup, const Address& address, Work& work, Mod
 }
 
 Session::~Session() {
+    EndNotice();
     channel_.reset();
     ssh_.reset();
     askpass_.reset();
@@ -282,6 +285,13 @@ std::optional<Secret> Session::Answer(AskpassChannel::Kind kind, const std::stri
         remember_ = answer == HostKeyAnswer::ConnectAndRemember;
         return Secret("yes");
     }
+    // A yes or no that comes as a question to type: the host key differs
+    // from the one known for the server's IP address.
+    if (ParseSshPrompt(prompt).kind == SshPrompt::Kind::HostKeyMismatch) {
+        if (questions && questions->Confirm(address_, prompt)) return Secret("yes");
+        cancelled_ = true;
+        return Secret("no");
+    }
     // ssh asks for a password or passphrase only once it reached the server.
     TellStage(*work_, Stage::LoggingIn);
     bool again = !promptsAsked_.insert(prompt).second;
@@ -295,7 +305,15 @@ std::optional<Secret> Session::Answer(AskpassChannel::Kind kind, const std::stri
     return secret;
 }
 
+void Session::EndNotice() {
+    // Its askpass goes with ssh's process group, or sees the socket close.
+    if (!askpass_ || !askpass_->ShowsNotice()) return;
+    if (work_->questions && mode_ == Mode::Normal) work_->questions->NoticeEnded(address_);
+}
+
 void Session::Tick() {
+    if (askpass_ && askpass_->NoticeEnded() && work_->questions && mode_ == Mode::Normal)
+        work_->questions->NoticeEnded(address_);
     if (mode_ == Mode::Quiet) {
         if (std::chrono::steady_clock::now() > deadline_)
             throw RemoteError(Kind::Failed, "The server took too long to answer.");
@@ -378,9 +396,10 @@ void Session::ThrowConnectError() {
                               ". Someone may be intercepting the connection. If the server's key was really "
                               "replaced, remove the old key from that file and connect again.");
     }
-    for (const auto& line : messages)
-        if (line.find("Permission denied (") != std::string::npos) throw RemoteError(Kind::LoginRefused, line);
+    // All of ssh's lines: a key it could not read tells why the login was refused.
     std::string text = Join(messages, 0);
+    for (const auto& line : messages)
+        if (line.find("Permission denied (") != std::string::npos) throw RemoteError(Kind::LoginRefused, text);
     throw RemoteError(Kind::Failed, text.empty() ? "ssh could not connect to " + HostText() + "." : text);
 }
 

@@ -66,6 +66,8 @@ private:
     std::vector<std::string> Environment() const;
     std::optional<Secret> Answer(AskpassChannel::Kind kind, const std::string& prompt);
     void Tick();
+    // The notice being shown goes, since ssh or this connection ended.
+    void EndNotice();
     void RememberHostKey();
     std::vector<std::string> Messages() const;
     [[noreturn]] void ThrowConnectError();

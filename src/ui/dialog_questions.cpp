@@ -107,6 +107,12 @@ bool TDialogQuestions::AskSshConfirm(const QString& address, const QString& prom
     return dialogs_->AskSshConfirm(window_, address, prompt);
 }
 
+void TDialogQuestions::ShowSshNotice(const QString& address, const QString& prompt) {
+    dialogs_->ShowSshNotice(window_, address, prompt);
+}
+
+void TDialogQuestions::EndSshNotice() { dialogs_->EndSshNotice(); }
+
 bool TDialogQuestions::AskUnlessStopped(const std::atomic<bool>* stop, const std::function<void()>& ask) {
     const StopWatch watch(stop);
     ask();

@@ -33,6 +33,8 @@ public:
                                            const QString& trusted) override;
     bool AskReplaceInTwoSteps(const QString& address) override;
     bool AskSshConfirm(const QString& address, const QString& prompt) override;
+    void ShowSshNotice(const QString& address, const QString& prompt) override;
+    void EndSshNotice() override;
     bool AskUnlessStopped(const std::atomic<bool>* stop, const std::function<void()>& ask) override;
 
 private:

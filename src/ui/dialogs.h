@@ -1,5 +1,6 @@
 #pragma once
 #include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "app/user_questions.h"
 #include "remote/secret.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace stampwright {
@@ -100,6 +102,9 @@ public:
     virtual bool AskReplaceInTwoSteps(QWidget*, const QString& /*address*/) { return false; }
     // ssh asks for a yes or no (prompt, its own words): allow?
     virtual bool AskSshConfirm(QWidget*, const QString& /*address*/, const QString& /*prompt*/) { return false; }
+    // ssh tells something that needs no answer: shown, not waited for, until EndSshNotice.
+    virtual void ShowSshNotice(QWidget*, const QString& /*address*/, const QString& /*prompt*/) {}
+    virtual void EndSshNotice() {}
 };
 
 // The real dialogs.
@@ -133,8 +138,11 @@ public:
     bool AskPlainFtp(QWidget* parent, const QString& address) override;
     bool AskReplaceInTwoSteps(QWidget* parent, const QString& address) override;
     bool AskSshConfirm(QWidget* parent, const QString& address, const QString& prompt) override;
+    void ShowSshNotice(QWidget* parent, const QString& address, const QString& prompt) override;
+    void EndSshNotice() override;
 
 private:
+    QPointer<QMessageBox> notice_;  // what ssh tells, while it is shown
     std::array<int, 4> lastShift_{};  // days, hours, minutes, seconds, as last typed
 };
 

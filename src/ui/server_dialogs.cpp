@@ -8,6 +8,7 @@
 #include "ui/dialog_fit.h"
 #include "ui/dialogs.h"
 #include "ui/secret_dialog.h"
+#include "ui/ssh_question_text.h"
 
 namespace stampwright {
 
@@ -59,9 +60,8 @@ THostKeyAnswer TQtDialogs::AskHostKey(QWidget* parent, const QString& host, cons
 
 std::optional<remote::Secret> TQtDialogs::AskSecret(QWidget* parent, const QString& address, const QString& prompt,
                                                     bool again) {
-    QString label = tr("Connecting to %1").arg(Isolated(address)) + QStringLiteral("\n") + prompt.trimmed();
-    if (again) label = tr("That was refused; try again.") + QStringLiteral("\n") + label;
-    TSecretDialog dialog(parent, label);
+    const TSshQuestion asked = TSshQuestionText::Secret(address, prompt, again);
+    TSecretDialog dialog(parent, asked.heading, asked.words);
     dialog.setWindowTitle(QString::fromUtf8(credits::ApplicationTitle));
     KeepTitleWhole(dialog, parent);
     return dialog.Ask();
@@ -110,8 +110,26 @@ bool TQtDialogs::AskReplaceInTwoSteps(QWidget* parent, const QString& address) {
 }
 
 bool TQtDialogs::AskSshConfirm(QWidget* parent, const QString& address, const QString& prompt) {
-    return Confirm(parent, tr("Connecting to %1, ssh asks for your consent:").arg(Isolated(address)),
-                   prompt.trimmed(), tr("&Allow"));
+    const TSshQuestion asked = TSshQuestionText::Confirm(address, prompt);
+    return Confirm(parent, asked.heading, asked.words, asked.goOn);
+}
+
+void TQtDialogs::ShowSshNotice(QWidget* parent, const QString& address, const QString& prompt) {
+    EndSshNotice();
+    const TSshQuestion told = TSshQuestionText::Notice(address, prompt);
+    // Not modal and not waited for: ssh goes on by itself, and then it goes.
+    auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(credits::ApplicationTitle), told.heading,
+                                QMessageBox::NoButton, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    Prepare(*box, parent, told.words);
+    notice_ = box;
+    box->show();
+}
+
+void TQtDialogs::EndSshNotice() {
+    if (notice_) notice_->close();
+    notice_ = nullptr;
 }
 
 }  // namespace stampwright

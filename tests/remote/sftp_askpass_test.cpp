@@ -2,6 +2,7 @@
 // its kind, and ssh gets back the answer it expects for that kind.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,7 +48,6 @@ TEST(Askpass, EachKindOfQuestionGetsTheAnswerSshExpects) {
         {nullptr, AskpassChannel::Kind::Secret, std::nullopt, 1, ""},
         {"confirm", AskpassChannel::Kind::Confirm, std::string(), 0, "\n"},
         {"confirm", AskpassChannel::Kind::Confirm, std::nullopt, 1, ""},
-        {"none", AskpassChannel::Kind::Notice, std::string(), 0, "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.promptKind ? c.promptKind : "(unset)") + (c.answer ? " answered" : " refused"));
@@ -83,6 +83,46 @@ TEST(Askpass, EachKindOfQuestionGetsTheAnswerSshExpects) {
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.printed, c.printed);
     }
+}
+
+// A notice has no answer: it lasts until ssh ends its askpass, as ssh does
+// once it goes on (here the test ends it so), and not a moment longer.
+TEST(Askpass, ANoticeLastsUntilSshEndsItsAskpass) {
+    LocalFolder folder;
+    const std::string socket = (folder / "askpass").string();
+    AskpassChannel channel(socket);
+    std::vector<std::string> env{"STAMPWRIGHT_ASKPASS_SOCKET=" + socket, "SSH_ASKPASS_PROMPT=none"};
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = STAMPWRIGHT_ASKPASS, prompt = "Confirm user presence for key ED25519-SK SHA256:abc";
+    char* argv[] = {program.data(), prompt.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, envp.data()), 0);
+    pollfd p{channel.fd(), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1);
+    std::vector<AskpassChannel::Kind> told;
+    channel.Serve([&](AskpassChannel::Kind kind, const std::string& text) {
+        told.push_back(kind);
+        EXPECT_EQ(text, prompt);
+        return std::optional<remote::Secret>(remote::Secret());
+    });
+    ASSERT_EQ(told, std::vector<AskpassChannel::Kind>{AskpassChannel::Kind::Notice});
+    EXPECT_TRUE(channel.ShowsNotice());
+    // Shown for as long as askpass runs.
+    ::usleep(200000);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "askpass ended by itself";
+    EXPECT_FALSE(channel.NoticeEnded());
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, &status, 0);
+    bool ended = false;
+    for (int i = 0; i < 500 && !ended; ++i) {
+        ended = channel.NoticeEnded();
+        if (!ended) ::usleep(10000);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(channel.ShowsNotice());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "remote/sftp_prompts.h"
 #include "sftp_support.h"
 
 namespace stampwright::testing {
@@ -96,8 +97,15 @@ TEST(SftpLogin, WrongPasswordIsAskedAgainThenRefusedWithTheServersReason) {
     std::string message;
     EXPECT_EQ(s.Fetch(&message), RemoteError::Kind::LoginRefused);
     EXPECT_NE(message.find("Permission denied (password)"), std::string::npos) << message;
+    const remote::sftp::SshFailure why = remote::sftp::ReadSshFailure(std::string_view(message));
+    EXPECT_EQ(why.kind, remote::sftp::SshFailure::Kind::LoginRefused) << message;
+    EXPECT_EQ(why.text, "password");
     ASSERT_GE(s.questions.secretCalls.size(), 2u);
-    EXPECT_NE(s.questions.secretCalls[0].first.find("password"), std::string::npos);
+    // ssh's own prompt, read into whose password on which server.
+    const remote::sftp::SshPrompt asked = remote::sftp::ParseSshPrompt(s.questions.secretCalls[0].first);
+    EXPECT_EQ(asked.kind, remote::sftp::SshPrompt::Kind::Password) << s.questions.secretCalls[0].first;
+    EXPECT_EQ(asked.user, s.server.user());
+    EXPECT_EQ(asked.host, "127.0.0.1");
     EXPECT_FALSE(s.questions.secretCalls[0].second);
     EXPECT_TRUE(s.questions.secretCalls[1].second);
 }
@@ -115,7 +123,9 @@ TEST(SftpLogin, KeyPassphraseIsAskedFor) {
     s.questions.secret = "correct horse";
     EXPECT_EQ(s.Fetch(), std::nullopt);
     ASSERT_EQ(s.questions.secretCalls.size(), 1u);
-    EXPECT_NE(s.questions.secretCalls[0].first.find("passphrase"), std::string::npos);
+    const remote::sftp::SshPrompt asked = remote::sftp::ParseSshPrompt(s.questions.secretCalls[0].first);
+    EXPECT_EQ(asked.kind, remote::sftp::SshPrompt::Kind::KeyPassphrase) << s.questions.secretCalls[0].first;
+    EXPECT_EQ(asked.key, (s.server.folder() / "client_key").string());
     EXPECT_EQ(ReadFile(s.local / "read"), "text\n");
 }
 

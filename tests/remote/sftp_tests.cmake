@@ -5,6 +5,7 @@ target_include_directories(sshd_test_server PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 add_executable(sftp_tests
   sftp_commands_test.cpp
+  sftp_prompts_test.cpp
   sftp_transfer_test.cpp
   sftp_login_test.cpp
   sftp_interrupt_test.cpp

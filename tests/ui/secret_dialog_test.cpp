@@ -98,11 +98,12 @@ TEST_F(SecretQuestion, KeepsTheTextsOfTheQuestionAndGivesWhatWasTypedAsUtf8) {
     for (const KeyCase& c : cases) {
         for (const bool again : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (again ? ", asked again" : ""));
-            QString title, label, bullets;
+            QString title, label, detail, bullets;
             bool lineEdits = true, focused = false;
             WhenOpen<TSecretDialog>([&](TSecretDialog* d) {
                 title = d->windowTitle();
                 label = d->label()->text();
+                detail = d->detail()->text();
                 lineEdits = !d->findChildren<QLineEdit*>().isEmpty();
                 focused = QApplication::focusWidget() == d->edit();
                 c.keys(d->edit());
@@ -114,10 +115,9 @@ TEST_F(SecretQuestion, KeepsTheTextsOfTheQuestionAndGivesWhatWasTypedAsUtf8) {
                 real.AskSecret(form.get(), QStringLiteral("sftp://me@example.org/news.txt"),
                                QStringLiteral(" Enter passphrase for key 'id': "), again);
             EXPECT_EQ(title.toStdString(), credits::ApplicationTitle);
-            const QString asked = QStringLiteral("Connecting to ") + Isolated(QStringLiteral("sftp://me@example.org/news.txt")) +
-                                  QStringLiteral("\nEnter passphrase for key 'id':");
-            EXPECT_EQ(label.toStdString(),
-                      (again ? QStringLiteral("That was refused; try again.\n") + asked : asked).toStdString());
+            EXPECT_EQ(label.toStdString(), again ? "The passphrase did not unlock the key id. Type it again, or cancel."
+                                                 : "To connect to example.org, ssh needs the passphrase of your key id.");
+            EXPECT_EQ(detail.toStdString(), "Enter passphrase for key 'id':");
             EXPECT_FALSE(lineEdits) << "a QLineEdit would keep the text in QStrings";
             EXPECT_TRUE(focused) << "the field does not have the focus";
             EXPECT_EQ(bullets, QString(c.bulletsBeforeEnd, bullets.isEmpty() ? QChar(u'x') : bullets.front()));

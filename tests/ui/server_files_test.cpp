@@ -351,12 +351,48 @@ TEST_F(ServerFiles, AFailureSaysWhatFailedWhereAndTheServersWordsAsTheyCame) {
         QString detail;
     } cases[] = {
         {"an open the server does not answer", At::Open, TLeftCopyAnswer::Later,
-         RemoteError(RemoteError::Kind::Failed, timedOut), "Could not open news.txt on example.org.",
+         RemoteError(RemoteError::Kind::Failed, timedOut),
+         "Could not open news.txt on example.org: the server did not answer in time; check the address, and that "
+         "the server is on and can be reached from here.",
          "Connection timed out during banner exchange\nConnection to example.org port 22 timed out"},
         {"an open whose login is refused", At::Open, TLeftCopyAnswer::Later,
          RemoteError(RemoteError::Kind::LoginRefused, "site@example.org: Permission denied (publickey,password)."),
-         "Could not open news.txt on example.org: the server refused the login.",
+         "Could not open news.txt on example.org: the server did not accept the password or key for user site; "
+         "check the user name and the password, or that your public key is on the server.",
          "site@example.org: Permission denied (publickey,password)."},
+        {"an open whose key is refused", At::Open, TLeftCopyAnswer::Later,
+         RemoteError(RemoteError::Kind::LoginRefused, "site@example.org: Permission denied (publickey)."),
+         "Could not open news.txt on example.org: the server takes only keys, and took none of yours for user "
+         "site; check the user name, and that your public key is on the server.",
+         "site@example.org: Permission denied (publickey)."},
+        {"an open of a key others may read", At::Open, TLeftCopyAnswer::Later,
+         RemoteError(RemoteError::Kind::LoginRefused,
+                     "Permissions 0644 for '/home/me/.ssh/id_ed25519' are too open.\n"
+                     "Load key \"/home/me/.ssh/id_ed25519\": bad permissions\n"
+                     "site@example.org: Permission denied (publickey)."),
+         "Could not open news.txt on example.org: ssh does not use the key /home/me/.ssh/id_ed25519, since others "
+         "may read it; make it readable to you alone with chmod 600.",
+         "Permissions 0644 for '/home/me/.ssh/id_ed25519' are too open.\n"
+         "Load key \"/home/me/.ssh/id_ed25519\": bad permissions\n"
+         "site@example.org: Permission denied (publickey)."},
+        {"an open where nothing answers", At::Open, TLeftCopyAnswer::Later,
+         RemoteError(RemoteError::Kind::Failed, "ssh: connect to host example.org port 22: Connection refused"),
+         "Could not open news.txt on example.org: nothing answers on port 22 of example.org; check the address and "
+         "its port.",
+         "ssh: connect to host example.org port 22: Connection refused"},
+        {"an open of a server with no name", At::Open, TLeftCopyAnswer::Later,
+         RemoteError(RemoteError::Kind::Failed,
+                     "ssh: Could not resolve hostname example.org: Name or service not known"),
+         "Could not open news.txt on example.org: no server of the name example.org is known; check how it is "
+         "spelled.",
+         "ssh: Could not resolve hostname example.org: Name or service not known"},
+        {"a save the server ends", At::Save, TLeftCopyAnswer::Later,
+         RemoteError(RemoteError::Kind::Failed,
+                     "Received disconnect from 203.0.113.5 port 22:2: Too many authentication failures"),
+         "Could not save news.txt on example.org: the server gave up after too many failed logins, perhaps because "
+         "ssh offered it too many keys; name the one to use with IdentityFile and IdentitiesOnly in your ssh "
+         "configuration, and the file on the server is as it was.",
+         "Received disconnect from 203.0.113.5 port 22:2: Too many authentication failures"},
         {"an open of a file that is not there", At::Open, TLeftCopyAnswer::Later,
          RemoteError(RemoteError::Kind::NotFound, "No such file"),
          "Could not open news.txt on example.org: the file is not on the server.", "No such file"},

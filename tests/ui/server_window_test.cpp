@@ -12,8 +12,11 @@
 #include <sstream>
 
 #include "remote/clients.h"
+#include "ui/secret_dialog.h"
+#include "ui/secret_edit.h"
 #include "ftps_server.h"
 #include "sshd_server.h"
+#include "when_open.h"
 #include "window_fixture.h"
 
 using namespace stampwright;
@@ -189,6 +192,66 @@ TEST_F(OnAnSftpServer, AChangedHostKeyIsRefusedWithAWarningAndNeverOffered) {
     EXPECT_EQ(Column(1), QStringList());
 }
 
+// The window's own password question, with the real dialogs, on a server
+// that takes no password: the second time it says what was refused, for
+// which user on which server, in the program's words above ssh's.
+class WithRealDialogs : public WindowTest {
+protected:
+    void SetUp() override {
+        SetCurrentRegionalSettings(RegionalSettings{});
+        QSettings().clear();
+        SetErrorSink([this](const QString& text, const QString& detail) {
+            errors << text;
+            errorDetails << detail;
+        });
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+};
+
+TEST_F(WithRealDialogs, AWrongPasswordIsAskedForAgainNamingTheUserAndTheServer) {
+    SKIP_WITHOUT_ACTIVATION();
+    stampwright::testing::SshdServer::Options options;
+    options.passwords = true;
+    stampwright::testing::SshdServer server(options);
+    server.TrustHostKey();
+    WriteFile(server.files() / "news.txt", kNews);
+    remote::SftpSetup setup;
+    setup.askpassProgram = STAMPWRIGHT_ASKPASS;
+    setup.extraOptions = server.clientOptions();
+    setup.onceKnownHosts = server.folder() / "once_known_hosts";
+    form->Session1->SetClientMaker([setup](remote::Protocol) { return remote::MakeSftpClient(setup); });
+    struct Shown {
+        QString heading, words;
+    };
+    std::vector<Shown> shown;
+    // The first is answered wrong, the second cancelled.
+    const auto answer = [&shown](TSecretDialog* d) {
+        shown.push_back({d->label()->text(), d->detail()->isVisible() ? d->detail()->text() : QString()});
+        if (shown.size() > 1) return QTest::keyClick(d->edit(), Qt::Key_Escape);
+        for (const QChar c : QStringLiteral("not it")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(d->edit(), &press);
+        }
+        QTest::keyClick(d->edit(), Qt::Key_Return);
+    };
+    WhenOpen<TSecretDialog>([&](TSecretDialog* d) {
+        answer(d);
+        WhenOpen<TSecretDialog>(answer);
+    });
+    Load(QString::fromStdString(server.AddressOf("news.txt")));
+    const QString user = QString::fromStdString(server.user());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].heading, "The server 127.0.0.1 asks for the password of user " + user + ".");
+    EXPECT_EQ(shown[0].words, user + "@127.0.0.1's password:");
+    EXPECT_EQ(shown[1].heading,
+              "The server 127.0.0.1 did not accept the password for user " + user + ". Type it again, or cancel.");
+    EXPECT_EQ(shown[1].words, user + "@127.0.0.1's password:");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();  // cancelled: nothing to tell
+    EXPECT_EQ(Column(1), QStringList());
+}
+
 // A port on 127.0.0.1 that takes connections and never says a word.
 class SilentPort {
 public:
@@ -223,7 +286,8 @@ TEST_F(OnAnSftpServer, AServerThatDoesNotAnswerIsToldInSshsOwnLines) {
     const QString quiet = "sftp://127.0.0.1:" + QString::number(silent.port()) + "/srv/news.txt";
     Load(quiet);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "Could not open news.txt on 127.0.0.1.");
+    EXPECT_EQ(errors[0], "Could not open news.txt on 127.0.0.1: the server did not answer in time; check the "
+                         "address, and that the server is on and can be reached from here.");
     const QString detail = errorDetails[0];
     EXPECT_TRUE(detail.contains("timed out")) << detail.toStdString();
     EXPECT_TRUE(detail.contains('\n')) << detail.toStdString();
