@@ -930,6 +930,14 @@ For example: %1</source>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>جارٍ قراءة %1: %2 من %3 MiB</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>فشل الحفظ؛ الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>حُفظ %1.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1167,6 +1175,10 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
     <message>
         <source>&amp;Find a zone:</source>
         <translation>ابحث عن منطقة (&amp;F):</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
     </message>
 </context>
 </TS>

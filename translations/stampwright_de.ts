@@ -902,6 +902,14 @@ Zum Beispiel: %1</translation>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>%1 wird gelesen: %2 von %3 MiB</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>Das Speichern ist fehlgeschlagen; die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 wurde gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1135,6 +1143,10 @@ Wenn Sie diesem vertrauen, ersetzt es jenes. Das Zertifikat eines Servers änder
     <message>
         <source>&amp;Find a zone:</source>
         <translation>Zone &amp;suchen:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
 </context>
 </TS>

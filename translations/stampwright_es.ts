@@ -902,6 +902,14 @@ Por ejemplo: %1</translation>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Leyendo %1: %2 de %3 MiB</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>No se pudo guardar; el archivo sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Se guardó %1.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1135,6 +1143,10 @@ Confiar en este lo reemplaza. El certificado de un servidor cambia cuando se ren
     <message>
         <source>&amp;Find a zone:</source>
         <translation>&amp;Buscar una zona:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 </TS>

@@ -902,6 +902,14 @@ Par exemple&#xa0;: %1</translation>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Lecture de %1 : %2 sur %3 Mio</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>L&apos;enregistrement a échoué&#xa0;; le fichier est resté tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1135,6 +1143,10 @@ Approuver celui-ci le remplace. Le certificat d’un serveur change quand il est
     <message>
         <source>&amp;Find a zone:</source>
         <translation>&amp;Rechercher un fuseau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 </TS>

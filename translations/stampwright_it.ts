@@ -902,6 +902,14 @@ Ad esempio: %1</translation>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Lettura di %1: %2 di %3 MiB</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>Il salvataggio non è riuscito; il file è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 salvato.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1135,6 +1143,10 @@ Fidarsi di questo lo sostituisce. Il certificato di un server cambia quando vien
     <message>
         <source>&amp;Find a zone:</source>
         <translation>&amp;Cerca un fuso:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 </TS>

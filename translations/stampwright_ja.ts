@@ -895,6 +895,14 @@ For example: %1</source>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>%1 を読み込んでいます: %3 MiB 中 %2 MiB</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>保存できませんでした。ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 を保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1127,6 +1135,10 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
     <message>
         <source>&amp;Find a zone:</source>
         <translation>ゾーンを検索(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
     </message>
 </context>
 </TS>

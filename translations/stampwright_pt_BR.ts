@@ -902,6 +902,14 @@ Por exemplo: %1</translation>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Lendo %1: %2 de %3 MiB</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>O salvamento falhou; o arquivo está como estava.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1135,6 +1143,10 @@ Confiar neste o substitui. O certificado de um servidor muda quando é renovado,
     <message>
         <source>&amp;Find a zone:</source>
         <translation>&amp;Localizar um fuso:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
     </message>
 </context>
 </TS>

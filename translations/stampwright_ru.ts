@@ -909,6 +909,14 @@ For example: %1</source>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Чтение %1: %2 из %3 МиБ</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>Не удалось сохранить; файл остался без изменений.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Файл %1 сохранён.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1143,6 +1151,10 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
     <message>
         <source>&amp;Find a zone:</source>
         <translation>&amp;Найти пояс:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
     </message>
 </context>
 </TS>

@@ -895,6 +895,14 @@ For example: %1</source>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>正在读取 %1：%2 / %3 MiB</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>保存失败；文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>已保存 %1。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1127,6 +1135,10 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
     <message>
         <source>&amp;Find a zone:</source>
         <translation>查找时区(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 </TS>

@@ -60,9 +60,7 @@ TStatusBar::TStatusBar(QWidget* parent)
 QLabel* TStatusBar::Panels(int index) const { return index == 0 ? panel0_ : panel1_; }
 
 void TStatusBar::SetCountText(const QString& text) {
-    panel0_->setText(text);  // posts NameChanged while the panel is named by its text
-    // Named by its text from now on; clearing the first name posts NameChanged too.
-    if (!panel0_->accessibleName().isEmpty()) panel0_->setAccessibleName(QString());
+    panel0_->setText(text);  // posts NameChanged: the panel is named by its text
 }
 
 void TStatusBar::ShowNote(const QString& text) {
@@ -71,6 +69,11 @@ void TStatusBar::ShowNote(const QString& text) {
     else
         showMessage(text);
     setAccessibleDescription(text);  // posts DescriptionChanged: Qt 6.4 has no announcement of its own
+}
+
+void TStatusBar::ShowPassingNote(const QString& text) {
+    showMessage(text, 5000);  // its end takes the description with it
+    setAccessibleDescription(text);  // posted again for a text alike the one before
 }
 
 int TStatusBar::NoteRoom() const {

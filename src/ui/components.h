@@ -40,6 +40,8 @@ public:
     // A note over the panels until the next one (empty: none), which a screen
     // reader is told of as the bar's description.
     void ShowNote(const QString& text);
+    // A note that goes by itself after a few seconds, the panels coming back.
+    void ShowPassingNote(const QString& text);
     // The width a note may take without being cut.
     int NoteRoom() const;
 

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QInputDialog>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSizeGrip>
 #include <QToolButton>
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "ui/shift_dialog.h"
+#include "ui/translations.h"
+#include "ui/zone_dialog.h"
 #include "when_open.h"
 #include "window_fixture.h"
 
@@ -454,4 +457,70 @@ TEST_F(Accessibility, FindingMovesTheRowWithoutTakingTheFocus) {
     EXPECT_EQ(last->object, form->ListView1);
     EXPECT_EQ(last->role, QAccessible::Cell) << Said(last);
     EXPECT_EQ(last->name.toStdString(), Cell(2, 0).toStdString());
+}
+
+// A save's end is shown in the status bar and told with it, a second alike
+// as well as the first, and a save that failed too.
+TEST_F(Accessibility, EachSavesEndIsShownAndTold) {
+    Put(Path("news.txt"), "2|b\n1|a\n");
+    ClickLoad(Path("news.txt"));
+    std::vector<Heard> events;
+    const Listening listening(events);
+    const auto told = [&] {
+        QStringList texts;
+        for (const Heard& h : events)
+            if (h.object == form->StatusBar1 && h.type == QAccessible::DescriptionChanged && !h.description.isEmpty())
+                texts << h.description;
+        return texts;
+    };
+    for (const char* date : {"1/1/1970 0:00:10", "1/1/1970 0:00:20"}) {
+        SCOPED_TRACE(date);
+        ClickRow(1);
+        dialogs->inputs.push_back(QString::fromLatin1(date));
+        form->actChangeDate->trigger();
+        ASSERT_TRUE(form->isWindowModified());
+        events.clear();
+        ClickSave();
+        ASSERT_FALSE(form->isWindowModified());
+        EXPECT_EQ(form->StatusBar1->currentMessage(), "Saved news.txt.");
+        EXPECT_EQ(told(), QStringList{"Saved news.txt."});
+    }
+
+    dialogs->saveFiles.push_back(Path("gone/news.txt"));  // a folder that is not there
+    events.clear();
+    form->actSaveAs->trigger();
+    WaitForFiles();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "The save failed; the file is as it was.");
+    EXPECT_EQ(told(), QStringList{"The save failed; the file is as it was."});
+}
+
+// The count panel of a window without a file shows what a screen reader reads there.
+TEST_F(Accessibility, TheEmptyWindowsStatusReadsAsItShows) {
+    QLabel* count = form->StatusBar1->Panels(0);
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(count->text().toStdString(), "No file loaded");
+    EXPECT_EQ(Name(count).toStdString(), count->text().toStdString());
+    Put(Path("news.txt"), "2|b\n1|a\n");
+    ClickLoad(Path("news.txt"));
+    EXPECT_EQ(count->text().toStdString(), "2 items in news.txt");
+    EXPECT_EQ(Name(count).toStdString(), count->text().toStdString());
+}
+
+// Qt's clear button of the zone search is named, in each language as the find field's is.
+TEST_F(Accessibility, TheZoneSearchsClearButtonIsNamedInEachLanguage) {
+    const auto clearName = [&] {
+        TZoneDialog dialog(form.get(), *form->ZoneCatalog1, QStringLiteral("UTC"));
+        auto* clear = dialog.FilterEdit->findChild<QToolButton*>();
+        return clear ? Name(clear) : QString("<no button>");
+    };
+    EXPECT_EQ(clearName().toStdString(), "Clear");
+    const auto english = qScopeGuard([] { InstallTranslations(QLocale::c()); });
+    for (const QString& language : ShippedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_TRUE(InstallTranslations(QLocale(language)));
+        const QString translated = QCoreApplication::translate("stampwright::TFindBar", "Clear");
+        EXPECT_NE(translated.toStdString(), "Clear");
+        EXPECT_EQ(clearName().toStdString(), translated.toStdString());
+    }
 }
