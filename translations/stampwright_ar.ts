@@ -998,6 +998,14 @@ For example: %1</source>
         <source>Merge my changes</source>
         <translation>دمج تغييراتي</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>فشل الحفظ؛ الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>حُفظ %1.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1306,6 +1314,10 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Find a zone:</source>
         <translation>ابحث عن منطقة (&amp;F):</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
     </message>
 </context>
 </TS>

@@ -970,6 +970,14 @@ Zum Beispiel: %1</translation>
         <source>Merge my changes</source>
         <translation>Meine Änderungen übernehmen</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>Das Speichern ist fehlgeschlagen; die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 wurde gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1274,6 +1282,10 @@ Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Ze
     <message>
         <source>&amp;Find a zone:</source>
         <translation>Zone &amp;suchen:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
 </context>
 </TS>

@@ -970,6 +970,14 @@ Por ejemplo: %1</translation>
         <source>Merge my changes</source>
         <translation>Combinar mis cambios</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>No se pudo guardar; el archivo sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Se guardó %1.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1274,6 +1282,10 @@ Confíe en este certificado solo si es la huella del propio certificado de su se
     <message>
         <source>&amp;Find a zone:</source>
         <translation>&amp;Buscar una zona:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 </TS>

@@ -970,6 +970,14 @@ Par exemple&#xa0;: %1</translation>
         <source>Merge my changes</source>
         <translation>Reporter mes modifications</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>L&apos;enregistrement a échoué&#xa0;; le fichier est resté tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1274,6 +1282,10 @@ Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propr
     <message>
         <source>&amp;Find a zone:</source>
         <translation>&amp;Rechercher un fuseau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 </TS>

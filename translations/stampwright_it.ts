@@ -970,6 +970,14 @@ Ad esempio: %1</translation>
         <source>Merge my changes</source>
         <translation>Unisci le mie modifiche</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>Il salvataggio non è riuscito; il file è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 salvato.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1274,6 +1282,10 @@ Fidarsi di questo certificato solo se è l&apos;impronta del certificato del ser
     <message>
         <source>&amp;Find a zone:</source>
         <translation>&amp;Cerca un fuso:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 </TS>

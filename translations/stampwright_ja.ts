@@ -963,6 +963,14 @@ For example: %1</source>
         <source>Merge my changes</source>
         <translation>変更を反映</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>保存できませんでした。ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 を保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1266,6 +1274,10 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Find a zone:</source>
         <translation>ゾーンを検索(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
     </message>
 </context>
 </TS>

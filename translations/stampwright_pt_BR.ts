@@ -970,6 +970,14 @@ Por exemplo: %1</translation>
         <source>Merge my changes</source>
         <translation>Mesclar minhas alterações</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>O salvamento falhou; o arquivo está como estava.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1274,6 +1282,10 @@ Confie neste certificado somente se esta for a impressão digital do próprio ce
     <message>
         <source>&amp;Find a zone:</source>
         <translation>&amp;Localizar um fuso:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
     </message>
 </context>
 </TS>

@@ -977,6 +977,14 @@ For example: %1</source>
         <source>Merge my changes</source>
         <translation>Перенести мои изменения</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>Не удалось сохранить; файл остался без изменений.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Файл %1 сохранён.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1282,6 +1290,10 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Find a zone:</source>
         <translation>&amp;Найти пояс:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
     </message>
 </context>
 </TS>

@@ -963,6 +963,14 @@ For example: %1</source>
         <source>Merge my changes</source>
         <translation>合并我的更改</translation>
     </message>
+    <message>
+        <source>The save failed; the file is as it was.</source>
+        <translation>保存失败；文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>已保存 %1。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1266,6 +1274,10 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Find a zone:</source>
         <translation>查找时区(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 </TS>

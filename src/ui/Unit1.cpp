@@ -180,8 +180,8 @@ void TForm1::BuildStatusBar() {
     StatusBar1->setFont(QApplication::font(StatusBar1));  // the system's status font
     setStatusBar(StatusBar1);
     StatusBar1->setAccessibleName(tr("Status bar"));
-    // Until a load gives it a text, the count panel is named for what it will show.
-    StatusBar1->Panels(0)->setAccessibleName(tr("No file loaded"));
+    // Shown as well as read: a screen reader reads the panel's text as its name.
+    StatusBar1->SetCountText(tr("No file loaded"));
     StatusBar1->Panels(0)->setAccessibleDescription(tr("The number of articles, or how far a load has come"));
     if (auto* grip = StatusBar1->findChild<QSizeGrip*>()) {
         grip->setAccessibleName(tr("Size grip"));

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -59,9 +60,7 @@ TStatusBar::TStatusBar(QWidget* parent)
 QLabel* TStatusBar::Panels(int index) const { return index == 0 ? panel0_ : panel1_; }
 
 void TStatusBar::SetCountText(const QString& text) {
-    panel0_->setText(text);  // posts NameChanged while the panel is named by its text
-    // Named by its text from now on; clearing the first name posts NameChanged too.
-    if (!panel0_->accessibleName().isEmpty()) panel0_->setAccessibleName(QString());
+    panel0_->setText(text);  // posts NameChanged: the panel is named by its text
 }
 
 void TStatusBar::ShowNote(const QString& text) {
@@ -70,6 +69,11 @@ void TStatusBar::ShowNote(const QString& text) {
     else
         showMessage(text);
     setAccessibleDescription(text);  // posts DescriptionChanged: Qt 6.4 has no announcement of its own
+}
+
+void TStatusBar::ShowPassingNote(const QString& text) {
+    showMessage(text, 5000);  // its end takes the description with it
+    setAccessibleDescription(text);  // posted again for a text alike the one before
 }
 
 int TStatusBar::NoteRoom() const {
@@ -175,6 +179,43 @@ void TListView::ShowRow(int row) {
     const QModelIndex index = model_.index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+void TListView::TellCurrentCell() {
+    if (cellToTell_) return;
+    cellToTell_ = true;
+    // Queued: Qt tells of the list taking the focus after its focus-in event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            cellToTell_ = false;
+            const QModelIndex current = currentIndex();
+            if (!hasFocus() || !current.isValid() || !QAccessible::isActive()) return;
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+            QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+            QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+            if (!cell) return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(table->indexOfChild(cell));
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+}
+
+void TListView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // Back from a dialog, another window or the find bar: the row is what the keyboard is on.
+    TellCurrentCell();
+}
+
+void TListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // QTableView's own tells a screen reader that the new current cell has the
+    // focus even while the keyboard is elsewhere (the find field moving the
+    // list); the selection's change is told all the same.
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
 }
 
 void TListView::mouseDoubleClickEvent(QMouseEvent* event) {

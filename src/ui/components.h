@@ -40,6 +40,8 @@ public:
     // A note over the panels until the next one (empty: none), which a screen
     // reader is told of as the bar's description.
     void ShowNote(const QString& text);
+    // A note that goes by itself after a few seconds, the panels coming back.
+    void ShowPassingNote(const QString& text);
     // The width a note may take without being cut.
     int NoteRoom() const;
 
@@ -64,6 +66,10 @@ public:
     void ShowRow(int row);
     // Selects exactly these rows (any order), makes the first current and shows it.
     void ShowRows(RowIndexes rows);
+    // Tells a screen reader that the current row's cell has the focus, as a
+    // move within the list does, once Qt has told of the list as a whole
+    // taking it; not while the keyboard is elsewhere.
+    void TellCurrentCell();
 
 signals:
     void DblClick();
@@ -71,6 +77,8 @@ signals:
     void ContextMenu(const QPoint& globalPos);
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -82,6 +90,7 @@ private:
     void ContextMenuAtSelectedRow();
 
     TArticleModel model_;
+    bool cellToTell_ = false;
 };
 
 // A text in one line (a path, the credit line): shortened in the middle

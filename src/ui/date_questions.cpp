@@ -1,6 +1,5 @@
 #include "ui/date_questions.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QLocale>
@@ -190,16 +189,7 @@ void TWindowDateQuestions::Changed(std::optional<std::size_t> movedRow) {
 void TWindowDateQuestions::Finished() {
     TListView* list = form_.ListView1;
     list->setFocus(Qt::OtherFocusReason);
-    const QModelIndex current = list->currentIndex();
-    if (!current.isValid() || !QAccessible::isActive()) return;
-    // Said as the row's cell taking the focus, as a move within the list is.
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
-    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
-    QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
-    if (!cell) return;
-    QAccessibleEvent focus(list, QAccessible::Focus);
-    focus.setChild(table->indexOfChild(cell));
-    QAccessible::updateAccessibility(&focus);
+    list->TellCurrentCell();  // the list may have had the focus all along
 }
 
 }  // namespace stampwright

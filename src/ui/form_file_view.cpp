@@ -189,6 +189,8 @@ void TForm1::WorkEnded(TFileWork work, const TJobResult& result, const QString& 
     }
     switch (result.outcome) {
     case TJobResult::Outcome::Failed:
+        // Said before the box, and still there once the box has gone.
+        if (work == TFileWork::Saving) StatusBar1->ShowNote(tr("The save failed; the file is as it was."));
         return RunHandler([&] {
             try {
                 std::rethrow_exception(result.error);
@@ -213,6 +215,9 @@ void TForm1::ShowSaved(const QString& path, const TJobResult& result) {
     ShowFileName();
     if (!result.warning.isEmpty()) return StatusBar1->ShowNote(result.warning);
     if (Session1->LastSave()) ShowSaveNote(path, *Session1->LastSave());
+    // With nothing to warn of, a save still says it is done, to a screen reader too.
+    if (StatusBar1->currentMessage().isEmpty())
+        StatusBar1->ShowPassingNote(tr("Saved %1.").arg(Isolated(QFileInfo(path).fileName())));
 }
 
 void TForm1::ListLoaded(std::exception_ptr stoppedAt) {

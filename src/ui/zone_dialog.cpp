@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/zone_catalog.h"
@@ -19,6 +20,8 @@ TZoneDialog::TZoneDialog(QWidget* parent, const TZoneCatalog& catalog, const QSt
     auto* label = new QLabel(tr("&Find a zone:"), this);
     FilterEdit = new QLineEdit(this);
     FilterEdit->setClearButtonEnabled(true);
+    // Qt's clear button comes unnamed.
+    if (auto* clear = FilterEdit->findChild<QToolButton*>()) clear->setAccessibleName(tr("Clear"));
     FilterEdit->installEventFilter(this);
     label->setBuddy(FilterEdit);
     ZoneList = new QListView(this);

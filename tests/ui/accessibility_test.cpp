@@ -2,13 +2,19 @@
 // every part has a name and the role of what it is, labels are tied to their
 // fields, and the find count and the status bar's count are announced.
 #include <QAccessible>
+#include <QInputDialog>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSizeGrip>
 #include <QToolButton>
 
 #include <set>
 #include <vector>
 
+#include "ui/shift_dialog.h"
+#include "ui/translations.h"
+#include "ui/zone_dialog.h"
+#include "when_open.h"
 #include "window_fixture.h"
 
 // Qt's offscreen platform never turns accessibility on, and while it is off Qt
@@ -108,6 +114,7 @@ bool MayGoUnnamed(QAccessibleInterface* iface) {
 struct Heard {
     QObject* object;
     QAccessible::Event type;
+    QAccessible::Role role;
     QString name, description;
 };
 std::vector<Heard>* heard = nullptr;
@@ -115,7 +122,8 @@ std::vector<Heard>* heard = nullptr;
 void Record(QAccessibleEvent* event) {
     if (!heard) return;
     QAccessibleInterface* iface = event->accessibleInterface();
-    heard->push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString(),
+    heard->push_back({event->object(), event->type(), iface ? iface->role() : QAccessible::NoRole,
+                      iface ? iface->text(QAccessible::Name) : QString(),
                       iface ? iface->text(QAccessible::Description) : QString()});
 }
 
@@ -329,4 +337,190 @@ TEST_F(Accessibility, NotesTheTabListAndTheRowAfterADialogAreTold) {
     for (const Heard& h : events)
         if (h.object == form->StatusBar1 && h.type == QAccessible::DescriptionChanged) described << h.description;
     EXPECT_TRUE(described.contains(note)) << described.join('|').toStdString();
+}
+
+namespace {
+
+// The last focus the events told of.
+const Heard* LastFocus(const std::vector<Heard>& events) {
+    for (auto h = events.rbegin(); h != events.rend(); ++h)
+        if (h->type == QAccessible::Focus) return &*h;
+    return nullptr;
+}
+
+std::string Said(const Heard* h) {
+    if (!h) return "no focus";
+    return (h->object ? h->object->metaObject()->className() : "?") + std::string(" role 0x") +
+           QString::number(h->role, 16).toStdString() + " \"" + h->name.toStdString() + '"';
+}
+
+}  // namespace
+
+// Through the real dialogs: the window is active again only once the dialog
+// has gone, and Qt then tells of the list as a whole taking the focus; the
+// last word must be of the row the keyboard is on, as after an arrow key.
+TEST_F(Accessibility, TheRowHasTheFocusAfterTheEditAndTheShiftDialog) {
+    form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Put(Path("news.txt"), "300|c\n200|b\n100|a\n");
+    Load(Path("news.txt"));
+    ASSERT_EQ(form->ListView1->Model().rowCount(), 3);
+
+    struct Case {
+        const char* what;
+        int row;                // chosen before the command
+        QAction* command;
+        std::function<void()> answer;  // once the dialog is open
+        int rowAfter;           // where the keyboard is afterwards
+    };
+    const Case cases[] = {
+        {"date changed", 1, form->actChangeDate,
+         [] {
+             WhenOpen<QInputDialog>([](QInputDialog* d) {
+                 d->setTextValue("1/1/1970 0:10:00");
+                 d->accept();
+             });
+         },
+         0},
+        {"date dialog cancelled", 2, form->actChangeDate,
+         [] { WhenOpen<QInputDialog>([](QInputDialog* d) { d->reject(); }); }, 2},
+        {"shifted", 2, form->actShiftDates,
+         [] {
+             WhenOpen<TShiftDialog>([](TShiftDialog* d) {
+                 d->Hours->setValue(1);
+                 d->accept();
+             });
+         },
+         0},
+        {"shift cancelled", 1, form->actShiftDates,
+         [] { WhenOpen<TShiftDialog>([](TShiftDialog* d) { d->reject(); }); }, 1},
+    };
+    std::vector<Heard> events;
+    const Listening listening(events);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->ListView1->setFocus();
+        form->ListView1->ShowRow(c.row);
+        c.answer();
+        events.clear();
+        c.command->trigger();
+        form->activateWindow();  // the window manager's part once the dialog has gone
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        const auto rowTold = [&] {
+            const Heard* last = LastFocus(events);
+            return last && last->object == form->ListView1 && last->role == QAccessible::Cell;
+        };
+        static_cast<void>(QTest::qWaitFor(rowTold, 2000));
+        QTest::qWait(50);  // nothing more comes after it
+        EXPECT_EQ(QApplication::focusWidget(), form->ListView1);
+        ASSERT_EQ(form->ListView1->currentIndex().row(), c.rowAfter);
+        const Heard* last = LastFocus(events);
+        EXPECT_TRUE(rowTold()) << Said(last);
+        EXPECT_EQ(last ? last->name.toStdString() : "", Cell(c.rowAfter, 0).toStdString());
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Finding moves the list's current row while the keyboard stays in the find
+// field: a screen reader is told of the selection, not of the list taking the
+// focus; the row is told once Escape gives the list the keyboard.
+TEST_F(Accessibility, FindingMovesTheRowWithoutTakingTheFocus) {
+    Put(Path("news.txt"), "300|x\n200|b\n100|ab\n");
+    ClickLoad(Path("news.txt"));
+    ASSERT_EQ(form->ListView1->currentIndex().row(), 0);
+    std::vector<Heard> events;
+    const Listening listening(events);
+    Find("b");
+    EXPECT_EQ(form->ListView1->currentIndex().row(), 1);
+    QTest::keyClick(form->FindBar1->FindEdit, Qt::Key_Return);
+    EXPECT_EQ(form->ListView1->currentIndex().row(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), form->FindBar1->FindEdit);
+    QCoreApplication::processEvents();
+    int selections = 0;
+    for (const Heard& h : events) {
+        if (h.object != form->ListView1) continue;
+        EXPECT_NE(h.type, QAccessible::Focus) << Said(&h);
+        selections += h.type == QAccessible::SelectionAdd;
+    }
+    EXPECT_EQ(selections, 2);
+    EXPECT_EQ(LastFocus(events) ? LastFocus(events)->object : nullptr, form->FindBar1->FindEdit);
+
+    events.clear();
+    QTest::keyClick(form->FindBar1->FindEdit, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), form->ListView1);
+    static_cast<void>(
+        QTest::qWaitFor([&] { return LastFocus(events) && LastFocus(events)->role == QAccessible::Cell; }, 2000));
+    const Heard* last = LastFocus(events);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->object, form->ListView1);
+    EXPECT_EQ(last->role, QAccessible::Cell) << Said(last);
+    EXPECT_EQ(last->name.toStdString(), Cell(2, 0).toStdString());
+}
+
+// A save's end is shown in the status bar and told with it, a second alike
+// as well as the first, and a save that failed too.
+TEST_F(Accessibility, EachSavesEndIsShownAndTold) {
+    Put(Path("news.txt"), "2|b\n1|a\n");
+    ClickLoad(Path("news.txt"));
+    std::vector<Heard> events;
+    const Listening listening(events);
+    const auto told = [&] {
+        QStringList texts;
+        for (const Heard& h : events)
+            if (h.object == form->StatusBar1 && h.type == QAccessible::DescriptionChanged && !h.description.isEmpty())
+                texts << h.description;
+        return texts;
+    };
+    for (const char* date : {"1/1/1970 0:00:10", "1/1/1970 0:00:20"}) {
+        SCOPED_TRACE(date);
+        ClickRow(1);
+        dialogs->inputs.push_back(QString::fromLatin1(date));
+        form->actChangeDate->trigger();
+        ASSERT_TRUE(form->isWindowModified());
+        events.clear();
+        ClickSave();
+        ASSERT_FALSE(form->isWindowModified());
+        EXPECT_EQ(form->StatusBar1->currentMessage(), "Saved news.txt.");
+        EXPECT_EQ(told(), QStringList{"Saved news.txt."});
+    }
+
+    dialogs->saveFiles.push_back(Path("gone/news.txt"));  // a folder that is not there
+    events.clear();
+    form->actSaveAs->trigger();
+    WaitForFiles();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "The save failed; the file is as it was.");
+    EXPECT_EQ(told(), QStringList{"The save failed; the file is as it was."});
+}
+
+// The count panel of a window without a file shows what a screen reader reads there.
+TEST_F(Accessibility, TheEmptyWindowsStatusReadsAsItShows) {
+    QLabel* count = form->StatusBar1->Panels(0);
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(count->text().toStdString(), "No file loaded");
+    EXPECT_EQ(Name(count).toStdString(), count->text().toStdString());
+    Put(Path("news.txt"), "2|b\n1|a\n");
+    ClickLoad(Path("news.txt"));
+    EXPECT_EQ(count->text().toStdString(), "2 items in news.txt");
+    EXPECT_EQ(Name(count).toStdString(), count->text().toStdString());
+}
+
+// Qt's clear button of the zone search is named, in each language as the find field's is.
+TEST_F(Accessibility, TheZoneSearchsClearButtonIsNamedInEachLanguage) {
+    const auto clearName = [&] {
+        TZoneDialog dialog(form.get(), *form->ZoneCatalog1, QStringLiteral("UTC"));
+        auto* clear = dialog.FilterEdit->findChild<QToolButton*>();
+        return clear ? Name(clear) : QString("<no button>");
+    };
+    EXPECT_EQ(clearName().toStdString(), "Clear");
+    const auto english = qScopeGuard([] { InstallTranslations(QLocale::c()); });
+    for (const QString& language : ShippedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_TRUE(InstallTranslations(QLocale(language)));
+        const QString translated = QCoreApplication::translate("stampwright::TFindBar", "Clear");
+        EXPECT_NE(translated.toStdString(), "Clear");
+        EXPECT_EQ(clearName().toStdString(), translated.toStdString());
+    }
 }

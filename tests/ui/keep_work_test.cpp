@@ -291,9 +291,9 @@ TEST_F(KeepWork, ASaveWithoutBackupIsAskedFirstAndOnlyOnce) {
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("4|b\r\n3|a\r\n"));
 
     ASSERT_TRUE(QDir().rmdir(Path("news.txt.bak")));
-    ClickSave();  // a backup can be made: nothing to ask or say
+    ClickSave();  // a backup can be made: nothing to ask or warn of
     EXPECT_EQ(dialogs->questions.size(), 3);
-    EXPECT_EQ(form->StatusBar1->currentMessage(), "");
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "Saved news.txt.");
     EXPECT_EQ(Get(Path("news.txt.bak")), QByteArray("4|b\r\n3|a\r\n"));
     EXPECT_TRUE(errors.isEmpty());
 }

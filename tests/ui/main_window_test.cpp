@@ -13,7 +13,7 @@ TEST_F(WindowTest, AFreshWindow) {
     EXPECT_EQ(form->PageControl1->tabText(1), "Help, etc");
     EXPECT_EQ(form->ListView1->Model().rowCount(), 0);
     EXPECT_EQ(form->FNameLabel->text(), "Filename");
-    EXPECT_EQ(Count(), "");
+    EXPECT_EQ(Count(), "No file loaded");
     EXPECT_EQ(form->StatusBar1->Panels(1)->text(), "Freeware written by Stampwright Team: stampwright@example.org");
     EXPECT_GE(form->StatusBar1->Panels(0)->width(), 160);
     // The designed widths are the least the buttons take (their order and fit: layout_test.cpp).
