@@ -78,6 +78,7 @@ void TForm1::FileChanged(const QString& path, std::optional<TArticleCounts> coun
 void TForm1::MergeChangedFile() { MergeThrough(*Files1); }
 
 void TForm1::ReloadChangedFile() {
+    if (Files1->Busy()) return;  // the file's own work ends first
     if (!Session1->IsClean()) {
         const std::size_t steps =
             Session1->History().StepsFromClean().value_or(std::max<std::size_t>(Session1->History().Index(), 1));

@@ -165,6 +165,13 @@ TEST_F(FileWatchTest, ANewFileRenamedOverItIsNoticedEveryTime) {
     PutByRename(path, "1067700000|fifth|v\r\n1067600000|fourth|w\r\n" + kNews);
     ASSERT_TRUE(WaitForTold(2));
     EXPECT_EQ(*told[1].counts, (TArticleCounts{2, 0}));
+    // Removed first, and a moment later a new one renamed into its place:
+    // only the folder tells of that one.
+    ASSERT_TRUE(QFile::remove(path));
+    LetItLook();
+    PutByRename(path, kNews + "1067300000|zeroth|u\r\n");
+    ASSERT_TRUE(WaitForTold(3));
+    EXPECT_EQ(*told[2].counts, (TArticleCounts{1, 0}));
 }
 
 TEST_F(FileWatchTest, ALinksTargetChangedInItsOwnFolderIsNoticed) {
@@ -174,6 +181,9 @@ TEST_F(FileWatchTest, ALinksTargetChangedInItsOwnFolderIsNoticed) {
     const QString link = dir.filePath(QStringLiteral("link.txt"));
     ASSERT_TRUE(QFile::link(target, link));
     StartWatching(link);
+    // Removed, and a new one renamed into place in the target's folder a moment later.
+    ASSERT_TRUE(QFile::remove(target));
+    LetItLook();
     PutByRename(target, kNews + "1067300000|zeroth|u\r\n");
     ASSERT_TRUE(WaitForTold());
     EXPECT_EQ(told[0].path, link);
