@@ -1026,6 +1026,10 @@ For example: %1</source>
         <source>%1 was changed by another program: %2, %3.</source>
         <translation>غيّر برنامج آخر %1: %2، %3.</translation>
     </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>تغيّر %1 على الخادم.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

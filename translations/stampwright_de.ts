@@ -986,6 +986,10 @@ Zum Beispiel: %1</translation>
         <source>%1 was changed by another program: %2, %3.</source>
         <translation>%1 wurde von einem anderen Programm geändert: %2, %3.</translation>
     </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 wurde auf dem Server geändert.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -986,6 +986,10 @@ Por ejemplo: %1</translation>
         <source>%1 was changed by another program: %2, %3.</source>
         <translation>Otro programa ha modificado %1: %2, %3.</translation>
     </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 se ha modificado en el servidor.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

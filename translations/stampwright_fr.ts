@@ -986,6 +986,10 @@ Par exemple&#xa0;: %1</translation>
         <source>%1 was changed by another program: %2, %3.</source>
         <translation>%1 a été modifié par un autre programme : %2, %3.</translation>
     </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 a été modifié sur le serveur.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -986,6 +986,10 @@ Ad esempio: %1</translation>
         <source>%1 was changed by another program: %2, %3.</source>
         <translation>%1 è stato modificato da un altro programma: %2, %3.</translation>
     </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 è stato modificato sul server.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -986,6 +986,10 @@ Por exemplo: %1</translation>
         <source>%1 was changed by another program: %2, %3.</source>
         <translation>%1 foi alterado por outro programa: %2, %3.</translation>
     </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 foi alterado no servidor.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

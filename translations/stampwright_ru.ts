@@ -996,6 +996,10 @@ For example: %1</source>
         <source>%1 was changed by another program: %2, %3.</source>
         <translation>%1 изменён другой программой: %2, %3.</translation>
     </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 изменён на сервере.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -976,6 +976,10 @@ For example: %1</source>
         <source>%1 was changed by another program: %2, %3.</source>
         <translation>%1 已被其他程序更改：%2，%3。</translation>
     </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 已在服务器上更改。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>

@@ -105,6 +105,9 @@ void TFileWatch::Stop() {
     known_.reset();
     lastSeen_.reset();
     told_.clear();
+    serverKnown_.reset();
+    lastServerLook_.reset();
+    serverTold_ = false;
     pending_ = holding_ = checking_ = learning_ = false;
     QMetaObject::invokeMethod(watcher_, [w = watcher_] {
         const QStringList all = w->files() + w->directories();
@@ -118,8 +121,45 @@ void TFileWatch::Hold() {
     checking_ = false;
 }
 
+void TFileWatch::WatchServer(const QString& path, const remote::FileState& known, TServerAccess access) {
+    Stop();
+    path_ = path;
+    serverKnown_ = known;
+    access_ = std::move(access);
+    lastServerLook_ = std::chrono::steady_clock::now();  // just read or written
+}
+
+void TFileWatch::LookAtServer() {
+    if (checking_ || serverTold_ || (mayCheck_ && !mayCheck_())) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (lastServerLook_ && now - *lastServerLook_ < serverInterval_) return;
+    lastServerLook_ = now;
+    checking_ = true;
+    const std::uint64_t serial = checkSerial_;
+    background_->Run(
+        [path = path_, known = *serverKnown_, access = access_]() -> std::optional<bool> {
+            const remote::Address address = ServerAddress(path);
+            const std::atomic<bool> stop{false};
+            remote::Work work;  // no questions: one that would be asked is answered no
+            work.stop = &stop;
+            const std::optional<remote::FileState> state =
+                access.makeClient(address.protocol)->LookWithoutAsking(address, work);
+            if (!state) return std::nullopt;
+            return !remote::SameFile(*state, known);
+        },
+        [this, serial](std::optional<bool> changed, std::exception_ptr) {
+            if (serial != checkSerial_) return;
+            checking_ = false;
+            // Not looked at (no kept connection, a failure): the save still compares.
+            if (!changed || !*changed || serverTold_) return;
+            serverTold_ = true;
+            emit changedOnServer(path_);
+        });
+}
+
 void TFileWatch::Resume() {
     holding_ = false;
+    if (serverKnown_) return LookAtServer();
     if (pending_ && !settle_->isActive()) Check();
 }
 

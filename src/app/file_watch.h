@@ -3,13 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "news/file_identity.h"
+#include "remote/remote_file.h"
 #include "app/file_contents.h"
+#include "app/server_copy.h"
 
 class QFileSystemWatcher;
 class QThread;
@@ -37,6 +40,11 @@ public:
     // contents now are the known ones, and any change from them is told.
     void Watch(const QString& path, const FileIdentity& identity);
     void Stop();
+    // A file on a server, as it was when read or written here: looked at
+    // cheaply (size and time, over a connection kept from earlier work,
+    // asking nothing) when Resume comes, at most once an interval.
+    void WatchServer(const QString& path, const remote::FileState& known, TServerAccess access);
+    void SetServerInterval(std::chrono::milliseconds interval) { serverInterval_ = interval; }
     // The program's own work on the file begins: nothing seen until Watch or
     // Resume is taken as someone else's.
     void Hold();
@@ -53,6 +61,8 @@ signals:
     void changed(const QString& path, std::optional<stampwright::TArticleCounts> counts);
     // The file is back as it was known, after a change was told.
     void restored(const QString& path);
+    // The server's file is not the one read or written here; told once.
+    void changedOnServer(const QString& path);
 
 private:
     struct Learned;
@@ -61,6 +71,7 @@ private:
     void Noticed();
     void Check();
     void Checked(std::uint64_t serial, const std::shared_ptr<Looked>& looked);
+    void LookAtServer();
 
     QThread* thread_;  // the watcher's: adding a path looks at the disk
     QFileSystemWatcher* watcher_;
@@ -72,6 +83,11 @@ private:
     std::shared_ptr<const TFileContents> known_;
     std::optional<FileIdentity> lastSeen_;  // at the last look: the same again needs no reading
     QByteArray told_;                       // the digest last told as changed
+    std::optional<remote::FileState> serverKnown_;
+    TServerAccess access_;
+    std::chrono::milliseconds serverInterval_ = std::chrono::minutes(1);
+    std::optional<std::chrono::steady_clock::time_point> lastServerLook_;
+    bool serverTold_ = false;
     bool pending_ = false;
     bool holding_ = false;
     bool checking_ = false;

@@ -30,6 +30,11 @@ void TForm1::BuildFileWatch() {
     Watch1->SetMayCheck([this] { return MayCheckFile(); });
     connect(Watch1, &TFileWatch::changed, this, &TForm1::FileChanged);
     connect(Watch1, &TFileWatch::restored, this, [this] { ChangedBar1->Show(QString()); });
+    connect(Watch1, &TFileWatch::changedOnServer, this, [this](const QString& path) {
+        if (path != Session1->Path()) return;
+        const QString name = Isolated(QString::fromStdString(ServerAddress(path).FileName()));
+        ChangedBar1->Show(tr("%1 was changed on the server.").arg(name));
+    });
     ChangedBar1->btnMerge->setEnabled(kFlowMerges<TFileFlow>);
     connect(ChangedBar1, &TChangedBar::mergeAsked, this, [this] { RunHandler([this] { MergeChangedFile(); }); });
     connect(ChangedBar1, &TChangedBar::reloadAsked, this, [this] { RunHandler([this] { ReloadChangedFile(); }); });
@@ -43,8 +48,12 @@ bool TForm1::MayCheckFile() const {
 void TForm1::WatchLoadedFile() {
     ChangedBar1->Show(QString());
     const QString path = Session1->Path();
-    // A server's file is compared only when it is saved.
-    if (path.isEmpty() || IsServerPath(path)) return Watch1->Stop();
+    if (path.isEmpty()) return Watch1->Stop();
+    if (IsServerPath(path)) {
+        const remote::FileState* state = Session1->ServerState();
+        if (!state) return Watch1->Stop();
+        return Watch1->WatchServer(path, *state, Session1->ServerAccess());
+    }
     Watch1->Watch(path, Session1->Document().OnDisk());
 }
 
