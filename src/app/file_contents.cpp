@@ -1,6 +1,5 @@
 #include "app/file_contents.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,7 +16,6 @@ namespace {
 class ContentsBuilder {
 public:
     void Add(QByteArrayView bytes) {
-        hash_.addData(bytes);
         size_ += bytes.size();
         qsizetype start = 0;
         for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -37,7 +35,7 @@ public:
         if (!partial_.isEmpty()) AddLine(partial_);
         TFileContents contents;
         contents.size = size_;
-        contents.digest = hash_.result();
+        contents.digest = QByteArray(reinterpret_cast<const char*>(&digest_), sizeof digest_);
         std::sort(articles_.begin(), articles_.end());
         contents.articles = std::move(articles_);
         return contents;
@@ -45,16 +43,23 @@ public:
 
 private:
     void AddLine(QByteArrayView line) {
+        // Every line in its order, its CR and blank lines too: any change of
+        // the bytes that keeps the size changes the digest.
+        digest_ = (digest_ ^ Hash(line)) * 0x100000001b3u;
         if (line.endsWith('\r')) line.chop(1);
         if (line.isEmpty()) return;
         // The stamp is the line's leading number; what follows is the article.
         qsizetype at = line.startsWith('-') ? 1 : 0;
         while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
         const QByteArrayView text = line.sliced(at);
-        articles_.push_back(std::hash<std::string_view>{}(std::string_view(text.data(), text.size())));
+        articles_.push_back(Hash(text));
+    }
+    static std::uint64_t Hash(QByteArrayView bytes) {
+        return std::hash<std::string_view>{}(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     }
 
-    QCryptographicHash hash_{QCryptographicHash::Sha256};
+    // Of the lines in order; 64 bits, as no one is expected to forge a collision.
+    std::uint64_t digest_ = 0xcbf29ce484222325u;
     std::int64_t size_ = 0;
     QByteArray partial_;
     std::vector<std::uint64_t> articles_;

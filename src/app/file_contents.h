@@ -9,10 +9,10 @@
 
 namespace stampwright {
 
-// A news file's bytes as far as telling them apart needs: their digest, and a
-// fingerprint of each article's text after its stamp, so that two versions can
-// say which articles one has that the other lacks. Read on any thread but the
-// window's.
+// A news file's bytes as far as telling them apart needs: their size, a
+// digest of their lines in order, and a fingerprint of each article's text
+// after its stamp, so that two versions can say which articles one has that
+// the other lacks. Read on any thread but the window's.
 struct TFileContents {
     std::int64_t size = 0;
     QByteArray digest;

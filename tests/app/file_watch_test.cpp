@@ -97,16 +97,21 @@ TEST(FileContents, CountsArticlesByTheirTextAfterTheStamp) {
         {"one gone", "1067508039|third|x\r\n1067400000|first|z\r\n", {0, 1}},
         {"a text changed", "1067508039|third|x\r\n1067500000|second, corrected|y\r\n1067400000|first|z\r\n", {1, 1}},
         {"a date changed", "1067508039|third|x\r\n1067500001|second|y\r\n1067400000|first|z\r\n", {0, 0}},
+        {"two lines swapped", "1067500000|second|y\r\n1067508039|third|x\r\n1067400000|first|z\r\n", {0, 0}},
+        {"a blank line moved", "1067508039|third|x\r\n\r\n1067500000|second|y\r\n1067400000|first|z\r\n", {0, 0}},
         {"LF line breaks", "1067508039|third|x\n1067500000|second|y\n1067400000|first|z\n", {0, 0}},
         {"a copy added", kNews + "1067300000|first|z\r\n", {1, 0}},
         {"all gone", "", {0, 3}},
     };
     const TFileContents before = TFileContents::Of(kNews);
+    const TFileContents blankAtEnd = TFileContents::Of(kNews + "\r\n");
+    EXPECT_TRUE(TFileContents::Of(kNews).SameBytes(before));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TFileContents after = TFileContents::Of(c.after);
         EXPECT_EQ(CompareArticles(before, after), c.counts);
         EXPECT_FALSE(after.SameBytes(before));
+        EXPECT_FALSE(after.SameBytes(blankAtEnd));
     }
 }
 
