@@ -188,7 +188,8 @@ void TForm1::WorkEnded(TFileWork work, const TJobResult& result, const QString& 
         StatusBar1->SetCountText(countBefore_);
         UpdateCommands();
     }
-    const bool done = result.outcome == TJobResult::Outcome::Done || result.outcome == TJobResult::Outcome::DoneWithWarning;
+    const bool done =
+        result.outcome == TJobResult::Outcome::Done || result.outcome == TJobResult::Outcome::DoneWithWarning;
     if (done && (work == TFileWork::Reading || work == TFileWork::Saving))
         WatchLoadedFile();
     else

@@ -120,7 +120,8 @@ TEST(FileContents, ReadsAFileAsItsBytesInChunksAndLinesAcrossThem) {
     const QString path = dir.filePath(QStringLiteral("big.txt"));
     // Lines that straddle the reader's 1 MiB chunks.
     QByteArray bytes;
-    for (int i = 0; bytes.size() < (3 << 20); ++i) bytes += QByteArray::number(1067400000 + i) + "|article " + QByteArray::number(i) + "\r\n";
+    for (int i = 0; bytes.size() < (3 << 20); ++i)
+        bytes += QByteArray::number(1067400000 + i) + "|article " + QByteArray::number(i) + "\r\n";
     Put(path, bytes);
     const std::optional<TFileContents> read = TFileContents::Read(path);
     ASSERT_TRUE(read);
