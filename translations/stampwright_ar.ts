@@ -359,6 +359,41 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     </message>
 </context>
 <context>
+    <name>stampwright::TChangedBar</name>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>دمج تغييراتي (&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>إعادة التحميل (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>الإبقاء على نسختي (&amp;K)</translation>
+    </message>
+    <message>
+        <source>Makes your date changes again in the file as the other program left it</source>
+        <translation>يعيد تطبيق تغييراتك على التواريخ في الملف كما تركه البرنامج الآخر</translation>
+    </message>
+    <message>
+        <source>Loads the file as the other program left it; your unsaved changes go</source>
+        <translation>يحمّل الملف كما تركه البرنامج الآخر؛ وتضيع تغييراتك غير المحفوظة</translation>
+    </message>
+    <message>
+        <source>Keeps the list as it is; saving it asks before it overwrites the file</source>
+        <translation>يُبقي القائمة كما هي؛ وعند حفظها يُسأل قبل الكتابة فوق الملف</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>تغيّر الملف</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -1006,6 +1041,71 @@ For example: %1</source>
         <source>Saved %1.</source>
         <translation>حُفظ %1.</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>غيّر برنامج آخر %1.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: the same articles, with other dates or in another order.</source>
+        <translation>غيّر برنامج آخر %1: المقالات نفسها، بتواريخ أخرى أو بترتيب آخر.</translation>
+    </message>
+    <message>
+        <source>1 article added</source>
+        <translation>أُضيفت مقالة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles added</source>
+        <translation>
+            <numerusform>لم تُضف أي مقالة</numerusform>
+            <numerusform>أُضيفت مقالة واحدة</numerusform>
+            <numerusform>أُضيفت مقالتان</numerusform>
+            <numerusform>أُضيفت %n مقالات</numerusform>
+            <numerusform>أُضيفت %n مقالة</numerusform>
+            <numerusform>أُضيفت %n مقالة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2.</source>
+        <translation>غيّر برنامج آخر %1: %2.</translation>
+    </message>
+    <message>
+        <source>1 article removed</source>
+        <translation>حُذفت مقالة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles removed</source>
+        <translation>
+            <numerusform>لم تُحذف أي مقالة</numerusform>
+            <numerusform>حُذفت مقالة واحدة</numerusform>
+            <numerusform>حُذفت مقالتان</numerusform>
+            <numerusform>حُذفت %n مقالات</numerusform>
+            <numerusform>حُذفت %n مقالة</numerusform>
+            <numerusform>حُذفت %n مقالة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 removed</source>
+        <translation>حُذفت واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>لم تُحذف أي واحدة</numerusform>
+            <numerusform>حُذفت واحدة</numerusform>
+            <numerusform>حُذفت اثنتان</numerusform>
+            <numerusform>حُذفت %n</numerusform>
+            <numerusform>حُذفت %n</numerusform>
+            <numerusform>حُذفت %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2, %3.</source>
+        <translation>غيّر برنامج آخر %1: %2، %3.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>تغيّر %1 على الخادم.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1178,6 +1278,25 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Trust and &amp;Remember</source>
         <translation>الوثوق وحفظ الشهادة (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reload %1 and drop your unsaved date change?</source>
+        <translation>هل تريد إعادة تحميل %1 وتجاهل تغيير التاريخ غير المحفوظ؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %1 and drop your %n unsaved date changes?</source>
+        <translation>
+            <numerusform>هل تريد إعادة تحميل %1؟</numerusform>
+            <numerusform>هل تريد إعادة تحميل %1 وتجاهل تغيير التاريخ غير المحفوظ؟</numerusform>
+            <numerusform>هل تريد إعادة تحميل %1 وتجاهل تغييري التاريخ غير المحفوظين؟</numerusform>
+            <numerusform>هل تريد إعادة تحميل %1 وتجاهل %n تغييرات غير محفوظة في التواريخ؟</numerusform>
+            <numerusform>هل تريد إعادة تحميل %1 وتجاهل %n تغييرًا غير محفوظ في التواريخ؟</numerusform>
+            <numerusform>هل تريد إعادة تحميل %1 وتجاهل %n تغيير غير محفوظ في التواريخ؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>إعادة التحميل (&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,41 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     </message>
 </context>
 <context>
+    <name>stampwright::TChangedBar</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>Meine Änderungen &amp;zusammenführen</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>N&amp;eu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>Makes your date changes again in the file as the other program left it</source>
+        <translation>Nimmt Ihre Datumsänderungen erneut in der Datei vor, wie das andere Programm sie hinterlassen hat</translation>
+    </message>
+    <message>
+        <source>Loads the file as the other program left it; your unsaved changes go</source>
+        <translation>Lädt die Datei so, wie das andere Programm sie hinterlassen hat; Ihre ungespeicherten Änderungen gehen verloren</translation>
+    </message>
+    <message>
+        <source>Keeps the list as it is; saving it asks before it overwrites the file</source>
+        <translation>Behält die Liste, wie sie ist; beim Speichern wird vor dem Überschreiben der Datei gefragt</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Datei geändert</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -978,6 +1013,59 @@ Zum Beispiel: %1</translation>
         <source>Saved %1.</source>
         <translation>%1 wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: the same articles, with other dates or in another order.</source>
+        <translation>%1 wurde von einem anderen Programm geändert: dieselben Artikel, mit anderen Daten oder in anderer Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>1 article added</source>
+        <translation>1 Artikel hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles added</source>
+        <translation>
+            <numerusform>%n Artikel hinzugefügt</numerusform>
+            <numerusform>%n Artikel hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2.</source>
+        <translation>%1 wurde von einem anderen Programm geändert: %2.</translation>
+    </message>
+    <message>
+        <source>1 article removed</source>
+        <translation>1 Artikel entfernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles removed</source>
+        <translation>
+            <numerusform>%n Artikel entfernt</numerusform>
+            <numerusform>%n Artikel entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 removed</source>
+        <translation>1 entfernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n entfernt</numerusform>
+            <numerusform>%n entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2, %3.</source>
+        <translation>%1 wurde von einem anderen Programm geändert: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 wurde auf dem Server geändert.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1150,6 +1238,21 @@ Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Ze
     <message>
         <source>Trust and &amp;Remember</source>
         <translation>Vertrauen und &amp;merken</translation>
+    </message>
+    <message>
+        <source>Reload %1 and drop your unsaved date change?</source>
+        <translation>%1 neu laden und Ihre ungespeicherte Datumsänderung verwerfen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %1 and drop your %n unsaved date changes?</source>
+        <translation>
+            <numerusform>%1 neu laden und Ihre %n ungespeicherte Datumsänderung verwerfen?</numerusform>
+            <numerusform>%1 neu laden und Ihre %n ungespeicherten Datumsänderungen verwerfen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>N&amp;eu laden</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,41 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
     </message>
 </context>
 <context>
+    <name>stampwright::TChangedBar</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>&amp;Fusionar mis cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Mantener los míos</translation>
+    </message>
+    <message>
+        <source>Makes your date changes again in the file as the other program left it</source>
+        <translation>Vuelve a hacer sus cambios de fecha en el archivo tal como lo dejó el otro programa</translation>
+    </message>
+    <message>
+        <source>Loads the file as the other program left it; your unsaved changes go</source>
+        <translation>Carga el archivo tal como lo dejó el otro programa; sus cambios sin guardar se pierden</translation>
+    </message>
+    <message>
+        <source>Keeps the list as it is; saving it asks before it overwrites the file</source>
+        <translation>Mantiene la lista tal como está; al guardarla se pregunta antes de sobrescribir el archivo</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Archivo modificado</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -978,6 +1013,59 @@ Por ejemplo: %1</translation>
         <source>Saved %1.</source>
         <translation>Se guardó %1.</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>Otro programa ha modificado %1.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: the same articles, with other dates or in another order.</source>
+        <translation>Otro programa ha modificado %1: los mismos artículos, con otras fechas o en otro orden.</translation>
+    </message>
+    <message>
+        <source>1 article added</source>
+        <translation>1 artículo añadido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles added</source>
+        <translation>
+            <numerusform>%n artículo añadido</numerusform>
+            <numerusform>%n artículos añadidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2.</source>
+        <translation>Otro programa ha modificado %1: %2.</translation>
+    </message>
+    <message>
+        <source>1 article removed</source>
+        <translation>1 artículo eliminado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles removed</source>
+        <translation>
+            <numerusform>%n artículo eliminado</numerusform>
+            <numerusform>%n artículos eliminados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 removed</source>
+        <translation>1 eliminado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n eliminado</numerusform>
+            <numerusform>%n eliminados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2, %3.</source>
+        <translation>Otro programa ha modificado %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 se ha modificado en el servidor.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1150,6 +1238,21 @@ Confíe en este certificado solo si es la huella del propio certificado de su se
     <message>
         <source>Trust and &amp;Remember</source>
         <translation>Confiar y &amp;recordar</translation>
+    </message>
+    <message>
+        <source>Reload %1 and drop your unsaved date change?</source>
+        <translation>¿Recargar %1 y descartar su cambio de fecha sin guardar?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %1 and drop your %n unsaved date changes?</source>
+        <translation>
+            <numerusform>¿Recargar %1 y descartar su %n cambio de fecha sin guardar?</numerusform>
+            <numerusform>¿Recargar %1 y descartar sus %n cambios de fecha sin guardar?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,41 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
 </context>
 <context>
+    <name>stampwright::TChangedBar</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>Fusi&amp;onner mes modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Makes your date changes again in the file as the other program left it</source>
+        <translation>Refait vos modifications de date dans le fichier tel que l&apos;autre programme l&apos;a laissé</translation>
+    </message>
+    <message>
+        <source>Loads the file as the other program left it; your unsaved changes go</source>
+        <translation>Charge le fichier tel que l&apos;autre programme l&apos;a laissé ; vos modifications non enregistrées sont perdues</translation>
+    </message>
+    <message>
+        <source>Keeps the list as it is; saving it asks before it overwrites the file</source>
+        <translation>Garde la liste telle quelle ; l&apos;enregistrer demande confirmation avant d&apos;écraser le fichier</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Fichier modifié</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -978,6 +1013,59 @@ Par exemple&#xa0;: %1</translation>
         <source>Saved %1.</source>
         <translation>%1 a été enregistré.</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 a été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: the same articles, with other dates or in another order.</source>
+        <translation>%1 a été modifié par un autre programme : les mêmes articles, avec d&apos;autres dates ou dans un autre ordre.</translation>
+    </message>
+    <message>
+        <source>1 article added</source>
+        <translation>1 article ajouté</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles added</source>
+        <translation>
+            <numerusform>%n article ajouté</numerusform>
+            <numerusform>%n articles ajoutés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2.</source>
+        <translation>%1 a été modifié par un autre programme : %2.</translation>
+    </message>
+    <message>
+        <source>1 article removed</source>
+        <translation>1 article supprimé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles removed</source>
+        <translation>
+            <numerusform>%n article supprimé</numerusform>
+            <numerusform>%n articles supprimés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 removed</source>
+        <translation>1 supprimé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n supprimé</numerusform>
+            <numerusform>%n supprimés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2, %3.</source>
+        <translation>%1 a été modifié par un autre programme : %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 a été modifié sur le serveur.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1150,6 +1238,21 @@ Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propr
     <message>
         <source>Trust and &amp;Remember</source>
         <translation>Faire confiance et &amp;mémoriser</translation>
+    </message>
+    <message>
+        <source>Reload %1 and drop your unsaved date change?</source>
+        <translation>Recharger %1 et abandonner votre modification de date non enregistrée ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %1 and drop your %n unsaved date changes?</source>
+        <translation>
+            <numerusform>Recharger %1 et abandonner votre %n modification de date non enregistrée ?</numerusform>
+            <numerusform>Recharger %1 et abandonner vos %n modifications de date non enregistrées ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
     </message>
 </context>
 <context>

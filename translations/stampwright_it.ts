@@ -359,6 +359,41 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     </message>
 </context>
 <context>
+    <name>stampwright::TChangedBar</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>&amp;Unisci le mie modifiche</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Ricarica</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Tieni le mie</translation>
+    </message>
+    <message>
+        <source>Makes your date changes again in the file as the other program left it</source>
+        <translation>Rifà le modifiche alle date nel file così come l&apos;ha lasciato l&apos;altro programma</translation>
+    </message>
+    <message>
+        <source>Loads the file as the other program left it; your unsaved changes go</source>
+        <translation>Carica il file così come l&apos;ha lasciato l&apos;altro programma; le modifiche non salvate vanno perse</translation>
+    </message>
+    <message>
+        <source>Keeps the list as it is; saving it asks before it overwrites the file</source>
+        <translation>Mantiene l&apos;elenco così com&apos;è; salvandolo viene chiesto prima di sovrascrivere il file</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>File modificato</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -978,6 +1013,59 @@ Ad esempio: %1</translation>
         <source>Saved %1.</source>
         <translation>%1 salvato.</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 è stato modificato da un altro programma.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: the same articles, with other dates or in another order.</source>
+        <translation>%1 è stato modificato da un altro programma: gli stessi articoli, con altre date o in un altro ordine.</translation>
+    </message>
+    <message>
+        <source>1 article added</source>
+        <translation>1 articolo aggiunto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles added</source>
+        <translation>
+            <numerusform>%n articolo aggiunto</numerusform>
+            <numerusform>%n articoli aggiunti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2.</source>
+        <translation>%1 è stato modificato da un altro programma: %2.</translation>
+    </message>
+    <message>
+        <source>1 article removed</source>
+        <translation>1 articolo rimosso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles removed</source>
+        <translation>
+            <numerusform>%n articolo rimosso</numerusform>
+            <numerusform>%n articoli rimossi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 removed</source>
+        <translation>1 rimosso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n rimosso</numerusform>
+            <numerusform>%n rimossi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2, %3.</source>
+        <translation>%1 è stato modificato da un altro programma: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 è stato modificato sul server.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1150,6 +1238,21 @@ Fidarsi di questo certificato solo se è l&apos;impronta del certificato del ser
     <message>
         <source>Trust and &amp;Remember</source>
         <translation>Fidati e &amp;ricorda</translation>
+    </message>
+    <message>
+        <source>Reload %1 and drop your unsaved date change?</source>
+        <translation>Ricaricare %1 e scartare la modifica di data non salvata?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %1 and drop your %n unsaved date changes?</source>
+        <translation>
+            <numerusform>Ricaricare %1 e scartare la %n modifica di data non salvata?</numerusform>
+            <numerusform>Ricaricare %1 e scartare le %n modifiche di data non salvate?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Ricarica</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,41 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
     </message>
 </context>
 <context>
+    <name>stampwright::TChangedBar</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>自分の変更を結合(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>自分の版を保持(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Makes your date changes again in the file as the other program left it</source>
+        <translation>別のプログラムが残したファイルに、日付の変更をもう一度適用します</translation>
+    </message>
+    <message>
+        <source>Loads the file as the other program left it; your unsaved changes go</source>
+        <translation>別のプログラムが残したとおりにファイルを読み込みます。保存されていない変更は失われます</translation>
+    </message>
+    <message>
+        <source>Keeps the list as it is; saving it asks before it overwrites the file</source>
+        <translation>一覧をそのまま保持します。保存するときは、ファイルを上書きする前に確認します</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>ファイルが変更されました</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -971,6 +1006,56 @@ For example: %1</source>
         <source>Saved %1.</source>
         <translation>%1 を保存しました。</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 が別のプログラムによって変更されました。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: the same articles, with other dates or in another order.</source>
+        <translation>%1 が別のプログラムによって変更されました: 記事は同じですが、日付または順序が異なります。</translation>
+    </message>
+    <message>
+        <source>1 article added</source>
+        <translation>1 件の記事が追加</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles added</source>
+        <translation>
+            <numerusform>%n 件の記事が追加</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2.</source>
+        <translation>%1 が別のプログラムによって変更されました: %2。</translation>
+    </message>
+    <message>
+        <source>1 article removed</source>
+        <translation>1 件の記事が削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles removed</source>
+        <translation>
+            <numerusform>%n 件の記事が削除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 removed</source>
+        <translation>1 件が削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n 件が削除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2, %3.</source>
+        <translation>%1 が別のプログラムによって変更されました: %2、%3。</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 はサーバー上で変更されました。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1143,6 +1228,20 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Trust and &amp;Remember</source>
         <translation>信頼して記憶(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reload %1 and drop your unsaved date change?</source>
+        <translation>%1 を再読み込みして、保存されていない日付の変更を破棄しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %1 and drop your %n unsaved date changes?</source>
+        <translation>
+            <numerusform>%1 を再読み込みして、保存されていない %n 件の日付の変更を破棄しますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,41 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     </message>
 </context>
 <context>
+    <name>stampwright::TChangedBar</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>&amp;Mesclar minhas alterações</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recarregar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>Man&amp;ter as minhas</translation>
+    </message>
+    <message>
+        <source>Makes your date changes again in the file as the other program left it</source>
+        <translation>Refaz suas alterações de data no arquivo como o outro programa o deixou</translation>
+    </message>
+    <message>
+        <source>Loads the file as the other program left it; your unsaved changes go</source>
+        <translation>Carrega o arquivo como o outro programa o deixou; suas alterações não salvas são perdidas</translation>
+    </message>
+    <message>
+        <source>Keeps the list as it is; saving it asks before it overwrites the file</source>
+        <translation>Mantém a lista como está; ao salvá-la, pergunta-se antes de sobrescrever o arquivo</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Arquivo alterado</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -978,6 +1013,59 @@ Por exemplo: %1</translation>
         <source>Saved %1.</source>
         <translation>%1 foi salvo.</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 foi alterado por outro programa.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: the same articles, with other dates or in another order.</source>
+        <translation>%1 foi alterado por outro programa: os mesmos artigos, com outras datas ou em outra ordem.</translation>
+    </message>
+    <message>
+        <source>1 article added</source>
+        <translation>1 artigo adicionado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles added</source>
+        <translation>
+            <numerusform>%n artigo adicionado</numerusform>
+            <numerusform>%n artigos adicionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2.</source>
+        <translation>%1 foi alterado por outro programa: %2.</translation>
+    </message>
+    <message>
+        <source>1 article removed</source>
+        <translation>1 artigo removido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles removed</source>
+        <translation>
+            <numerusform>%n artigo removido</numerusform>
+            <numerusform>%n artigos removidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 removed</source>
+        <translation>1 removido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n removido</numerusform>
+            <numerusform>%n removidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2, %3.</source>
+        <translation>%1 foi alterado por outro programa: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 foi alterado no servidor.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1150,6 +1238,21 @@ Confie neste certificado somente se esta for a impressão digital do próprio ce
     <message>
         <source>Trust and &amp;Remember</source>
         <translation>Confiar e &amp;lembrar</translation>
+    </message>
+    <message>
+        <source>Reload %1 and drop your unsaved date change?</source>
+        <translation>Recarregar %1 e descartar sua alteração de data não salva?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %1 and drop your %n unsaved date changes?</source>
+        <translation>
+            <numerusform>Recarregar %1 e descartar sua %n alteração de data não salva?</numerusform>
+            <numerusform>Recarregar %1 e descartar suas %n alterações de data não salvas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recarregar</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,41 @@ Quorvel Stampwright написан автором для собственных 
     </message>
 </context>
 <context>
+    <name>stampwright::TChangedBar</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>&amp;Объединить с моими изменениями</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>Перез&amp;агрузить</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>Оставить &amp;мои</translation>
+    </message>
+    <message>
+        <source>Makes your date changes again in the file as the other program left it</source>
+        <translation>Повторяет ваши изменения дат в файле в том виде, в каком его оставила другая программа</translation>
+    </message>
+    <message>
+        <source>Loads the file as the other program left it; your unsaved changes go</source>
+        <translation>Загружает файл в том виде, в каком его оставила другая программа; несохранённые изменения пропадут</translation>
+    </message>
+    <message>
+        <source>Keeps the list as it is; saving it asks before it overwrites the file</source>
+        <translation>Оставляет список как есть; при сохранении будет задан вопрос перед перезаписью файла</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Файл изменён</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -985,6 +1020,62 @@ For example: %1</source>
         <source>Saved %1.</source>
         <translation>Файл %1 сохранён.</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 изменён другой программой.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: the same articles, with other dates or in another order.</source>
+        <translation>%1 изменён другой программой: те же статьи, но с другими датами или в другом порядке.</translation>
+    </message>
+    <message>
+        <source>1 article added</source>
+        <translation>добавлена 1 статья</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles added</source>
+        <translation>
+            <numerusform>добавлена %n статья</numerusform>
+            <numerusform>добавлены %n статьи</numerusform>
+            <numerusform>добавлено %n статей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2.</source>
+        <translation>%1 изменён другой программой: %2.</translation>
+    </message>
+    <message>
+        <source>1 article removed</source>
+        <translation>удалена 1 статья</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles removed</source>
+        <translation>
+            <numerusform>удалена %n статья</numerusform>
+            <numerusform>удалены %n статьи</numerusform>
+            <numerusform>удалено %n статей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 removed</source>
+        <translation>1 удалена</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n удалена</numerusform>
+            <numerusform>%n удалены</numerusform>
+            <numerusform>%n удалено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2, %3.</source>
+        <translation>%1 изменён другой программой: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 изменён на сервере.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1157,6 +1248,22 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Trust and &amp;Remember</source>
         <translation>Доверять и &amp;запомнить</translation>
+    </message>
+    <message>
+        <source>Reload %1 and drop your unsaved date change?</source>
+        <translation>Перезагрузить %1 и отбросить несохранённое изменение даты?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %1 and drop your %n unsaved date changes?</source>
+        <translation>
+            <numerusform>Перезагрузить %1 и отбросить %n несохранённое изменение даты?</numerusform>
+            <numerusform>Перезагрузить %1 и отбросить %n несохранённых изменения дат?</numerusform>
+            <numerusform>Перезагрузить %1 и отбросить %n несохранённых изменений дат?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>Перез&amp;агрузить</translation>
     </message>
 </context>
 <context>

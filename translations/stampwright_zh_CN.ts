@@ -359,6 +359,41 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
     </message>
 </context>
 <context>
+    <name>stampwright::TChangedBar</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>合并我的更改(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新加载(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>保留我的(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Makes your date changes again in the file as the other program left it</source>
+        <translation>在其他程序留下的文件中重新应用您的日期更改</translation>
+    </message>
+    <message>
+        <source>Loads the file as the other program left it; your unsaved changes go</source>
+        <translation>按其他程序留下的样子加载文件；未保存的更改将丢失</translation>
+    </message>
+    <message>
+        <source>Keeps the list as it is; saving it asks before it overwrites the file</source>
+        <translation>保持列表不变；保存时会在覆盖文件前询问</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>文件已更改</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -971,6 +1006,56 @@ For example: %1</source>
         <source>Saved %1.</source>
         <translation>已保存 %1。</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 已被其他程序更改。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: the same articles, with other dates or in another order.</source>
+        <translation>%1 已被其他程序更改：文章相同，但日期或顺序不同。</translation>
+    </message>
+    <message>
+        <source>1 article added</source>
+        <translation>新增 1 篇文章</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles added</source>
+        <translation>
+            <numerusform>新增 %n 篇文章</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2.</source>
+        <translation>%1 已被其他程序更改：%2。</translation>
+    </message>
+    <message>
+        <source>1 article removed</source>
+        <translation>删除 1 篇文章</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articles removed</source>
+        <translation>
+            <numerusform>删除 %n 篇文章</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 removed</source>
+        <translation>删除 1 篇</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>删除 %n 篇</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2, %3.</source>
+        <translation>%1 已被其他程序更改：%2，%3。</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the server.</source>
+        <translation>%1 已在服务器上更改。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1143,6 +1228,20 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Trust and &amp;Remember</source>
         <translation>信任并记住(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reload %1 and drop your unsaved date change?</source>
+        <translation>重新加载 %1 并放弃未保存的日期更改吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reload %1 and drop your %n unsaved date changes?</source>
+        <translation>
+            <numerusform>重新加载 %1 并放弃 %n 处未保存的日期更改吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新加载(&amp;R)</translation>
     </message>
 </context>
 <context>

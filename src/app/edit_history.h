@@ -44,6 +44,12 @@ public:
     // Whether the document is as it was when last marked clean (loaded or saved).
     bool IsClean() const { return clean_ == index_; }
     void MarkClean() { clean_ = index_; }
+    // The steps between the clean state and now, undone ones too; none once
+    // the clean state is forgotten.
+    std::optional<std::size_t> StepsFromClean() const {
+        if (!clean_) return std::nullopt;
+        return *clean_ > index_ ? *clean_ - index_ : index_ - *clean_;
+    }
     // No steps, and clean.
     void Clear();
 

@@ -134,6 +134,11 @@ void TFileFlow::Reload() {
     Read(session_.Path());
 }
 
+void TFileFlow::ReloadDroppingChanges() {
+    if (Busy() || session_.Path().isEmpty()) return;
+    Read(session_.Path());
+}
+
 void TFileFlow::Read(const QString& path) {
     if (!MayConnect(path)) return;
     const ReadSetup setup = setupFor_(path);

@@ -55,6 +55,9 @@ public:
     // File › Open from Server: the unsaved-work question, the address, then the read.
     void OpenFromServer();
     void Reload();
+    // Reads the loaded file again without the unsaved-work question: the user
+    // already chose to drop the changes.
+    void ReloadDroppingChanges();
     void Save();
     void SaveAs();
     // Reads the list's file again, as someone else left it, and carries the

@@ -120,6 +120,8 @@ public:
     // address is read from and saved back to the server through a local copy.
     void SetServerAccess(TServerAccess access) { server_ = std::move(access); }
     const TServerAccess& ServerAccess() const { return server_; }
+    // What the server's file was when the list was last read from or saved to it.
+    const remote::FileState* ServerState() const { return serverCopy_ ? &serverCopy_->state : nullptr; }
     // Lets the tests stand in for the clients, or set them up; none: the real ones.
     void SetClientMaker(std::function<std::unique_ptr<remote::Client>(remote::Protocol)> make) {
         server_.makeClient = make ? std::move(make) : TServerAccess().makeClient;

@@ -180,6 +180,13 @@ public:
     // After ChangedOnServer the user chose not to overwrite: removes what the
     // Put kept on the server for an Overwrite, so that nothing of ours stays.
     virtual void Abandon(const Address& /*address*/, Work& /*work*/) {}
+    // The server's file's size and modification time, looked up over a
+    // connection kept from earlier work, so that nothing is asked: none where
+    // no connection is kept (a new one might ask for a password) or the
+    // client keeps none.
+    virtual std::optional<FileState> LookWithoutAsking(const Address& /*address*/, Work& /*work*/) {
+        return std::nullopt;
+    }
     // For a file whose open found FileState::leftCopy: putBack writes the old
     // text back into the file itself (which keeps its owner), on the server's
     // disk before the copy goes; otherwise the copy is removed.

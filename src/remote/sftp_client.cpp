@@ -114,6 +114,22 @@ FileState SftpClient::Fetch(const Address& address, const fs::path& local, Work&
     return state;
 }
 
+std::optional<FileState> SftpClient::LookWithoutAsking(const Address& address, Work& work) {
+    std::unique_ptr<Session> session = sftp::SessionPool::Shared().Kept(setup_, address, work);
+    if (!session) return std::nullopt;
+    const std::int64_t seen = Now();
+    std::optional<Attrs> now;
+    try {
+        now = Look(session->channel(), address.path);  // through a link, as Fetch reads it
+    } catch (const RemoteError&) {
+        return std::nullopt;  // the server dropped it meanwhile: the next save looks anyway
+    }
+    sftp::SessionPool::Shared().Keep(setup_, address, std::move(session));
+    // A file gone is a change too: its size and time can match nothing read.
+    if (!now) return FileState{0, -1, std::nullopt, false};
+    return StateOf(*now, seen);
+}
+
 void SftpClient::SettleLeftCopy(const Address& address, bool putBack, Work& work) {
     std::unique_ptr<Session> session;
     std::optional<Attrs> file = FirstLook(session, address, work, {address.path}, true).front();

@@ -114,6 +114,8 @@ public:
 
     void Abandon(const Address& address, Work& work) override;
 
+    std::optional<FileState> LookWithoutAsking(const Address& address, Work& work) override;
+
     PutResult Put(const Address& address, const PutRequest& request, Work& work) override;
 
 private:

@@ -85,6 +85,7 @@ TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     BuildMainTab();
     BuildHelpTab();
     BuildFileFlow();
+    BuildFileWatch();
     SetKeyboardOrder();
     ConnectEvents();
     RestoreSettings();
@@ -207,7 +208,8 @@ void TForm1::BuildMainTab() {
     BuildListView();
     BuildFindBar();
     BuildIncompleteBar();
-    StackFilling(TabSheet1, {Panel1, IncompleteBar1, FindBar1}, ListView1);
+    ChangedBar1 = new TChangedBar(TabSheet1);
+    StackFilling(TabSheet1, {Panel1, ChangedBar1, IncompleteBar1, FindBar1}, ListView1);
     PageControl1->addTab(TabSheet1, tr("Main"));
 }
 
@@ -305,7 +307,8 @@ void TForm1::BuildMemo() {
 // The window's visual order: the strip, the bars above the list while they
 // show, then the list.
 void TForm1::SetKeyboardOrder() {
-    QWidget* const order[] = {btnLoad, btnSave, IncompleteBar1->btnOpenInEditor, IncompleteBar1->btnReload,
+    QWidget* const order[] = {btnLoad, btnSave, ChangedBar1->btnMerge, ChangedBar1->btnReload, ChangedBar1->btnKeep,
+                              IncompleteBar1->btnOpenInEditor, IncompleteBar1->btnReload,
                               FindBar1->FindEdit, FindBar1->btnPrevious, FindBar1->btnNext, FindBar1->btnClose,
                               ListView1};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
@@ -486,6 +489,7 @@ void TForm1::Button2Click() {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) ReloadRegionalSettings();
+    if (event->type() == QEvent::ActivationChange && Watch1 && isActiveWindow()) Watch1->Resume();
     QMainWindow::changeEvent(event);
 }
 

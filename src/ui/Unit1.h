@@ -26,8 +26,10 @@
 #include "ui/dialogs.h"
 #include "ui/find_bar.h"
 #include "ui/incomplete_bar.h"
+#include "ui/changed_bar.h"
 #include "app/date_edit_flow.h"
 #include "app/file_flow.h"
+#include "app/file_watch.h"
 #include "app/news_session.h"
 #include "app/zone_catalog.h"
 #include "app/zone_memory.h"
@@ -66,6 +68,7 @@ public:
     TListView* ListView1;        // the articles: date text, stamp text, rest of the line
     TFindBar* FindBar1;          // above the list while finding
     TIncompleteBar* IncompleteBar1;  // above the list while it lacks lines that could not be read
+    TChangedBar* ChangedBar1;    // above the list once another program changed the file
     QGroupBox* GroupBox1;        // the converter
     QLabel* Label4;              // "Datetime", the caption of Edit2
     QLabel* Label2;              // "Unix time", the caption of Edit1
@@ -82,6 +85,8 @@ public:
     TNewsSession* Session1;
     // Opening, reloading and saving, with the questions on the way.
     TFileFlow* Files1;
+    // Notices another program's changes to the loaded local file.
+    TFileWatch* Watch1 = nullptr;
     // The date commands, and the window's way of asking their questions.
     std::unique_ptr<TWindowDateQuestions> DateQuestions1;
     std::unique_ptr<TDateEditFlow> Dates1;
@@ -135,6 +140,10 @@ public slots:
     void ReloadClick();
     void AboutClick();
     void OpenInEditorClick();
+    // The changed bar's commands.
+    void MergeChangedFile();
+    void ReloadChangedFile();
+    void KeepChangedFile();
     void UndoClick();
     void RedoClick();
     void ZoneUtcClick();
@@ -163,6 +172,12 @@ private:
     void BuildMemo();
     void BuildStatusBar();
     void BuildFileFlow();
+    void BuildFileWatch();
+    // After a read or a save: the file as it is now is the one compared with.
+    void WatchLoadedFile();
+    // Checks of the file wait while the window is inactive, a dialog is open or file work runs.
+    bool MayCheckFile() const;
+    void FileChanged(const QString& path, std::optional<TArticleCounts> counts);
     void SetKeyboardOrder();
     void ConnectEvents();
     // Binds a signal to a handler whose errors go to the error display.

@@ -145,6 +145,21 @@ bool TQtDialogs::AskOverwrite(QWidget* parent, const QString& path, bool removed
     return box.clickedButton() == overwrite;
 }
 
+bool TQtDialogs::AskReloadDropping(QWidget* parent, const QString& fileName, int changes) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(credits::ApplicationTitle),
+                    changes == 1 ? tr("Reload %1 and drop your unsaved date change?").arg(Isolated(fileName))
+                                 : tr("Reload %1 and drop your %n unsaved date changes?", nullptr, changes)
+                                       .arg(Isolated(fileName)),
+                    QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    FitMessageBox(box, parent);
+    QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == reload;
+}
+
 std::optional<QString> TQtDialogs::SaveFile(QWidget* parent, const QString& proposal) {
     QFileDialog dialog(parent, tr("Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

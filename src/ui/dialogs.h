@@ -98,6 +98,9 @@ public:
     }
     // Plain ftp:// sends the password and the file unencrypted: connect anyway?
     virtual bool AskPlainFtp(QWidget*, const QString& /*address*/) { return false; }
+    // Asks whether to load the named file again and drop the list's unsaved
+    // changes, as many as changes; Escape and closing mean no.
+    virtual bool AskReloadDropping(QWidget*, const QString& /*fileName*/, int /*changes*/) { return false; }
     // The server cannot replace the file in one step: save anyway?
     virtual bool AskReplaceInTwoSteps(QWidget*, const QString& /*address*/) { return false; }
     // ssh asks for a yes or no (prompt, its own words): allow?
@@ -136,6 +139,7 @@ public:
     TCertificateAnswer AskTrustCertificate(QWidget* parent, const QString& host, const QString& fingerprint,
                                            const QString& reason, const QString& trusted) override;
     bool AskPlainFtp(QWidget* parent, const QString& address) override;
+    bool AskReloadDropping(QWidget* parent, const QString& fileName, int changes) override;
     bool AskReplaceInTwoSteps(QWidget* parent, const QString& address) override;
     bool AskSshConfirm(QWidget* parent, const QString& address, const QString& prompt) override;
     void ShowSshNotice(QWidget* parent, const QString& address, const QString& prompt) override;

@@ -91,6 +91,7 @@ void TForm1::OpenInEditorClick() {
 }
 
 void TForm1::WorkStarted(TFileWork work) {
+    Watch1->Hold();  // the program's own writes are no one else's change
     working_ = work;
     progress_.reset();
     countBefore_ = StatusBar1->Panels(0)->text();
@@ -187,6 +188,12 @@ void TForm1::WorkEnded(TFileWork work, const TJobResult& result, const QString& 
         StatusBar1->SetCountText(countBefore_);
         UpdateCommands();
     }
+    const bool done =
+        result.outcome == TJobResult::Outcome::Done || result.outcome == TJobResult::Outcome::DoneWithWarning;
+    if (done && (work == TFileWork::Reading || work == TFileWork::Saving))
+        WatchLoadedFile();
+    else
+        Watch1->Resume();
     switch (result.outcome) {
     case TJobResult::Outcome::Failed:
         // Said before the box, and still there once the box has gone.

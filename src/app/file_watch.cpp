@@ -1,0 +1,223 @@
+#include "app/file_watch.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QThread>
+#include <QTimer>
+
+#include "app/background.h"
+
+namespace stampwright {
+
+namespace {
+
+// The file, its folder (a new file renamed over it shows only there) and, for a
+// symbolic link, the target and its folder.
+QStringList PathsToWatch(const QString& path) {
+    const QFileInfo info(path);
+    QStringList paths{info.absoluteFilePath(), info.absolutePath()};
+    if (info.isSymLink()) {
+        const QFileInfo target(info.canonicalFilePath());
+        if (!target.filePath().isEmpty()) paths << target.absoluteFilePath() << target.absolutePath();
+    }
+    paths.removeDuplicates();
+    return paths;
+}
+
+}  // namespace
+
+struct TFileWatch::Learned {
+    std::optional<TFileContents> contents;
+    std::optional<FileIdentity> identity;
+    bool asRead = false;  // the file was still as identity said while it was read
+};
+
+struct TFileWatch::Looked {
+    std::optional<FileIdentity> identity;
+    std::optional<TFileContents> contents;  // none: not read, the file being as last seen or unreadable
+    TArticleCounts counts;
+};
+
+TFileWatch::TFileWatch(QObject* parent)
+    : QObject(parent), thread_(new QThread), watcher_(new QFileSystemWatcher), background_(new TBackground(this)),
+      settle_(new QTimer(this)), retry_(new QTimer(this)) {
+    thread_->setObjectName(QStringLiteral("file watch"));
+    watcher_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, watcher_, &QObject::deleteLater);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &TFileWatch::Noticed);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &TFileWatch::Noticed);
+    thread_->start();
+    // A save by another program comes as several events within a moment.
+    settle_->setSingleShot(true);
+    settle_->setInterval(150);
+    connect(settle_, &QTimer::timeout, this, &TFileWatch::Check);
+    retry_->setSingleShot(true);
+    retry_->setInterval(300);
+    connect(retry_, &QTimer::timeout, this, [this] {
+        if (pending_) Check();
+    });
+}
+
+TFileWatch::~TFileWatch() {
+    thread_->quit();
+    // A thread stuck on a disk that does not answer is left to end alone.
+    if (thread_->wait(QDeadlineTimer(2000))) delete thread_;
+}
+
+void TFileWatch::Watch(const QString& path, const FileIdentity& identity) {
+    Stop();
+    path_ = path;
+    Arm();
+    learning_ = true;
+    const std::uint64_t serial = learnSerial_;
+    background_->Run(
+        [path, identity] {
+            auto learned = std::make_shared<Learned>();
+            const std::optional<FileIdentity> before = FileIdentity::Of(path);
+            learned->contents = TFileContents::Read(path);
+            learned->identity = FileIdentity::Of(path);
+            learned->asRead = before && before == identity && learned->identity == identity;
+            return learned;
+        },
+        [this, serial](std::shared_ptr<Learned> learned, std::exception_ptr) {
+            if (serial != learnSerial_) return;
+            learning_ = false;
+            if (!learned || !learned->contents) return;  // unreadable: nothing to compare with
+            known_ = std::make_shared<const TFileContents>(std::move(*learned->contents));
+            lastSeen_ = learned->identity;
+            // Changed between its reading here and now: what was read is not
+            // to be had again, so how it changed cannot be told.
+            if (!learned->asRead) {
+                told_ = known_->digest;
+                emit changed(path_, std::nullopt);
+            }
+            if (pending_) settle_->start();
+        });
+}
+
+void TFileWatch::Stop() {
+    ++learnSerial_;
+    ++checkSerial_;
+    settle_->stop();
+    retry_->stop();
+    path_.clear();
+    known_.reset();
+    lastSeen_.reset();
+    told_.clear();
+    serverKnown_.reset();
+    lastServerLook_.reset();
+    serverTold_ = false;
+    pending_ = holding_ = checking_ = learning_ = false;
+    QMetaObject::invokeMethod(watcher_, [w = watcher_] {
+        const QStringList all = w->files() + w->directories();
+        if (!all.isEmpty()) w->removePaths(all);
+    });
+}
+
+void TFileWatch::Hold() {
+    holding_ = true;
+    ++checkSerial_;  // a look under way may see the save half done
+    checking_ = false;
+}
+
+void TFileWatch::WatchServer(const QString& path, const remote::FileState& known, TServerAccess access) {
+    Stop();
+    path_ = path;
+    serverKnown_ = known;
+    access_ = std::move(access);
+    lastServerLook_ = std::chrono::steady_clock::now();  // just read or written
+}
+
+void TFileWatch::LookAtServer() {
+    if (checking_ || serverTold_ || (mayCheck_ && !mayCheck_())) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (lastServerLook_ && now - *lastServerLook_ < serverInterval_) return;
+    lastServerLook_ = now;
+    checking_ = true;
+    const std::uint64_t serial = checkSerial_;
+    background_->Run(
+        [path = path_, known = *serverKnown_, access = access_]() -> std::optional<bool> {
+            const remote::Address address = ServerAddress(path);
+            const std::atomic<bool> stop{false};
+            remote::Work work;  // no questions: one that would be asked is answered no
+            work.stop = &stop;
+            const std::optional<remote::FileState> state =
+                access.makeClient(address.protocol)->LookWithoutAsking(address, work);
+            if (!state) return std::nullopt;
+            return !remote::SameFile(*state, known);
+        },
+        [this, serial](std::optional<bool> changed, std::exception_ptr) {
+            if (serial != checkSerial_) return;
+            checking_ = false;
+            // Not looked at (no kept connection, a failure): the save still compares.
+            if (!changed || !*changed || serverTold_) return;
+            serverTold_ = true;
+            emit changedOnServer(path_);
+        });
+}
+
+void TFileWatch::Resume() {
+    holding_ = false;
+    if (serverKnown_) return LookAtServer();
+    if (pending_ && !settle_->isActive()) Check();
+}
+
+void TFileWatch::Arm() {
+    // A file renamed over or removed drops out of the watcher: added again.
+    QMetaObject::invokeMethod(watcher_, [w = watcher_, path = path_] {
+        QStringList missing;
+        for (const QString& p : PathsToWatch(path))
+            if (!w->files().contains(p) && !w->directories().contains(p)) missing << p;
+        if (!missing.isEmpty()) w->addPaths(missing);
+    });
+}
+
+void TFileWatch::Noticed() {
+    if (path_.isEmpty()) return;
+    pending_ = true;
+    settle_->start();
+}
+
+void TFileWatch::Check() {
+    if (path_.isEmpty()) return;
+    pending_ = true;
+    if (!known_ || learning_ || checking_) return;  // looked at once those end
+    if (holding_) return;
+    if (mayCheck_ && !mayCheck_()) return retry_->start();
+    pending_ = false;
+    checking_ = true;
+    Arm();
+    const std::uint64_t serial = checkSerial_;
+    background_->Run(
+        [path = path_, known = known_, seen = lastSeen_] {
+            auto looked = std::make_shared<Looked>();
+            looked->identity = FileIdentity::Of(path);
+            if (looked->identity && looked->identity == seen) return looked;
+            looked->contents = TFileContents::Read(path);
+            if (looked->contents) looked->counts = CompareArticles(*known, *looked->contents);
+            return looked;
+        },
+        [this, serial](std::shared_ptr<Looked> looked, std::exception_ptr) { Checked(serial, looked); });
+}
+
+void TFileWatch::Checked(std::uint64_t serial, const std::shared_ptr<Looked>& looked) {
+    if (serial != checkSerial_) return;
+    checking_ = false;
+    if (looked) {
+        // Gone for now (a new file not yet renamed into place): its folder tells when it is back.
+        if (looked->contents) lastSeen_ = looked->identity;
+        if (looked->contents && looked->contents->SameBytes(*known_)) {
+            if (!told_.isEmpty()) {
+                told_.clear();
+                emit restored(path_);
+            }
+        } else if (looked->contents && looked->contents->digest != told_) {
+            told_ = looked->contents->digest;
+            emit changed(path_, looked->counts);
+        }
+    }
+    if (pending_) settle_->start();
+}
+
+}  // namespace stampwright
