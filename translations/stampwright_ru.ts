@@ -909,6 +909,10 @@ For example: %1</source>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Чтение %1: %2 из %3 МиБ</translation>
     </message>
+    <message>
+        <source>The unsaved changes could not be restored: they no longer fit the file.</source>
+        <translation>Не удалось восстановить несохранённые изменения: они больше не соответствуют файлу.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1093,6 +1097,38 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <translation>Сейчас доверенным считается другой сертификат этого сервера, с отпечатком:
 %1
 Доверие к этому сертификату заменит его. Сертификат сервера меняется при продлении, но и тогда, когда кто-то перехватывает соединение.</translation>
+    </message>
+    <message>
+        <source>Restore them? They come back unsaved, and can be undone.</source>
+        <translation>Восстановить их? Они вернутся несохранёнными, и их можно будет отменить.</translation>
+    </message>
+    <message>
+        <source>The file has changed since, so they cannot be restored onto it yet.</source>
+        <translation>Файл с тех пор изменился, поэтому их пока нельзя восстановить в нём.</translation>
+    </message>
+    <message>
+        <source>Their record was cut off as it was written, so none of them is restored.</source>
+        <translation>Их запись оборвалась при сохранении, поэтому ни одно из них не восстанавливается.</translation>
+    </message>
+    <message>
+        <source>Their record is damaged or does not fit the file, so none of them is restored.</source>
+        <translation>Их запись повреждена или не соответствует файлу, поэтому ни одно из них не восстанавливается.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore My Changes</source>
+        <translation>&amp;Восстановить мои изменения</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Отбросить</translation>
+    </message>
+    <message>
+        <source>Keep for &amp;Later</source>
+        <translation>Оставить на &amp;потом</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
+        <translation>Изменения в «%1» не были сохранены, когда %2 завершился в последний раз.</translation>
     </message>
 </context>
 <context>
