@@ -9,13 +9,6 @@ namespace stampwright {
 
 class TNewsSession;
 
-// Applies a journal's steps to the session's rows, freshly read from the file
-// the journal is about, through the session's own edits and its undo and
-// redo, so that they are unsaved and can be undone as the user's own were.
-// It is exact or nothing: every step is checked against the rows first (each
-// article's line, the digest of its text and its stamp before the step), and
-// should a step still not give what the journal says, every step restored is
-// taken back. False when nothing was restored.
 // What restoring does with each step: make it again as an edit, or undo or
 // redo the step restored before it.
 enum class TRestoreAction { Apply, Back, Forward };
@@ -28,6 +21,13 @@ std::optional<TRestorePlan> PlanRestore(const TNewsSession& session, const Journ
                                         bool tailsChecked);
 // Whether each row a journal names has its line's text, as a digest; run off the window's thread.
 bool TailsMatch(const JournalContents& journal, const std::vector<std::string_view>& tailOfLine);
+// Applies a journal's steps to the session's rows, freshly read from the file
+// the journal is about, through the session's own edits and its undo and
+// redo, so that they are unsaved and can be undone as the user's own were.
+// It is exact or nothing: plan comes from PlanRestore, which checked every
+// step against the rows (each article's line, the digest of its text and its
+// stamp before the step), and should a step still not give what the journal
+// says, every step restored is taken back. False when nothing was restored.
 bool RestoreJournal(TNewsSession& session, const JournalContents& journal, const TRestorePlan& plan);
 
 }  // namespace stampwright
