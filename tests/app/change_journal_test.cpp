@@ -330,7 +330,7 @@ TEST_F(ChangeJournal, TwoChangesOfAKilledProcessComeBack) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral(JOURNAL_CHILD), {news});
+    child.start(QStringLiteral(JOURNAL_CHILD), {news, dir.filePath(QStringLiteral("child.ini"))});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray said;
     ASSERT_TRUE(SpinUntil([&] { return (said += child.readAllStandardOutput()).contains("synced"); }))

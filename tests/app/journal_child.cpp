@@ -1,9 +1,9 @@
 // A window's work without its window, for the journal's kill test: opens the
-// file named, makes two changes, says "synced" once the journal holds them on
+// file named (its settings in the file named second, since a killed child
+// removes no folder of its own), makes two changes, says "synced" once the journal holds them on
 // the disk (and how long that took), and waits to be killed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -15,9 +15,8 @@ using namespace stampwright::testing;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc < 2) return 2;
-    QTemporaryDir dir;
-    JournalWindow window(dir.filePath(QStringLiteral("settings.ini")), JournalFolder());
+    if (argc < 3) return 2;
+    JournalWindow window(QString::fromLocal8Bit(argv[2]), JournalFolder());
     window.Run([&](TFileFlow& f) { f.OpenFile(QString::fromLocal8Bit(argv[1])); });
     if (window.session.Items().Count() < 20) return 3;
     QElapsedTimer timer;
