@@ -1106,6 +1106,10 @@ For example: %1</source>
         <source>%1 was changed on the server.</source>
         <translation>تغيّر %1 على الخادم.</translation>
     </message>
+    <message>
+        <source>The unsaved changes could not be restored: they no longer fit the file.</source>
+        <translation>تعذّرت استعادة التغييرات غير المحفوظة: لم تعد تطابق الملف.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1297,6 +1301,38 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Reload</source>
         <translation>إعادة التحميل (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Restore them? They come back unsaved, and can be undone.</source>
+        <translation>هل تريد استعادتها؟ ستعود غير محفوظة، ويمكن التراجع عنها.</translation>
+    </message>
+    <message>
+        <source>The file has changed since, so they cannot be restored onto it yet.</source>
+        <translation>تغيّر الملف منذ ذلك الحين، لذا لا يمكن استعادتها عليه بعد.</translation>
+    </message>
+    <message>
+        <source>Their record was cut off as it was written, so none of them is restored.</source>
+        <translation>انقطع سجلّها أثناء كتابته، لذا لن يُستعاد أيٌّ منها.</translation>
+    </message>
+    <message>
+        <source>Their record is damaged or does not fit the file, so none of them is restored.</source>
+        <translation>سجلّها تالف أو لا يطابق الملف، لذا لن يُستعاد أيٌّ منها.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore My Changes</source>
+        <translation>استعادة تغييراتي (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>تجاهل (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Keep for &amp;Later</source>
+        <translation>الاحتفاظ بها لوقت لاحق (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
+        <translation>لم تكن التغييرات على «%1» محفوظة عندما أُغلق %2 آخر مرة.</translation>
     </message>
 </context>
 <context>

@@ -1066,6 +1066,10 @@ Zum Beispiel: %1</translation>
         <source>%1 was changed on the server.</source>
         <translation>%1 wurde auf dem Server geändert.</translation>
     </message>
+    <message>
+        <source>The unsaved changes could not be restored: they no longer fit the file.</source>
+        <translation>Die nicht gespeicherten Änderungen konnten nicht wiederhergestellt werden: Sie passen nicht mehr zur Datei.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1253,6 +1257,38 @@ Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Ze
     <message>
         <source>&amp;Reload</source>
         <translation>N&amp;eu laden</translation>
+    </message>
+    <message>
+        <source>Restore them? They come back unsaved, and can be undone.</source>
+        <translation>Wiederherstellen? Sie kommen ungespeichert zurück und lassen sich rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The file has changed since, so they cannot be restored onto it yet.</source>
+        <translation>Die Datei wurde seitdem geändert, daher können sie noch nicht auf sie angewendet werden.</translation>
+    </message>
+    <message>
+        <source>Their record was cut off as it was written, so none of them is restored.</source>
+        <translation>Ihre Aufzeichnung wurde beim Schreiben abgeschnitten, daher wird keine von ihnen wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Their record is damaged or does not fit the file, so none of them is restored.</source>
+        <translation>Ihre Aufzeichnung ist beschädigt oder passt nicht zur Datei, daher wird keine von ihnen wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore My Changes</source>
+        <translation>Meine Änderungen &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Keep for &amp;Later</source>
+        <translation>Für &amp;später aufheben</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
+        <translation>Änderungen an „%1“ waren nicht gespeichert, als %2 zuletzt beendet wurde.</translation>
     </message>
 </context>
 <context>

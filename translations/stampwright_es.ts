@@ -1066,6 +1066,10 @@ Por ejemplo: %1</translation>
         <source>%1 was changed on the server.</source>
         <translation>%1 se ha modificado en el servidor.</translation>
     </message>
+    <message>
+        <source>The unsaved changes could not be restored: they no longer fit the file.</source>
+        <translation>No se pudieron restaurar los cambios sin guardar: ya no corresponden al archivo.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1253,6 +1257,38 @@ Confíe en este certificado solo si es la huella del propio certificado de su se
     <message>
         <source>&amp;Reload</source>
         <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>Restore them? They come back unsaved, and can be undone.</source>
+        <translation>¿Restaurarlos? Vuelven sin guardar y se pueden deshacer.</translation>
+    </message>
+    <message>
+        <source>The file has changed since, so they cannot be restored onto it yet.</source>
+        <translation>El archivo ha cambiado desde entonces, así que todavía no se pueden restaurar en él.</translation>
+    </message>
+    <message>
+        <source>Their record was cut off as it was written, so none of them is restored.</source>
+        <translation>Su registro quedó cortado al escribirse, así que no se restaura ninguno.</translation>
+    </message>
+    <message>
+        <source>Their record is damaged or does not fit the file, so none of them is restored.</source>
+        <translation>Su registro está dañado o no corresponde al archivo, así que no se restaura ninguno.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore My Changes</source>
+        <translation>&amp;Restaurar mis cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Keep for &amp;Later</source>
+        <translation>Guardar para &amp;más tarde</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
+        <translation>Había cambios en «%1» sin guardar cuando %2 se cerró por última vez.</translation>
     </message>
 </context>
 <context>

@@ -1066,6 +1066,10 @@ Par exemple&#xa0;: %1</translation>
         <source>%1 was changed on the server.</source>
         <translation>%1 a été modifié sur le serveur.</translation>
     </message>
+    <message>
+        <source>The unsaved changes could not be restored: they no longer fit the file.</source>
+        <translation>Les modifications non enregistrées n&apos;ont pas pu être restaurées : elles ne correspondent plus au fichier.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1253,6 +1257,38 @@ Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propr
     <message>
         <source>&amp;Reload</source>
         <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Restore them? They come back unsaved, and can be undone.</source>
+        <translation>Les restaurer ? Elles reviennent non enregistrées et peuvent être annulées.</translation>
+    </message>
+    <message>
+        <source>The file has changed since, so they cannot be restored onto it yet.</source>
+        <translation>Le fichier a changé depuis : elles ne peuvent pas encore y être restaurées.</translation>
+    </message>
+    <message>
+        <source>Their record was cut off as it was written, so none of them is restored.</source>
+        <translation>Leur enregistrement a été coupé pendant son écriture : aucune n&apos;est restaurée.</translation>
+    </message>
+    <message>
+        <source>Their record is damaged or does not fit the file, so none of them is restored.</source>
+        <translation>Leur enregistrement est endommagé ou ne correspond pas au fichier : aucune n&apos;est restaurée.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore My Changes</source>
+        <translation>&amp;Restaurer mes modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>Keep for &amp;Later</source>
+        <translation>Garder pour &amp;plus tard</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
+        <translation>Des modifications de «&#xa0;%1&#xa0;» n&apos;avaient pas été enregistrées lors de la dernière fermeture de %2.</translation>
     </message>
 </context>
 <context>

@@ -1066,6 +1066,10 @@ Ad esempio: %1</translation>
         <source>%1 was changed on the server.</source>
         <translation>%1 è stato modificato sul server.</translation>
     </message>
+    <message>
+        <source>The unsaved changes could not be restored: they no longer fit the file.</source>
+        <translation>Non è stato possibile ripristinare le modifiche non salvate: non corrispondono più al file.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1253,6 +1257,38 @@ Fidarsi di questo certificato solo se è l&apos;impronta del certificato del ser
     <message>
         <source>&amp;Reload</source>
         <translation>&amp;Ricarica</translation>
+    </message>
+    <message>
+        <source>Restore them? They come back unsaved, and can be undone.</source>
+        <translation>Ripristinarle? Tornano come non salvate e si possono annullare.</translation>
+    </message>
+    <message>
+        <source>The file has changed since, so they cannot be restored onto it yet.</source>
+        <translation>Il file è cambiato da allora, quindi non possono ancora esservi ripristinate.</translation>
+    </message>
+    <message>
+        <source>Their record was cut off as it was written, so none of them is restored.</source>
+        <translation>La loro registrazione è stata interrotta durante la scrittura, quindi nessuna viene ripristinata.</translation>
+    </message>
+    <message>
+        <source>Their record is damaged or does not fit the file, so none of them is restored.</source>
+        <translation>La loro registrazione è danneggiata o non corrisponde al file, quindi nessuna viene ripristinata.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore My Changes</source>
+        <translation>&amp;Ripristina le mie modifiche</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Scarta</translation>
+    </message>
+    <message>
+        <source>Keep for &amp;Later</source>
+        <translation>Conserva per &amp;dopo</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
+        <translation>Alcune modifiche a &quot;%1&quot; non erano state salvate quando %2 è stato chiuso l&apos;ultima volta.</translation>
     </message>
 </context>
 <context>

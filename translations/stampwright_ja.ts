@@ -1056,6 +1056,10 @@ For example: %1</source>
         <source>%1 was changed on the server.</source>
         <translation>%1 はサーバー上で変更されました。</translation>
     </message>
+    <message>
+        <source>The unsaved changes could not be restored: they no longer fit the file.</source>
+        <translation>保存されていない変更を復元できませんでした: ファイルと一致しなくなっています。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1242,6 +1246,38 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Reload</source>
         <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Restore them? They come back unsaved, and can be undone.</source>
+        <translation>復元しますか? 変更は未保存の状態で戻り、元に戻すこともできます。</translation>
+    </message>
+    <message>
+        <source>The file has changed since, so they cannot be restored onto it yet.</source>
+        <translation>その後ファイルが変更されたため、まだ復元できません。</translation>
+    </message>
+    <message>
+        <source>Their record was cut off as it was written, so none of them is restored.</source>
+        <translation>記録が書き込みの途中で途切れているため、どの変更も復元されません。</translation>
+    </message>
+    <message>
+        <source>Their record is damaged or does not fit the file, so none of them is restored.</source>
+        <translation>記録が壊れているかファイルと一致しないため、どの変更も復元されません。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore My Changes</source>
+        <translation>変更を復元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Keep for &amp;Later</source>
+        <translation>後のために残す(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
+        <translation>%2 が前回終了したとき、「%1」への変更は保存されていませんでした。</translation>
     </message>
 </context>
 <context>

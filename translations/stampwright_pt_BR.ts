@@ -1066,6 +1066,10 @@ Por exemplo: %1</translation>
         <source>%1 was changed on the server.</source>
         <translation>%1 foi alterado no servidor.</translation>
     </message>
+    <message>
+        <source>The unsaved changes could not be restored: they no longer fit the file.</source>
+        <translation>Não foi possível restaurar as alterações não salvas: elas não correspondem mais ao arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1253,6 +1257,38 @@ Confie neste certificado somente se esta for a impressão digital do próprio ce
     <message>
         <source>&amp;Reload</source>
         <translation>&amp;Recarregar</translation>
+    </message>
+    <message>
+        <source>Restore them? They come back unsaved, and can be undone.</source>
+        <translation>Restaurá-las? Elas voltam sem salvar e podem ser desfeitas.</translation>
+    </message>
+    <message>
+        <source>The file has changed since, so they cannot be restored onto it yet.</source>
+        <translation>O arquivo mudou desde então, por isso ainda não podem ser restauradas nele.</translation>
+    </message>
+    <message>
+        <source>Their record was cut off as it was written, so none of them is restored.</source>
+        <translation>O registro delas foi cortado durante a gravação, por isso nenhuma é restaurada.</translation>
+    </message>
+    <message>
+        <source>Their record is damaged or does not fit the file, so none of them is restored.</source>
+        <translation>O registro delas está danificado ou não corresponde ao arquivo, por isso nenhuma é restaurada.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore My Changes</source>
+        <translation>&amp;Restaurar minhas alterações</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Keep for &amp;Later</source>
+        <translation>Guardar para &amp;depois</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
+        <translation>Havia alterações em &quot;%1&quot; não salvas quando o %2 foi fechado pela última vez.</translation>
     </message>
 </context>
 <context>

@@ -1076,6 +1076,10 @@ For example: %1</source>
         <source>%1 was changed on the server.</source>
         <translation>%1 изменён на сервере.</translation>
     </message>
+    <message>
+        <source>The unsaved changes could not be restored: they no longer fit the file.</source>
+        <translation>Не удалось восстановить несохранённые изменения: они больше не соответствуют файлу.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1264,6 +1268,38 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Reload</source>
         <translation>Перез&amp;агрузить</translation>
+    </message>
+    <message>
+        <source>Restore them? They come back unsaved, and can be undone.</source>
+        <translation>Восстановить их? Они вернутся несохранёнными, и их можно будет отменить.</translation>
+    </message>
+    <message>
+        <source>The file has changed since, so they cannot be restored onto it yet.</source>
+        <translation>Файл с тех пор изменился, поэтому их пока нельзя восстановить в нём.</translation>
+    </message>
+    <message>
+        <source>Their record was cut off as it was written, so none of them is restored.</source>
+        <translation>Их запись оборвалась при сохранении, поэтому ни одно из них не восстанавливается.</translation>
+    </message>
+    <message>
+        <source>Their record is damaged or does not fit the file, so none of them is restored.</source>
+        <translation>Их запись повреждена или не соответствует файлу, поэтому ни одно из них не восстанавливается.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore My Changes</source>
+        <translation>&amp;Восстановить мои изменения</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Отбросить</translation>
+    </message>
+    <message>
+        <source>Keep for &amp;Later</source>
+        <translation>Оставить на &amp;потом</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
+        <translation>Изменения в «%1» не были сохранены, когда %2 завершился в последний раз.</translation>
     </message>
 </context>
 <context>

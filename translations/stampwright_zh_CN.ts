@@ -1056,6 +1056,10 @@ For example: %1</source>
         <source>%1 was changed on the server.</source>
         <translation>%1 已在服务器上更改。</translation>
     </message>
+    <message>
+        <source>The unsaved changes could not be restored: they no longer fit the file.</source>
+        <translation>无法恢复未保存的更改：它们已与文件不符。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1242,6 +1246,38 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Reload</source>
         <translation>重新加载(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Restore them? They come back unsaved, and can be undone.</source>
+        <translation>要恢复它们吗？它们将以未保存状态恢复，并且可以撤消。</translation>
+    </message>
+    <message>
+        <source>The file has changed since, so they cannot be restored onto it yet.</source>
+        <translation>此后文件已被更改，因此暂时无法将它们恢复到该文件。</translation>
+    </message>
+    <message>
+        <source>Their record was cut off as it was written, so none of them is restored.</source>
+        <translation>其记录在写入时被截断，因此不会恢复其中任何更改。</translation>
+    </message>
+    <message>
+        <source>Their record is damaged or does not fit the file, so none of them is restored.</source>
+        <translation>其记录已损坏或与文件不符，因此不会恢复其中任何更改。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore My Changes</source>
+        <translation>恢复我的更改(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>放弃(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Keep for &amp;Later</source>
+        <translation>留待以后(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
+        <translation>%2 上次结束时，对“%1”的更改尚未保存。</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include "news/interrupted_save.h"
 #include "news/news_errors.h"
+#include "app/change_journal.h"
 #include "app/explained_error.h"
 #include "app/news_session.h"
 #include "app/server_copy.h"
@@ -57,7 +58,8 @@ TFileFlow::TFileFlow(TNewsSession& session, std::shared_ptr<TUserQuestions> ques
       questions_(std::move(questions)),
       settings_(settings),
       setupFor_(std::move(setupFor)),
-      background_(new TBackground(this)) {
+      background_(new TBackground(this)),
+      journal_(new TChangeJournal(session, this)) {
     connect(&session_, &TNewsSession::jobProgress, this, &TFileFlow::workProgress);
     connect(&session_, &TNewsSession::jobFinished, this, &TFileFlow::JobFinished);
     TServerAccess access;
@@ -168,12 +170,14 @@ void TFileFlow::LoadFinished(const QString& path, const TJobResult& result) {
     if (!result.Succeeded()) return;
     backupWaivedFor_.clear();
     RememberRecent(path);
+    // The cut-short save is settled first: its answer decides which text the journal's changes meet.
     if (session_.InterruptedSaveLeft()) OfferInterruptedSave(path);
+    else OfferJournal(path);
 }
 
 void TFileFlow::OfferInterruptedSave(const QString& path) {
     const TLeftCopyAnswer answer = questions_->AskInterruptedSave(path, InterruptedSavePath(path));
-    if (answer == TLeftCopyAnswer::Later) return;
+    if (answer == TLeftCopyAnswer::Later) return OfferJournal(path);
     puttingBack_ = answer == TLeftCopyAnswer::PutBack;
     if (!session_.StartSettle(path, puttingBack_)) return;
     working_ = path;
@@ -191,6 +195,7 @@ void TFileFlow::SettleFinished(TFileWork work, const QString& path, const TJobRe
     }
     // The list shows what the file held before: read again, it shows the text put back.
     if (work == TFileWork::PuttingBack && session_.Path() == path && session_.IsClean()) Read(path);
+    if (work == TFileWork::Discarding) OfferJournal(path);
 }
 
 bool TFileFlow::HasRowsToSave() {

@@ -22,6 +22,7 @@ class QSettings;
 
 namespace stampwright {
 
+class TChangeJournal;
 class TNewsSession;
 class TUserQuestions;
 
@@ -82,6 +83,9 @@ public:
     // Looks again which recent files are there; recentFilesChecked tells.
     void CheckRecentFiles();
 
+    // The journal of the session's unsaved changes (see TChangeJournal).
+    TChangeJournal& Journal() { return *journal_; }
+
     static constexpr qsizetype kRecentFiles = 8;
 
 signals:
@@ -115,6 +119,8 @@ private:
     // Offers back the previous text that a save cut short left beside path.
     void OfferInterruptedSave(const QString& path);
     void SettleFinished(TFileWork work, const QString& path, const TJobResult& result);
+    // Offers back the changes a window on path left unsaved when it ended (see TChangeJournal).
+    void OfferJournal(const QString& path);
     void SaveFinished(const QString& path, const TJobResult& result);
     void MergeFinished(const QString& path, const TJobResult& result);
     void Refuse(TFileWork work, std::exception_ptr error, const QString& path);
@@ -134,6 +140,7 @@ private:
     QString backupWaivedFor_;    // the loaded file the user agreed to save without a backup
     QSet<QString> missing_;      // recent files not there when last looked at
     TBackground* background_;
+    TChangeJournal* journal_;
 };
 
 // Why the backup of path was not made, as a sentence; empty when it was, or

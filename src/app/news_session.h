@@ -22,6 +22,8 @@
 
 namespace stampwright {
 
+enum class TStepKind { Edit, Undo, Redo };
+
 // One news file being worked on: the document with its rows, the history of
 // its edits and the search over its rows, owned together in the order their
 // lifetimes need (the search and a running load go first, the rows last).
@@ -122,6 +124,8 @@ public:
     const TServerAccess& ServerAccess() const { return server_; }
     // What the server's file was when the list was last read from or saved to it.
     const remote::FileState* ServerState() const { return serverCopy_ ? &serverCopy_->state : nullptr; }
+    // The local copy of the server's file the rows were read from or saved to, if any.
+    const std::optional<TServerCopy>& ServerCopy() const { return serverCopy_; }
     // Lets the tests stand in for the clients, or set them up; none: the real ones.
     void SetClientMaker(std::function<std::unique_ptr<remote::Client>(remote::Protocol)> make) {
         server_.makeClient = make ? std::move(make) : TServerAccess().makeClient;
@@ -183,6 +187,9 @@ signals:
     void historyChanged();
     // The rows came to be, or stopped being, as last loaded or saved.
     void cleanChanged(bool clean);
+    // A step was pushed, undone or redone (record: the step's), once the
+    // rows and the history stand after it.
+    void stepMade(const stampwright::EditRecord& record, stampwright::TStepKind kind);
     // A job's progress, at most about 30 a second.
     void jobProgress(stampwright::TJobStage stage, std::uint64_t done, std::uint64_t total);
     // A job ended. A load that is done has put its list in place (with a

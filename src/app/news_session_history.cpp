@@ -16,6 +16,7 @@ void TNewsSession::Push(EditRecord&& record, const QString& text, ShowRows show)
     ChangeHistory([&](TEditHistory& history) {
         history.Push(TEditHistory::Step{std::move(record), text, std::move(show)});
     });
+    emit stepMade(history_.Undoable()->record, TStepKind::Edit);
 }
 
 QString TNewsSession::UndoText() const {
@@ -42,6 +43,7 @@ void TNewsSession::Step(bool back) {
         step->show(std::move(rows));
     }
     ChangeHistory([&](TEditHistory& history) { back ? history.MoveBack() : history.MoveForward(); });
+    emit stepMade(step->record, back ? TStepKind::Undo : TStepKind::Redo);
 }
 
 void TNewsSession::SetHistoryBudget(std::size_t bytes) {

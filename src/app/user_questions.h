@@ -18,6 +18,9 @@ enum class THostKeyAnswer { ConnectOnce, Remember, Cancel };
 enum class TOverwriteAnswer { Overwrite, Merge, Cancel };
 // TrustOnce: for as long as the window is open, never written anywhere.
 enum class TCertificateAnswer { TrustOnce, Remember, Cancel };
+enum class TJournalAnswer { Restore, Discard, Later };
+// What a journal of changes left unsaved allows: restoring them, or not, and why not.
+enum class TJournalOffer { Restorable, FileChanged, CutOff, Damaged };
 
 // What the file commands and the connections to servers ask the user, and
 // tell them, named by the question and the file it is about, never by a
@@ -62,6 +65,10 @@ public:
     // A save of path was cut short while it wrote into the file and left its
     // previous text at copyPath: put it back, remove it, or decide later?
     virtual TLeftCopyAnswer AskInterruptedSave(const QString& path, const QString& copyPath) = 0;
+    // Changes to path were left unsaved when the program last ended (steps:
+    // how many): restore them, remove them, or keep them for later? Restore
+    // is offered only when offer is Restorable; otherwise it says why not.
+    virtual TJournalAnswer AskRestoreChanges(const QString& path, TJournalOffer offer, int steps) = 0;
     // Plain ftp:// sends the password and the file unencrypted: connect anyway?
     virtual bool AskPlainFtp(const QString& address) = 0;
 

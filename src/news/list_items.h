@@ -110,6 +110,8 @@ public:
     void SetStamp(std::size_t row, std::int64_t stamp);
 
     std::string Caption(std::size_t row) const;
+    // Whether the row shows a date as it was typed rather than the text its stamp makes.
+    bool ShowsTyped(std::size_t row) const { return (rows_[row].flags_ & TListItem::kTypedIndex) != 0; }
     void AppendCaption(std::string& out, std::size_t row) const;
     // The caption as the list shows it: where the zone's clock showed its
     // time twice, the offset follows (see OffsetMark), so that the two

@@ -84,6 +84,10 @@ TLeftCopyAnswer TDialogQuestions::AskInterruptedSave(const QString& path, const 
     return dialogs_->AskInterruptedSave(window_, path, copyPath);
 }
 
+TJournalAnswer TDialogQuestions::AskRestoreChanges(const QString& path, TJournalOffer offer, int steps) {
+    return dialogs_->AskRestoreChanges(window_, path, offer, steps);
+}
+
 bool TDialogQuestions::AskPlainFtp(const QString& address) { return dialogs_->AskPlainFtp(window_, address); }
 
 THostKeyAnswer TDialogQuestions::AskHostKey(const QString& host, const QString& keyType, const QString& fingerprint) {

@@ -26,6 +26,7 @@ public:
     bool AskOverwrite(const QString& path, bool removed) override;
     bool AskSaveWithoutBackup(const QString& path, const QString& backupPath, const QString& reason) override;
     TLeftCopyAnswer AskInterruptedSave(const QString& path, const QString& copyPath) override;
+    TJournalAnswer AskRestoreChanges(const QString& path, TJournalOffer offer, int steps) override;
     bool AskPlainFtp(const QString& address) override;
     THostKeyAnswer AskHostKey(const QString& host, const QString& keyType, const QString& fingerprint) override;
     std::optional<remote::Secret> AskSecret(const QString& address, const QString& prompt, bool again) override;

@@ -219,6 +219,40 @@ TLeftCopyAnswer TQtDialogs::AskInterruptedSave(QWidget* parent, const QString& p
     return TLeftCopyAnswer::Later;
 }
 
+TJournalAnswer TQtDialogs::AskRestoreChanges(QWidget* parent, const QString& path, TJournalOffer offer, int) {
+    const bool restorable = offer == TJournalOffer::Restorable;
+    QMessageBox box(restorable ? QMessageBox::Question : QMessageBox::Warning,
+                    QString::fromUtf8(credits::ApplicationTitle),
+                    tr("Changes to \"%1\" had not been saved when %2 last ended.")
+                        .arg(Isolated(path), QString::fromUtf8(credits::ApplicationTitle)),
+                    QMessageBox::NoButton, parent);
+    switch (offer) {
+    case TJournalOffer::Restorable:
+        box.setInformativeText(tr("Restore them? They come back unsaved, and can be undone."));
+        break;
+    case TJournalOffer::FileChanged:
+        box.setInformativeText(tr("The file has changed since, so they cannot be restored onto it yet."));
+        break;
+    case TJournalOffer::CutOff:
+        box.setInformativeText(tr("Their record was cut off as it was written, so none of them is restored."));
+        break;
+    case TJournalOffer::Damaged:
+        box.setInformativeText(tr("Their record is damaged or does not fit the file, so none of them is restored."));
+        break;
+    }
+    box.setTextFormat(Qt::PlainText);
+    FitMessageBox(box, parent);
+    QPushButton* restore = restorable ? box.addButton(tr("&Restore My Changes"), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(tr("Keep for &Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(restore ? restore : later);
+    box.setEscapeButton(later);
+    box.exec();
+    if (restore && box.clickedButton() == restore) return TJournalAnswer::Restore;
+    if (box.clickedButton() == discard) return TJournalAnswer::Discard;
+    return TJournalAnswer::Later;
+}
+
 void TQtDialogs::ShowAbout(QWidget* parent, const QString& title, const QString& richText) {
     QMessageBox::about(parent, title, richText);
 }

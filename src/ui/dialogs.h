@@ -74,6 +74,12 @@ public:
     virtual TLeftCopyAnswer AskInterruptedSave(QWidget*, const QString&, const QString&) {
         return TLeftCopyAnswer::Later;
     }
+    // Offers back the changes to a file left unsaved when the program last
+    // ended (see TUserQuestions::AskRestoreChanges). Escape and closing keep
+    // them for later. A stand-in that does not answer keeps them.
+    virtual TJournalAnswer AskRestoreChanges(QWidget*, const QString&, TJournalOffer, int) {
+        return TJournalAnswer::Later;
+    }
 
     // The questions of a connection to a server; see server_dialogs.cpp. A
     // stand-in that does not answer them cancels, and so connects nowhere.
@@ -132,6 +138,7 @@ public:
     TMomentAnswer AskWhichMoment(QWidget* parent, const QString& text, const QString& earlier,
                                  const QString& later) override;
     TLeftCopyAnswer AskInterruptedSave(QWidget* parent, const QString& path, const QString& copyPath) override;
+    TJournalAnswer AskRestoreChanges(QWidget* parent, const QString& path, TJournalOffer offer, int steps) override;
     THostKeyAnswer AskHostKey(QWidget* parent, const QString& host, const QString& keyType,
                               const QString& fingerprint) override;
     std::optional<remote::Secret> AskSecret(QWidget* parent, const QString& address, const QString& prompt,

@@ -1,5 +1,7 @@
 // The application layer's tests run with an event loop and no window.
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,9 @@
 #include "app/background.h"
 
 int main(int argc, char** argv) {
+    // The journals of unsaved changes go to a folder of the tests' own.
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     QCoreApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Quorvel-tests"));
     testing::InitGoogleTest(&argc, argv);

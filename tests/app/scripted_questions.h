@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/user_questions.h"
 
@@ -56,8 +57,16 @@ public:
         return Take(conflictAnswers, std::optional<std::vector<MergeChoice>>());
     }
     bool AskSaveWithoutBackup(const QString&, const QString&, const QString&) override { return Asked("no backup"), false; }
+    std::deque<TLeftCopyAnswer> leftCopyAnswers;  // a missing answer is Later
     TLeftCopyAnswer AskInterruptedSave(const QString&, const QString&) override {
-        return Asked("left copy"), TLeftCopyAnswer::Later;
+        return Asked("left copy"), Take(leftCopyAnswers, TLeftCopyAnswer::Later);
+    }
+    std::deque<TJournalAnswer> journalAnswers;  // a missing answer is Later
+    std::vector<TJournalOffer> journalOffers;   // what each journal question offered
+    TJournalAnswer AskRestoreChanges(const QString&, TJournalOffer offer, int) override {
+        journalOffers.push_back(offer);
+        Asked("journal");
+        return Take(journalAnswers, TJournalAnswer::Later);
     }
     bool AskPlainFtp(const QString&) override { return Asked("plain ftp"), false; }
     THostKeyAnswer AskHostKey(const QString&, const QString&, const QString&) override {

@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
     // The window remembers its place and last folder; the tests keep theirs apart.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // and their journals of unsaved changes too.
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     ::testing::InitGoogleTest(&argc, argv);
     stampwright::TApplication app(argc, argv);
     const int failed = RUN_ALL_TESTS();

@@ -1,0 +1,199 @@
+#include "app/change_journal.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "app/background.h"
+#include "app/journal_restore.h"
+#include "app/news_session.h"
+#include "app/server_copy.h"
+
+namespace stampwright {
+
+namespace {
+
+// A step as the window's thread sees it; its rows' digests are worked out
+// on the journal's thread, from bytes kept alive by the buffers.
+struct Capture {
+    struct Row {
+        std::uint32_t line;
+        std::int32_t was;
+        std::int32_t now;
+        std::uint32_t typed;  // 0: none, else 1 + its index in typed
+        std::string_view tail;
+        std::uint32_t id;
+    };
+    JournalStep step = JournalStep::Edit;
+    std::string name;
+    std::vector<Row> rows;
+    std::vector<std::string> typed;
+    std::vector<std::shared_ptr<RowBytes>> buffers;
+};
+
+JournalEntry EntryOf(const Capture& capture, TChangeJournal::TailCache& cache) {
+    JournalEntry entry;
+    entry.step = capture.step;
+    entry.name = capture.name;
+    entry.rows.reserve(capture.rows.size());
+    for (const Capture::Row& row : capture.rows) {
+        // A row's text never changes: its digest is worked out once per reading of the file.
+        if (row.id >= cache.size()) cache.resize(row.id + 1);
+        if (!cache[row.id]) cache[row.id] = TailDigest(row.tail);
+        JournalRow out{row.line, cache[row.id], row.was, row.now, std::nullopt};
+        if (row.typed) out.typed = capture.typed[row.typed - 1];
+        entry.rows.push_back(std::move(out));
+    }
+    return entry;
+}
+
+std::string CanonicalOf(const QString& path) {
+    if (IsServerPath(path)) return path.toStdString();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return (canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical).toStdString();
+}
+
+}  // namespace
+
+TChangeJournal::TChangeJournal(TNewsSession& session, QObject* parent)
+    : QObject(parent),
+      session_(session),
+      background_(new TBackground(this)),
+      writer_(*background_),
+      folder_(JournalFolder()) {
+    connect(&session_, &TNewsSession::rowsReplaced, this, [this] {
+        tails_ = std::make_shared<TailCache>();  // the old one may still be in use on the journal's thread
+        Drop();
+        Baseline();
+    });
+    connect(&session_, &TNewsSession::cleanChanged, this, [this](bool clean) {
+        if (!clean) return;
+        Drop();
+        Baseline();
+    });
+    connect(&session_, &TNewsSession::stepMade, this, &TChangeJournal::StepMade);
+    Baseline();
+}
+
+// Closing the window: its changes were saved or discarded (the window asked), so the journal goes too.
+TChangeJournal::~TChangeJournal() { Drop(); }
+
+void TChangeJournal::Baseline() {
+    // While clean the rows stand as their file holds them: row k is line k.
+    const TListItems& items = session_.Items();
+    lineOfId_.assign(items.Count(), 0);
+    for (std::size_t k = 0; k < items.Count(); ++k)
+        if (items[k].Id() < lineOfId_.size()) lineOfId_[items[k].Id()] = std::uint32_t(k);
+}
+
+void TChangeJournal::Drop() {
+    if (!open_) return;
+    open_ = false;
+    writer_.Queue([](TJournalFile& file) { file.Remove(); });
+}
+
+QString TChangeJournal::HashedFile() const {
+    if (session_.ServerCopy()) return QString::fromStdString(session_.ServerCopy()->local);
+    return session_.Path();
+}
+
+QByteArray TChangeJournal::DigestOf(const QString& path, const FileIdentity& expected, std::int64_t& size) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || FileIdentity::OfOpen(file) != expected) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file)) return {};
+    // Written to meanwhile: these bytes may not be the ones the rows were read from.
+    if (FileIdentity::OfOpen(file) != expected) return {};
+    size = file.size();
+    return hash.result();
+}
+
+void TChangeJournal::StepMade(const EditRecord& record, TStepKind kind) {
+    if (session_.IsClean()) return;  // the journal went with the change back to clean
+    const TListItems& items = session_.Items();
+    auto capture = std::make_shared<Capture>();
+    capture->step = kind == TStepKind::Edit ? JournalStep::Edit
+                  : kind == TStepKind::Undo ? JournalStep::Undo
+                                            : JournalStep::Redo;
+    const bool back = kind == TStepKind::Undo;
+    capture->name = (back ? session_.RedoText() : session_.UndoText()).toStdString();
+    capture->rows.reserve(record.rows.size());
+    for (const RowChange& change : record.rows) {
+        const std::size_t at = back ? change.before : change.after;
+        const RowState& was = back ? change.now : change.was;
+        const RowState& now = back ? change.was : change.now;
+        const std::uint32_t id = items[at].Id();
+        Capture::Row row{id < lineOfId_.size() ? lineOfId_[id] : id, was.stamp, now.stamp, 0, items.Tail(at), id};
+        if (items.ShowsTyped(at)) {
+            capture->typed.push_back(items.Caption(at));
+            row.typed = std::uint32_t(capture->typed.size());
+        }
+        capture->rows.push_back(row);
+    }
+    capture->buffers = items.Buffers();
+    if (!open_) {
+        open_ = true;
+        auto header = std::make_shared<JournalHeader>();
+        header->file = session_.Path().toStdString();
+        header->pid = ::getpid();
+        header->started = QDateTime::currentMSecsSinceEpoch();
+        writer_.Queue([header, folder = folder_, hashed = HashedFile(), path = session_.Path(),
+                       expected = session_.Document().OnDisk()](TJournalFile& file) {
+            header->canonical = CanonicalOf(path);
+            header->digest = DigestOf(hashed, expected, header->size);
+            file.Create(folder, JournalFileName(header->canonical));
+            file.Append(EncodeHeader(*header));
+        });
+    }
+    writer_.Queue([capture, cache = tails_](TJournalFile& file) {
+        if (!file.IsOpen()) return;  // it could not be made
+        file.Append(EncodeEntry(EntryOf(*capture, *cache)));
+        file.Sync();
+    });
+}
+
+void TChangeJournal::FindLeft(std::function<void(std::optional<Left>)> found) {
+    auto result = std::make_shared<std::optional<Left>>();
+    const QString path = session_.Path();
+    // The rows as just read, line by line, for comparing off this thread; their bytes never change.
+    auto tails = std::make_shared<std::vector<std::string_view>>();
+    const TListItems& items = session_.Items();
+    if (session_.IsClean() && session_.HistoryCount() == 0) {
+        tails->resize(items.Count());
+        for (std::size_t k = 0; k < items.Count(); ++k)
+            if (items[k].Id() < tails->size()) (*tails)[items[k].Id()] = items.Tail(k);
+    }
+    writer_.Queue([result, folder = folder_, path, hashed = HashedFile(), expected = session_.Document().OnDisk(),
+                   tails, rows = items.Buffers()](TJournalFile&) {
+        std::vector<TLeftJournal> left = FindLeftJournals(folder, CanonicalOf(path));
+        if (left.empty()) return;
+        Left newest;
+        newest.path = left.back().path;
+        newest.journal = DecodeJournal(left.back().bytes);
+        if (newest.journal.contents) {
+            const JournalHeader& header = newest.journal.contents->header;
+            std::int64_t size = -1;
+            const QByteArray digest = DigestOf(hashed, expected, size);
+            newest.fileUnchanged = !digest.isEmpty() && digest == header.digest && size == header.size;
+            newest.tailsMatch = newest.fileUnchanged && TailsMatch(*newest.journal.contents, *tails);
+        }
+        newest.rows = rows;
+        *result = std::move(newest);
+    });
+    AfterWrites([result, found = std::move(found)] { found(std::move(*result)); });
+}
+
+void TChangeJournal::DropLeft(const std::string& path) {
+    writer_.Queue([path](TJournalFile&) { RemoveJournal(path); });
+}
+
+void TChangeJournal::AfterWrites(std::function<void()> done) {
+    writer_.Queue([post = background_->MakePoster(), done = std::move(done)](TJournalFile&) { post(done); });
+}
+
+}  // namespace stampwright
