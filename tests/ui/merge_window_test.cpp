@@ -195,7 +195,8 @@ TEST_F(MergeWindow, EscapeOrCancelStopsAMergeAndKeepsTheList) {
         HeldWork::Hold(held);
         form->Files1->Merge();
         ASSERT_TRUE(form->Files1->Busy());
-        QTRY_VERIFY_WITH_TIMEOUT(form->btnCancelLoad->isVisible(), 5000);
+        for (int waited = 0; !form->btnCancelLoad->isVisible() && waited < 5000; waited += 20) QTest::qWait(20);
+        ASSERT_TRUE(form->btnCancelLoad->isVisible());
         EXPECT_EQ(Count(), "Reading news.txt to merge your changes\u2026");
         if (escape)
             QTest::keyClick(form.get(), Qt::Key_Escape);
