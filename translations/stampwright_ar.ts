@@ -1110,6 +1110,33 @@ For example: %1</source>
         <source>The unsaved changes could not be restored: they no longer fit the file.</source>
         <translation>تعذّرت استعادة التغييرات غير المحفوظة: لم تعد تطابق الملف.</translation>
     </message>
+    <message>
+        <source>Stops the merge and keeps the list as it was (Esc)</source>
+        <translation>يوقف الدمج ويُبقي القائمة كما كانت (Esc)</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes…</source>
+        <translation>جارٍ قراءة %1 لدمج تغييراتك…</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes… %2 of %3 MiB</source>
+        <translation>جارٍ قراءة %1 لدمج تغييراتك… %2 من %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 to merge your changes… %2 articles</source>
+        <translation>
+            <numerusform>جارٍ قراءة %1 لدمج تغييراتك… المقالات: %2</numerusform>
+            <numerusform>جارٍ قراءة %1 لدمج تغييراتك… المقالات: %2</numerusform>
+            <numerusform>جارٍ قراءة %1 لدمج تغييراتك… المقالات: %2</numerusform>
+            <numerusform>جارٍ قراءة %1 لدمج تغييراتك… المقالات: %2</numerusform>
+            <numerusform>جارٍ قراءة %1 لدمج تغييراتك… المقالات: %2</numerusform>
+            <numerusform>جارٍ قراءة %1 لدمج تغييراتك… المقالات: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The merge was stopped; the list is as it was.</source>
+        <translation>أُوقف الدمج؛ القائمة كما كانت.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1143,6 +1170,91 @@ For example: %1</source>
     <message>
         <source>Articles</source>
         <translation>المقالات</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TMergeConflictsDialog</name>
+    <message>
+        <source>Merge My Changes</source>
+        <translation>دمج تغييراتي</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your date changes could not be merged into &quot;%1&quot; as it is now without a guess. Choose which date each article keeps.</source>
+        <translation>
+            <numerusform>تعذّر دمج تغييرات التاريخ (%n) في &quot;%1&quot; بحالته الحالية دون تخمين. اختر التاريخ الذي يحتفظ به كل مقال.</numerusform>
+            <numerusform>تعذّر دمج تغييرات التاريخ (%n) في &quot;%1&quot; بحالته الحالية دون تخمين. اختر التاريخ الذي يحتفظ به كل مقال.</numerusform>
+            <numerusform>تعذّر دمج تغييرات التاريخ (%n) في &quot;%1&quot; بحالته الحالية دون تخمين. اختر التاريخ الذي يحتفظ به كل مقال.</numerusform>
+            <numerusform>تعذّر دمج تغييرات التاريخ (%n) في &quot;%1&quot; بحالته الحالية دون تخمين. اختر التاريخ الذي يحتفظ به كل مقال.</numerusform>
+            <numerusform>تعذّر دمج تغييرات التاريخ (%n) في &quot;%1&quot; بحالته الحالية دون تخمين. اختر التاريخ الذي يحتفظ به كل مقال.</numerusform>
+            <numerusform>تعذّر دمج تغييرات التاريخ (%n) في &quot;%1&quot; بحالته الحالية دون تخمين. اختر التاريخ الذي يحتفظ به كل مقال.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>المقال</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>قبل</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>تاريخي</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>تاريخهم</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>محذوف</translation>
+    </message>
+    <message>
+        <source>Use Mine</source>
+        <translation>استخدام تاريخي</translation>
+    </message>
+    <message>
+        <source>Use Theirs</source>
+        <translation>استخدام تاريخهم</translation>
+    </message>
+    <message>
+        <source>Before: %1. Mine: %2. Theirs: %3.</source>
+        <translation>قبل: %1. تاريخي: %2. تاريخهم: %3.</translation>
+    </message>
+    <message>
+        <source>Use Mine for %1</source>
+        <translation>استخدام تاريخي لـ %1</translation>
+    </message>
+    <message>
+        <source>Use Theirs for %1</source>
+        <translation>استخدام تاريخهم لـ %1</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the article is gone.</source>
+        <translation>&quot;استخدام تاريخي&quot; غير متاح: المقال لم يعد موجودًا.</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the text appears more than once.</source>
+        <translation>&quot;استخدام تاريخي&quot; غير متاح: النص يظهر أكثر من مرة.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Mine for All</source>
+        <translation>استخدام تاريخي للكل (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Use &amp;Theirs for All</source>
+        <translation>استخدام تاريخهم للكل (&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1445,18 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
         <translation>لم تكن التغييرات على «%1» محفوظة عندما أُغلق %2 آخر مرة.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed on the server since it was loaded.</source>
+        <translation>تغيّر &quot;%1&quot; على الخادم منذ تحميله.</translation>
+    </message>
+    <message>
+        <source>Merge your date changes into the file as it is now? Overwriting it with the list shown here would lose the other changes.</source>
+        <translation>دمج تغييرات التاريخ في الملف بحالته الحالية؟ الكتابة فوقه بالقائمة المعروضة هنا ستُضيع التغييرات الأخرى.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>دمج تغييراتي (&amp;M)</translation>
     </message>
 </context>
 <context>

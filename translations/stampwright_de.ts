@@ -1070,6 +1070,29 @@ Zum Beispiel: %1</translation>
         <source>The unsaved changes could not be restored: they no longer fit the file.</source>
         <translation>Die nicht gespeicherten Änderungen konnten nicht wiederhergestellt werden: Sie passen nicht mehr zur Datei.</translation>
     </message>
+    <message>
+        <source>Stops the merge and keeps the list as it was (Esc)</source>
+        <translation>Hält das Zusammenführen an und lässt die Liste, wie sie war (Esc)</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes…</source>
+        <translation>%1 wird gelesen, um Ihre Änderungen zusammenzuführen…</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes… %2 of %3 MiB</source>
+        <translation>%1 wird gelesen, um Ihre Änderungen zusammenzuführen… %2 von %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 to merge your changes… %2 articles</source>
+        <translation>
+            <numerusform>%1 wird gelesen, um Ihre Änderungen zusammenzuführen… %2 Artikel</numerusform>
+            <numerusform>%1 wird gelesen, um Ihre Änderungen zusammenzuführen… %2 Artikel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The merge was stopped; the list is as it was.</source>
+        <translation>Das Zusammenführen wurde angehalten; die Liste ist, wie sie war.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1103,6 +1126,83 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Articles</source>
         <translation>Artikel</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TMergeConflictsDialog</name>
+    <message>
+        <source>Merge My Changes</source>
+        <translation>Meine Änderungen zusammenführen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your date changes could not be merged into &quot;%1&quot; as it is now without a guess. Choose which date each article keeps.</source>
+        <translation>
+            <numerusform>%n Ihrer Datumsänderungen ließ sich nicht ohne Raten in „%1“ in seinem jetzigen Stand übernehmen. Wählen Sie, welches Datum jeder Artikel behält.</numerusform>
+            <numerusform>%n Ihrer Datumsänderungen ließen sich nicht ohne Raten in „%1“ in seinem jetzigen Stand übernehmen. Wählen Sie, welches Datum jeder Artikel behält.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Meins</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>Deren</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>Use Mine</source>
+        <translation>Meins nehmen</translation>
+    </message>
+    <message>
+        <source>Use Theirs</source>
+        <translation>Deren nehmen</translation>
+    </message>
+    <message>
+        <source>Before: %1. Mine: %2. Theirs: %3.</source>
+        <translation>Vorher: %1. Meins: %2. Deren: %3.</translation>
+    </message>
+    <message>
+        <source>Use Mine for %1</source>
+        <translation>Meins nehmen für %1</translation>
+    </message>
+    <message>
+        <source>Use Theirs for %1</source>
+        <translation>Deren nehmen für %1</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the article is gone.</source>
+        <translation>„Meins nehmen“ ist nicht möglich: der Artikel ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the text appears more than once.</source>
+        <translation>„Meins nehmen“ ist nicht möglich: der Text steht mehr als einmal in der Datei.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Mine for All</source>
+        <translation>Überall &amp;meins nehmen</translation>
+    </message>
+    <message>
+        <source>Use &amp;Theirs for All</source>
+        <translation>Überall &amp;deren nehmen</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1389,18 @@ Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Ze
     <message>
         <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
         <translation>Änderungen an „%1“ waren nicht gespeichert, als %2 zuletzt beendet wurde.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed on the server since it was loaded.</source>
+        <translation>„%1“ wurde seit dem Laden auf dem Server geändert.</translation>
+    </message>
+    <message>
+        <source>Merge your date changes into the file as it is now? Overwriting it with the list shown here would lose the other changes.</source>
+        <translation>Ihre Datumsänderungen in die Datei in ihrem jetzigen Stand übernehmen? Wird sie mit der hier gezeigten Liste überschrieben, gehen die anderen Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>Meine Änderungen &amp;zusammenführen</translation>
     </message>
 </context>
 <context>

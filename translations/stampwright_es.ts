@@ -1070,6 +1070,29 @@ Por ejemplo: %1</translation>
         <source>The unsaved changes could not be restored: they no longer fit the file.</source>
         <translation>No se pudieron restaurar los cambios sin guardar: ya no corresponden al archivo.</translation>
     </message>
+    <message>
+        <source>Stops the merge and keeps the list as it was (Esc)</source>
+        <translation>Detiene la combinación y deja la lista como estaba (Esc)</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes…</source>
+        <translation>Leyendo %1 para combinar sus cambios…</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes… %2 of %3 MiB</source>
+        <translation>Leyendo %1 para combinar sus cambios… %2 de %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 to merge your changes… %2 articles</source>
+        <translation>
+            <numerusform>Leyendo %1 para combinar sus cambios… %2 artículo</numerusform>
+            <numerusform>Leyendo %1 para combinar sus cambios… %2 artículos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The merge was stopped; the list is as it was.</source>
+        <translation>Se detuvo la combinación; la lista está como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1103,6 +1126,83 @@ Por ejemplo: %1</translation>
     <message>
         <source>Articles</source>
         <translation>Artículos</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TMergeConflictsDialog</name>
+    <message>
+        <source>Merge My Changes</source>
+        <translation>Combinar mis cambios</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your date changes could not be merged into &quot;%1&quot; as it is now without a guess. Choose which date each article keeps.</source>
+        <translation>
+            <numerusform>%n de sus cambios de fecha no se pudo combinar con «%1» tal como está ahora sin adivinar. Elija qué fecha conserva cada artículo.</numerusform>
+            <numerusform>%n de sus cambios de fecha no se pudieron combinar con «%1» tal como está ahora sin adivinar. Elija qué fecha conserva cada artículo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Mía</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>Suya</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>eliminado</translation>
+    </message>
+    <message>
+        <source>Use Mine</source>
+        <translation>Usar la mía</translation>
+    </message>
+    <message>
+        <source>Use Theirs</source>
+        <translation>Usar la suya</translation>
+    </message>
+    <message>
+        <source>Before: %1. Mine: %2. Theirs: %3.</source>
+        <translation>Antes: %1. Mía: %2. Suya: %3.</translation>
+    </message>
+    <message>
+        <source>Use Mine for %1</source>
+        <translation>Usar la mía para %1</translation>
+    </message>
+    <message>
+        <source>Use Theirs for %1</source>
+        <translation>Usar la suya para %1</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the article is gone.</source>
+        <translation>«Usar la mía» no está disponible: el artículo ya no está.</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the text appears more than once.</source>
+        <translation>«Usar la mía» no está disponible: el texto aparece más de una vez.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Mine for All</source>
+        <translation>Usar la &amp;mía en todos</translation>
+    </message>
+    <message>
+        <source>Use &amp;Theirs for All</source>
+        <translation>Usar la &amp;suya en todos</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1389,18 @@ Confíe en este certificado solo si es la huella del propio certificado de su se
     <message>
         <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
         <translation>Había cambios en «%1» sin guardar cuando %2 se cerró por última vez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed on the server since it was loaded.</source>
+        <translation>«%1» ha cambiado en el servidor desde que se cargó.</translation>
+    </message>
+    <message>
+        <source>Merge your date changes into the file as it is now? Overwriting it with the list shown here would lose the other changes.</source>
+        <translation>¿Combinar sus cambios de fecha con el archivo tal como está ahora? Sobrescribirlo con la lista mostrada aquí perdería los demás cambios.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>&amp;Combinar mis cambios</translation>
     </message>
 </context>
 <context>

@@ -1070,6 +1070,29 @@ Par exemple&#xa0;: %1</translation>
         <source>The unsaved changes could not be restored: they no longer fit the file.</source>
         <translation>Les modifications non enregistrées n&apos;ont pas pu être restaurées : elles ne correspondent plus au fichier.</translation>
     </message>
+    <message>
+        <source>Stops the merge and keeps the list as it was (Esc)</source>
+        <translation>Arrête la fusion et garde la liste telle qu’elle était (Échap)</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes…</source>
+        <translation>Lecture de %1 pour fusionner vos modifications…</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes… %2 of %3 MiB</source>
+        <translation>Lecture de %1 pour fusionner vos modifications… %2 sur %3 Mio</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 to merge your changes… %2 articles</source>
+        <translation>
+            <numerusform>Lecture de %1 pour fusionner vos modifications… %2 article</numerusform>
+            <numerusform>Lecture de %1 pour fusionner vos modifications… %2 articles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The merge was stopped; the list is as it was.</source>
+        <translation>La fusion a été arrêtée ; la liste est telle qu’elle était.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1103,6 +1126,83 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>Articles</source>
         <translation>Liste des articles</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TMergeConflictsDialog</name>
+    <message>
+        <source>Merge My Changes</source>
+        <translation>Fusionner mes modifications</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your date changes could not be merged into &quot;%1&quot; as it is now without a guess. Choose which date each article keeps.</source>
+        <translation>
+            <numerusform>%n de vos modifications de date n’a pas pu être fusionnée dans « %1 » tel qu’il est maintenant sans deviner. Choisissez la date que garde chaque article.</numerusform>
+            <numerusform>%n de vos modifications de date n’ont pas pu être fusionnées dans « %1 » tel qu’il est maintenant sans deviner. Choisissez la date que garde chaque article.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>La mienne</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>La leur</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>supprimé</translation>
+    </message>
+    <message>
+        <source>Use Mine</source>
+        <translation>Garder la mienne</translation>
+    </message>
+    <message>
+        <source>Use Theirs</source>
+        <translation>Garder la leur</translation>
+    </message>
+    <message>
+        <source>Before: %1. Mine: %2. Theirs: %3.</source>
+        <translation>Avant : %1. La mienne : %2. La leur : %3.</translation>
+    </message>
+    <message>
+        <source>Use Mine for %1</source>
+        <translation>Garder la mienne pour %1</translation>
+    </message>
+    <message>
+        <source>Use Theirs for %1</source>
+        <translation>Garder la leur pour %1</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the article is gone.</source>
+        <translation>« Garder la mienne » n’est pas proposé : l’article n’existe plus.</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the text appears more than once.</source>
+        <translation>« Garder la mienne » n’est pas proposé : le texte apparaît plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Mine for All</source>
+        <translation>Garder la &amp;mienne partout</translation>
+    </message>
+    <message>
+        <source>Use &amp;Theirs for All</source>
+        <translation>Garder la &amp;leur partout</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1389,18 @@ Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propr
     <message>
         <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
         <translation>Des modifications de «&#xa0;%1&#xa0;» n&apos;avaient pas été enregistrées lors de la dernière fermeture de %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed on the server since it was loaded.</source>
+        <translation>« %1 » a été modifié sur le serveur depuis son chargement.</translation>
+    </message>
+    <message>
+        <source>Merge your date changes into the file as it is now? Overwriting it with the list shown here would lose the other changes.</source>
+        <translation>Fusionner vos modifications de date dans le fichier tel qu’il est maintenant ? L’écraser avec la liste affichée ici ferait perdre les autres modifications.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>&amp;Fusionner mes modifications</translation>
     </message>
 </context>
 <context>

@@ -1070,6 +1070,29 @@ Ad esempio: %1</translation>
         <source>The unsaved changes could not be restored: they no longer fit the file.</source>
         <translation>Non è stato possibile ripristinare le modifiche non salvate: non corrispondono più al file.</translation>
     </message>
+    <message>
+        <source>Stops the merge and keeps the list as it was (Esc)</source>
+        <translation>Interrompe l’unione e lascia l’elenco com’era (Esc)</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes…</source>
+        <translation>Lettura di %1 per unire le tue modifiche…</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes… %2 of %3 MiB</source>
+        <translation>Lettura di %1 per unire le tue modifiche… %2 di %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 to merge your changes… %2 articles</source>
+        <translation>
+            <numerusform>Lettura di %1 per unire le tue modifiche… %2 articolo</numerusform>
+            <numerusform>Lettura di %1 per unire le tue modifiche… %2 articoli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The merge was stopped; the list is as it was.</source>
+        <translation>L’unione è stata interrotta; l’elenco è com’era.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1103,6 +1126,83 @@ Ad esempio: %1</translation>
     <message>
         <source>Articles</source>
         <translation>Articoli</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TMergeConflictsDialog</name>
+    <message>
+        <source>Merge My Changes</source>
+        <translation>Unisci le mie modifiche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your date changes could not be merged into &quot;%1&quot; as it is now without a guess. Choose which date each article keeps.</source>
+        <translation>
+            <numerusform>%n delle tue modifiche di data non è stata unita a «%1» com’è ora senza tirare a indovinare. Scegli quale data tiene ogni articolo.</numerusform>
+            <numerusform>%n delle tue modifiche di data non sono state unite a «%1» com’è ora senza tirare a indovinare. Scegli quale data tiene ogni articolo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Mia</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>Loro</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>rimosso</translation>
+    </message>
+    <message>
+        <source>Use Mine</source>
+        <translation>Usa la mia</translation>
+    </message>
+    <message>
+        <source>Use Theirs</source>
+        <translation>Usa la loro</translation>
+    </message>
+    <message>
+        <source>Before: %1. Mine: %2. Theirs: %3.</source>
+        <translation>Prima: %1. Mia: %2. Loro: %3.</translation>
+    </message>
+    <message>
+        <source>Use Mine for %1</source>
+        <translation>Usa la mia per %1</translation>
+    </message>
+    <message>
+        <source>Use Theirs for %1</source>
+        <translation>Usa la loro per %1</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the article is gone.</source>
+        <translation>«Usa la mia» non è disponibile: l’articolo non c’è più.</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the text appears more than once.</source>
+        <translation>«Usa la mia» non è disponibile: il testo compare più di una volta.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Mine for All</source>
+        <translation>Usa la &amp;mia per tutti</translation>
+    </message>
+    <message>
+        <source>Use &amp;Theirs for All</source>
+        <translation>Usa la &amp;loro per tutti</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1389,18 @@ Fidarsi di questo certificato solo se è l&apos;impronta del certificato del ser
     <message>
         <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
         <translation>Alcune modifiche a &quot;%1&quot; non erano state salvate quando %2 è stato chiuso l&apos;ultima volta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed on the server since it was loaded.</source>
+        <translation>«%1» è stato modificato sul server dopo il caricamento.</translation>
+    </message>
+    <message>
+        <source>Merge your date changes into the file as it is now? Overwriting it with the list shown here would lose the other changes.</source>
+        <translation>Unire le tue modifiche di data al file com’è ora? Sovrascriverlo con l’elenco mostrato qui farebbe perdere le altre modifiche.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>&amp;Unisci le mie modifiche</translation>
     </message>
 </context>
 <context>

@@ -1060,6 +1060,28 @@ For example: %1</source>
         <source>The unsaved changes could not be restored: they no longer fit the file.</source>
         <translation>保存されていない変更を復元できませんでした: ファイルと一致しなくなっています。</translation>
     </message>
+    <message>
+        <source>Stops the merge and keeps the list as it was (Esc)</source>
+        <translation>マージを中止し、一覧を元のままにします (Esc)</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes…</source>
+        <translation>変更をマージするため %1 を読み込み中…</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes… %2 of %3 MiB</source>
+        <translation>変更をマージするため %1 を読み込み中… %2 / %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 to merge your changes… %2 articles</source>
+        <translation>
+            <numerusform>変更をマージするため %1 を読み込み中… 記事 %2 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The merge was stopped; the list is as it was.</source>
+        <translation>マージを中止しました。一覧は元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1093,6 +1115,81 @@ For example: %1</source>
     <message>
         <source>Articles</source>
         <translation>記事</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TMergeConflictsDialog</name>
+    <message>
+        <source>Merge My Changes</source>
+        <translation>変更をマージ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your date changes could not be merged into &quot;%1&quot; as it is now without a guess. Choose which date each article keeps.</source>
+        <translation>
+            <numerusform>日付の変更のうち %n 件は、推測なしには現在の「%1」にマージできませんでした。各記事に残す日付を選んでください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>記事</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>自分</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>相手</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>削除済み</translation>
+    </message>
+    <message>
+        <source>Use Mine</source>
+        <translation>自分のものを使う</translation>
+    </message>
+    <message>
+        <source>Use Theirs</source>
+        <translation>相手のものを使う</translation>
+    </message>
+    <message>
+        <source>Before: %1. Mine: %2. Theirs: %3.</source>
+        <translation>変更前: %1。自分: %2。相手: %3。</translation>
+    </message>
+    <message>
+        <source>Use Mine for %1</source>
+        <translation>%1 に自分のものを使う</translation>
+    </message>
+    <message>
+        <source>Use Theirs for %1</source>
+        <translation>%1 に相手のものを使う</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the article is gone.</source>
+        <translation>「自分のものを使う」は選べません: 記事がなくなっています。</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the text appears more than once.</source>
+        <translation>「自分のものを使う」は選べません: 同じテキストが複数回現れます。</translation>
+    </message>
+    <message>
+        <source>Use &amp;Mine for All</source>
+        <translation>すべて自分のものを使う(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Use &amp;Theirs for All</source>
+        <translation>すべて相手のものを使う(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1375,18 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
         <translation>%2 が前回終了したとき、「%1」への変更は保存されていませんでした。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed on the server since it was loaded.</source>
+        <translation>「%1」は読み込み後にサーバー上で変更されています。</translation>
+    </message>
+    <message>
+        <source>Merge your date changes into the file as it is now? Overwriting it with the list shown here would lose the other changes.</source>
+        <translation>日付の変更を現在のファイルにマージしますか? ここに表示されている一覧で上書きすると、ほかの変更は失われます。</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>変更をマージ(&amp;M)</translation>
     </message>
 </context>
 <context>

@@ -1070,6 +1070,29 @@ Por exemplo: %1</translation>
         <source>The unsaved changes could not be restored: they no longer fit the file.</source>
         <translation>Não foi possível restaurar as alterações não salvas: elas não correspondem mais ao arquivo.</translation>
     </message>
+    <message>
+        <source>Stops the merge and keeps the list as it was (Esc)</source>
+        <translation>Interrompe a mesclagem e mantém a lista como estava (Esc)</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes…</source>
+        <translation>Lendo %1 para mesclar suas alterações…</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes… %2 of %3 MiB</source>
+        <translation>Lendo %1 para mesclar suas alterações… %2 de %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 to merge your changes… %2 articles</source>
+        <translation>
+            <numerusform>Lendo %1 para mesclar suas alterações… %2 artigo</numerusform>
+            <numerusform>Lendo %1 para mesclar suas alterações… %2 artigos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The merge was stopped; the list is as it was.</source>
+        <translation>A mesclagem foi interrompida; a lista está como estava.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1103,6 +1126,83 @@ Por exemplo: %1</translation>
     <message>
         <source>Articles</source>
         <translation>Artigos</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TMergeConflictsDialog</name>
+    <message>
+        <source>Merge My Changes</source>
+        <translation>Mesclar minhas alterações</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your date changes could not be merged into &quot;%1&quot; as it is now without a guess. Choose which date each article keeps.</source>
+        <translation>
+            <numerusform>%n das suas alterações de data não pôde ser mesclada em “%1” como está agora sem adivinhar. Escolha qual data cada artigo mantém.</numerusform>
+            <numerusform>%n das suas alterações de data não puderam ser mescladas em “%1” como está agora sem adivinhar. Escolha qual data cada artigo mantém.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Artigo</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Minha</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>Deles</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>removido</translation>
+    </message>
+    <message>
+        <source>Use Mine</source>
+        <translation>Usar a minha</translation>
+    </message>
+    <message>
+        <source>Use Theirs</source>
+        <translation>Usar a deles</translation>
+    </message>
+    <message>
+        <source>Before: %1. Mine: %2. Theirs: %3.</source>
+        <translation>Antes: %1. Minha: %2. Deles: %3.</translation>
+    </message>
+    <message>
+        <source>Use Mine for %1</source>
+        <translation>Usar a minha para %1</translation>
+    </message>
+    <message>
+        <source>Use Theirs for %1</source>
+        <translation>Usar a deles para %1</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the article is gone.</source>
+        <translation>“Usar a minha” não está disponível: o artigo não existe mais.</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the text appears more than once.</source>
+        <translation>“Usar a minha” não está disponível: o texto aparece mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Mine for All</source>
+        <translation>Usar a &amp;minha em todos</translation>
+    </message>
+    <message>
+        <source>Use &amp;Theirs for All</source>
+        <translation>Usar a &amp;deles em todos</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1389,18 @@ Confie neste certificado somente se esta for a impressão digital do próprio ce
     <message>
         <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
         <translation>Havia alterações em &quot;%1&quot; não salvas quando o %2 foi fechado pela última vez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed on the server since it was loaded.</source>
+        <translation>“%1” foi alterado no servidor desde que foi carregado.</translation>
+    </message>
+    <message>
+        <source>Merge your date changes into the file as it is now? Overwriting it with the list shown here would lose the other changes.</source>
+        <translation>Mesclar suas alterações de data no arquivo como está agora? Sobrescrevê-lo com a lista mostrada aqui perderia as outras alterações.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>&amp;Mesclar minhas alterações</translation>
     </message>
 </context>
 <context>

@@ -1080,6 +1080,30 @@ For example: %1</source>
         <source>The unsaved changes could not be restored: they no longer fit the file.</source>
         <translation>Не удалось восстановить несохранённые изменения: они больше не соответствуют файлу.</translation>
     </message>
+    <message>
+        <source>Stops the merge and keeps the list as it was (Esc)</source>
+        <translation>Останавливает слияние и оставляет список как был (Esc)</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes…</source>
+        <translation>Чтение %1 для слияния ваших изменений…</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes… %2 of %3 MiB</source>
+        <translation>Чтение %1 для слияния ваших изменений… %2 из %3 МиБ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 to merge your changes… %2 articles</source>
+        <translation>
+            <numerusform>Чтение %1 для слияния ваших изменений… %2 статья</numerusform>
+            <numerusform>Чтение %1 для слияния ваших изменений… %2 статьи</numerusform>
+            <numerusform>Чтение %1 для слияния ваших изменений… %2 статей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The merge was stopped; the list is as it was.</source>
+        <translation>Слияние остановлено; список остался как был.</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1113,6 +1137,85 @@ For example: %1</source>
     <message>
         <source>Articles</source>
         <translation>Статьи</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TMergeConflictsDialog</name>
+    <message>
+        <source>Merge My Changes</source>
+        <translation>Слить мои изменения</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your date changes could not be merged into &quot;%1&quot; as it is now without a guess. Choose which date each article keeps.</source>
+        <translation>
+            <numerusform>%n изменение даты не удалось без догадок перенести в «%1» в его нынешнем виде. Выберите, какую дату оставить каждой статье.</numerusform>
+            <numerusform>%n изменения даты не удалось без догадок перенести в «%1» в его нынешнем виде. Выберите, какую дату оставить каждой статье.</numerusform>
+            <numerusform>%n изменений даты не удалось без догадок перенести в «%1» в его нынешнем виде. Выберите, какую дату оставить каждой статье.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Статья</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Было</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Моя</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>Их</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>удалена</translation>
+    </message>
+    <message>
+        <source>Use Mine</source>
+        <translation>Взять мою</translation>
+    </message>
+    <message>
+        <source>Use Theirs</source>
+        <translation>Взять их</translation>
+    </message>
+    <message>
+        <source>Before: %1. Mine: %2. Theirs: %3.</source>
+        <translation>Было: %1. Моя: %2. Их: %3.</translation>
+    </message>
+    <message>
+        <source>Use Mine for %1</source>
+        <translation>Взять мою для %1</translation>
+    </message>
+    <message>
+        <source>Use Theirs for %1</source>
+        <translation>Взять их для %1</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the article is gone.</source>
+        <translation>«Взять мою» недоступно: статьи больше нет.</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the text appears more than once.</source>
+        <translation>«Взять мою» недоступно: текст встречается больше одного раза.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Mine for All</source>
+        <translation>Везде взять &amp;мою</translation>
+    </message>
+    <message>
+        <source>Use &amp;Theirs for All</source>
+        <translation>Везде взять &amp;их</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1403,18 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
         <translation>Изменения в «%1» не были сохранены, когда %2 завершился в последний раз.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed on the server since it was loaded.</source>
+        <translation>«%1» изменён на сервере после загрузки.</translation>
+    </message>
+    <message>
+        <source>Merge your date changes into the file as it is now? Overwriting it with the list shown here would lose the other changes.</source>
+        <translation>Перенести ваши изменения дат в файл в его нынешнем виде? Если перезаписать его списком, показанным здесь, другие изменения пропадут.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>&amp;Слить мои изменения</translation>
     </message>
 </context>
 <context>

@@ -1060,6 +1060,28 @@ For example: %1</source>
         <source>The unsaved changes could not be restored: they no longer fit the file.</source>
         <translation>无法恢复未保存的更改：它们已与文件不符。</translation>
     </message>
+    <message>
+        <source>Stops the merge and keeps the list as it was (Esc)</source>
+        <translation>停止合并，列表保持原样 (Esc)</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes…</source>
+        <translation>正在读取 %1 以合并您的更改…</translation>
+    </message>
+    <message>
+        <source>Reading %1 to merge your changes… %2 of %3 MiB</source>
+        <translation>正在读取 %1 以合并您的更改… %2 / %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 to merge your changes… %2 articles</source>
+        <translation>
+            <numerusform>正在读取 %1 以合并您的更改… %2 篇文章</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The merge was stopped; the list is as it was.</source>
+        <translation>合并已停止；列表保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TIncompleteBar</name>
@@ -1093,6 +1115,81 @@ For example: %1</source>
     <message>
         <source>Articles</source>
         <translation>文章</translation>
+    </message>
+</context>
+<context>
+    <name>stampwright::TMergeConflictsDialog</name>
+    <message>
+        <source>Merge My Changes</source>
+        <translation>合并我的更改</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your date changes could not be merged into &quot;%1&quot; as it is now without a guess. Choose which date each article keeps.</source>
+        <translation>
+            <numerusform>有 %n 处日期更改无法在不猜测的情况下合并到当前的“%1”中。请为每篇文章选择保留哪个日期。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>文章</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>我的</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>对方的</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>另有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>已删除</translation>
+    </message>
+    <message>
+        <source>Use Mine</source>
+        <translation>使用我的</translation>
+    </message>
+    <message>
+        <source>Use Theirs</source>
+        <translation>使用对方的</translation>
+    </message>
+    <message>
+        <source>Before: %1. Mine: %2. Theirs: %3.</source>
+        <translation>之前：%1。我的：%2。对方的：%3。</translation>
+    </message>
+    <message>
+        <source>Use Mine for %1</source>
+        <translation>对 %1 使用我的</translation>
+    </message>
+    <message>
+        <source>Use Theirs for %1</source>
+        <translation>对 %1 使用对方的</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the article is gone.</source>
+        <translation>无法选择“使用我的”：文章已不存在。</translation>
+    </message>
+    <message>
+        <source>Use Mine is not offered: the text appears more than once.</source>
+        <translation>无法选择“使用我的”：该文本出现了不止一次。</translation>
+    </message>
+    <message>
+        <source>Use &amp;Mine for All</source>
+        <translation>全部使用我的(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Use &amp;Theirs for All</source>
+        <translation>全部使用对方的(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1375,18 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Changes to &quot;%1&quot; had not been saved when %2 last ended.</source>
         <translation>%2 上次结束时，对“%1”的更改尚未保存。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been changed on the server since it was loaded.</source>
+        <translation>“%1”在加载后已在服务器上被更改。</translation>
+    </message>
+    <message>
+        <source>Merge your date changes into the file as it is now? Overwriting it with the list shown here would lose the other changes.</source>
+        <translation>将您的日期更改合并到当前的文件中吗？用此处显示的列表覆盖它会丢失其他更改。</translation>
+    </message>
+    <message>
+        <source>&amp;Merge My Changes</source>
+        <translation>合并我的更改(&amp;M)</translation>
     </message>
 </context>
 <context>

@@ -139,12 +139,18 @@ std::string TListItems::ShownCaption(std::size_t row) const {
     const std::uint32_t typedIndex = r.flags_ & TListItem::kTypedIndex;
     const bool typed = typedIndex && typedSerial_[typedIndex - 1] == zoneSerial_;
     if (!typed && !(r.flags_ & TListItem::kReadWhole)) return out;  // a row never read whole shows no date
-    // The one lookup the date needs also tells whether the time was shown twice.
+    if (!typed) return ShownDate(r.stamp_);
     const WallReading wall = ReadWall(zone_, r.stamp_);
-    if (typed)
-        out.append(typed_[typedIndex - 1]);
-    else
-        AppendDateTimeText(out, StampToDateTime(wall.wallSeconds), format_.settings, format_.currentYear);
+    out.append(typed_[typedIndex - 1]);
+    if (wall.repeated) out.append(" ").append(OffsetMark(wall.offset));
+    return out;
+}
+
+std::string TListItems::ShownDate(std::int64_t stamp) const {
+    std::string out;
+    // The one lookup the date needs also tells whether the time was shown twice.
+    const WallReading wall = ReadWall(zone_, stamp);
+    AppendDateTimeText(out, StampToDateTime(wall.wallSeconds), format_.settings, format_.currentYear);
     if (wall.repeated) out.append(" ").append(OffsetMark(wall.offset));
     return out;
 }

@@ -117,6 +117,9 @@ public:
     // time twice, the offset follows (see OffsetMark), so that the two
     // moments read apart. Finding and editing go by Caption.
     std::string ShownCaption(std::size_t row) const;
+    // The date a row with stamp would show, typed text aside: for dates
+    // shown beside the list's, as another version of the file has them.
+    std::string ShownDate(std::int64_t stamp) const;
     std::string_view StampText(std::size_t row, StampScratch& scratch) const;
     // The stamp text as read from the file, whatever the row's stamp is now.
     std::string_view ReadStampText(std::size_t row) const;

@@ -194,11 +194,14 @@ private:
         std::uint64_t done, total;
     };
     void ShowProgress(const Progress& progress);
+    static bool Stoppable(TFileWork work);  // by Cancel and Escape
+    QString WorkingName() const;            // of the file the work is on
     // Shows how the file work ended; see TFileFlow::workEnded.
     void WorkEnded(TFileWork work, const TJobResult& result, const QString& path);
     void ShowSaved(const QString& path, const TJobResult& result);
     // A new list: its name, its zone, whether it is whole, the keyboard on its first row.
     void ListLoaded(std::exception_ptr stoppedAt);
+    void ListMerged();
     void ShowFileName();
     // What the list lacks when its load stopped at a line; empty when it is whole.
     QString IncompleteListText() const;

@@ -40,8 +40,9 @@ private:
 };
 }  // namespace
 
-TDialogQuestions::TDialogQuestions(std::shared_ptr<TDialogs> dialogs, TOpenDialog* openDialog, QWidget* window)
-    : dialogs_(std::move(dialogs)), openDialog_(openDialog), window_(window) {}
+TDialogQuestions::TDialogQuestions(std::shared_ptr<TDialogs> dialogs, TOpenDialog* openDialog, QWidget* window,
+                                   TDialogs::DateOfStamp dateOf)
+    : dialogs_(std::move(dialogs)), openDialog_(openDialog), window_(window), dateOf_(std::move(dateOf)) {}
 
 std::optional<QString> TDialogQuestions::ChooseFileToOpen() {
     if (!openDialog_ || !openDialog_->Execute()) return std::nullopt;
@@ -74,6 +75,15 @@ TUnsavedAnswer TDialogQuestions::AskSaveChanges(const QString& fileName) {
 
 bool TDialogQuestions::AskOverwrite(const QString& path, bool removed) {
     return dialogs_->AskOverwrite(window_, path, removed);
+}
+
+TOverwriteAnswer TDialogQuestions::AskOverwriteOrMerge(const QString& path, bool removed) {
+    return dialogs_->AskOverwriteOrMerge(window_, path, removed);
+}
+
+std::optional<std::vector<MergeChoice>> TDialogQuestions::AskMergeConflicts(
+    const QString& path, const std::vector<MergeConflict>& conflicts) {
+    return dialogs_->AskMergeConflicts(window_, path, conflicts, dateOf_);
 }
 
 bool TDialogQuestions::AskSaveWithoutBackup(const QString& path, const QString& backupPath, const QString& reason) {

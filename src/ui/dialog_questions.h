@@ -4,18 +4,20 @@
 #include <memory>
 
 #include "app/user_questions.h"
+#include "ui/dialogs.h"
 
 class QWidget;
 
 namespace stampwright {
 
-class TDialogs;
 class TOpenDialog;
 
 // The application's questions, asked with the window's dialogs over it.
 class TDialogQuestions : public TUserQuestions {
 public:
-    TDialogQuestions(std::shared_ptr<TDialogs> dialogs, TOpenDialog* openDialog, QWidget* window);
+    // dateOf: a stamp's date as the window's list shows it.
+    TDialogQuestions(std::shared_ptr<TDialogs> dialogs, TOpenDialog* openDialog, QWidget* window,
+                     TDialogs::DateOfStamp dateOf);
 
     std::optional<QString> ChooseFileToOpen() override;
     void ProposeToOpen(const QString& path) override;
@@ -24,6 +26,9 @@ public:
     void Tell(const QString& text, const QString& detail) override;
     TUnsavedAnswer AskSaveChanges(const QString& fileName) override;
     bool AskOverwrite(const QString& path, bool removed) override;
+    TOverwriteAnswer AskOverwriteOrMerge(const QString& path, bool removed) override;
+    std::optional<std::vector<MergeChoice>> AskMergeConflicts(const QString& path,
+                                                              const std::vector<MergeConflict>& conflicts) override;
     bool AskSaveWithoutBackup(const QString& path, const QString& backupPath, const QString& reason) override;
     TLeftCopyAnswer AskInterruptedSave(const QString& path, const QString& copyPath) override;
     TJournalAnswer AskRestoreChanges(const QString& path, TJournalOffer offer, int steps) override;
@@ -42,6 +47,7 @@ private:
     std::shared_ptr<TDialogs> dialogs_;
     QPointer<TOpenDialog> openDialog_;
     QPointer<QWidget> window_;
+    TDialogs::DateOfStamp dateOf_;
 };
 
 }  // namespace stampwright

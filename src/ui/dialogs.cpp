@@ -19,7 +19,9 @@
 
 #include "ui/bidi_text.h"
 #include "ui/credits.h"
+#include "app/server_copy.h"
 #include "ui/dialog_fit.h"
+#include "ui/merge_conflicts_dialog.h"
 #include "ui/shift_dialog.h"
 #include "ui/zone_dialog.h"
 
@@ -158,6 +160,38 @@ bool TQtDialogs::AskReloadDropping(QWidget* parent, const QString& fileName, int
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == reload;
+}
+
+TOverwriteAnswer TQtDialogs::AskOverwriteOrMerge(QWidget* parent, const QString& path, bool removed) {
+    if (removed) return AskOverwrite(parent, path, removed) ? TOverwriteAnswer::Overwrite : TOverwriteAnswer::Cancel;
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(credits::ApplicationTitle),
+                    IsServerPath(path)
+                        ? tr("\"%1\" has been changed on the server since it was loaded.").arg(Isolated(path))
+                        : tr("\"%1\" has been changed by another program since it was loaded.").arg(Isolated(path)),
+                    QMessageBox::Cancel, parent);
+    box.setInformativeText(tr("Merge your date changes into the file as it is now? Overwriting it with the list "
+                              "shown here would lose the other changes."));
+    box.setTextFormat(Qt::PlainText);
+    FitMessageBox(box, parent);
+    // Merging loses nobody's work: it is what Enter does.
+    QPushButton* merge = box.addButton(tr("&Merge My Changes"), QMessageBox::AcceptRole);
+    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(merge);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == merge) return TOverwriteAnswer::Merge;
+    if (box.clickedButton() == overwrite) return TOverwriteAnswer::Overwrite;
+    return TOverwriteAnswer::Cancel;
+}
+
+std::optional<std::vector<MergeChoice>> TQtDialogs::AskMergeConflicts(QWidget* parent, const QString& path,
+                                                                      const std::vector<MergeConflict>& conflicts,
+                                                                      const DateOfStamp& dateOf) {
+    TMergeConflictsDialog dialog(parent, path, conflicts, dateOf);
+    KeepTitleWhole(dialog, parent);
+    CentreOnScreen(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Choices();
 }
 
 std::optional<QString> TQtDialogs::SaveFile(QWidget* parent, const QString& proposal) {

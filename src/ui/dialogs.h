@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/user_questions.h"
 #include "remote/secret.h"
@@ -41,6 +42,22 @@ public:
     // Asks whether to overwrite a file that another program changed, replaced
     // or removed since it was read; Escape and closing mean no.
     virtual bool AskOverwrite(QWidget* parent, const QString& path, bool removed) = 0;
+    // The same, for the list's own file still there, also offering to merge
+    // the unsaved date changes into it. A stand-in that does not answer it
+    // answers the question above.
+    virtual TOverwriteAnswer AskOverwriteOrMerge(QWidget* parent, const QString& path, bool removed) {
+        return AskOverwrite(parent, path, removed) ? TOverwriteAnswer::Overwrite : TOverwriteAnswer::Cancel;
+    }
+    // A stamp's date as the list shows it.
+    using DateOfStamp = std::function<QString(std::int64_t stamp)>;
+    // Asks, for each date change that could not be merged into path without
+    // a guess, which date to keep: one choice each, or nothing when cancelled.
+    // A stand-in that does not answer cancels.
+    virtual std::optional<std::vector<MergeChoice>> AskMergeConflicts(QWidget*, const QString& /*path*/,
+                                                                      const std::vector<MergeConflict>&,
+                                                                      const DateOfStamp&) {
+        return std::nullopt;
+    }
     // The save dialog: returns the chosen full path, or nothing when cancelled.
     virtual std::optional<QString> SaveFile(QWidget* parent, const QString& proposal) = 0;
     // Asks by how much to move the dates of rowCount articles; preview says
@@ -127,6 +144,10 @@ public:
     void ShowMessage(QWidget* parent, const QString& text, const QString& informative) override;
     TUnsavedAnswer AskSaveChanges(QWidget* parent, const QString& fileName) override;
     bool AskOverwrite(QWidget* parent, const QString& path, bool removed) override;
+    TOverwriteAnswer AskOverwriteOrMerge(QWidget* parent, const QString& path, bool removed) override;
+    std::optional<std::vector<MergeChoice>> AskMergeConflicts(QWidget* parent, const QString& path,
+                                                              const std::vector<MergeConflict>& conflicts,
+                                                              const DateOfStamp& dateOf) override;
     std::optional<QString> SaveFile(QWidget* parent, const QString& proposal) override;
     std::optional<std::int64_t> AskShift(QWidget* parent, int rowCount, const ShiftPreview& preview,
                                          bool again) override;

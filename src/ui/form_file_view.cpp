@@ -46,7 +46,12 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 
 void TForm1::BuildFileFlow() {
     Files1 = new TFileFlow(
-        *Session1, std::make_shared<TDialogQuestions>(dialogs_, OpenDialog1, this), *settings_,
+        *Session1,
+        std::make_shared<TDialogQuestions>(dialogs_, OpenDialog1, this,
+                                           [this](std::int64_t stamp) {
+                                               return DisplayText(Session1->Items().ShownDate(stamp));
+                                           }),
+        *settings_,
         [this](const QString& path) {
             return TFileFlow::ReadSetup{CurrentRegionalSettings(), CurrentYear(), ZoneSettingFor(path)};
         },
@@ -97,11 +102,10 @@ void TForm1::WorkStarted(TFileWork work) {
     countBefore_ = StatusBar1->Panels(0)->text();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);  // busy, but taking input
     // Putting the previous text back or removing its copy cannot stop half-way.
-    const bool stoppable = work == TFileWork::Reading || work == TFileWork::Saving;
-    EscapeShortcut->setEnabled(stoppable);
-    btnCancelLoad->setAccessibleDescription(work == TFileWork::Saving
-                                                ? tr("Stops the save while the file is still as it was (Esc)")
-                                                : tr("Stops reading the file and keeps the list as it was (Esc)"));
+    EscapeShortcut->setEnabled(Stoppable(work));
+    btnCancelLoad->setAccessibleDescription(work == TFileWork::Saving    ? tr("Stops the save while the file is still as it was (Esc)")
+                                            : work == TFileWork::Merging ? tr("Stops the merge and keeps the list as it was (Esc)")
+                                                                         : tr("Stops reading the file and keeps the list as it was (Esc)"));
     ProgressDelay->start();
     UpdateCommands();
 }
@@ -109,11 +113,14 @@ void TForm1::WorkStarted(TFileWork work) {
 void TForm1::ShowWorkProgress() {
     if (!working_) return;
     ProgressBar1->show();
-    if (working_ == TFileWork::Reading || working_ == TFileWork::Saving) btnCancelLoad->show();
+    if (Stoppable(*working_)) btnCancelLoad->show();
     if (progress_) return ShowProgress(*progress_);
     if (working_ == TFileWork::Reading) return;
     ProgressBar1->setRange(0, 0);  // the writer tells no progress
     switch (*working_) {
+    case TFileWork::Merging:
+        StatusBar1->SetCountText(tr("Reading %1 to merge your changes\u2026").arg(Isolated(WorkingName())));
+        break;
     case TFileWork::Saving:
         StatusBar1->SetCountText(tr("Saving\u2026"));
         break;
@@ -132,14 +139,26 @@ void TForm1::WorkProgress(TJobStage stage, std::uint64_t done, std::uint64_t tot
     if (!ProgressDelay->isActive()) ShowProgress(*progress_);
 }
 
+bool TForm1::Stoppable(TFileWork work) {
+    // Putting the previous text back or removing its copy cannot stop half-way.
+    return work == TFileWork::Reading || work == TFileWork::Saving || work == TFileWork::Merging;
+}
+
+QString TForm1::WorkingName() const {
+    const QString path = Files1->WorkingPath();
+    const std::optional<remote::Address> address =
+        IsServerPath(path) ? remote::ParseAddress(path.toStdString()) : std::nullopt;
+    // A server's file is named by its own name; its address is the path label's.
+    return address ? QString::fromStdString(address->path).section(u'/', -1) : QFileInfo(path).fileName();
+}
+
 void TForm1::ShowProgress(const Progress& progress) {
     const QString path = Files1->WorkingPath();
     const std::optional<remote::Address> address =
         IsServerPath(path) ? remote::ParseAddress(path.toStdString()) : std::nullopt;
     const bool server = address.has_value();
     const QLocale locale = QLocale::system();
-    // A server's file is named by its own name; its address is the path label's.
-    const QString name = server ? QString::fromStdString(address->path).section(u'/', -1) : QFileInfo(path).fileName();
+    const QString name = WorkingName();
     const QString host = server ? QString::fromStdString(address->host) : QString();
     const auto mib = [&](std::uint64_t bytes) {
         return locale.toString(static_cast<double>(bytes) / (1 << 20), 'f', 1);
@@ -157,12 +176,17 @@ void TForm1::ShowProgress(const Progress& progress) {
         if (server) busy(tr("Saving %1 on %2\u2026").arg(Isolated(name), Isolated(host)));
         return;
     case TJobStage::Reading:
-        if (working_ != TFileWork::Reading) return;
+        if (working_ != TFileWork::Reading && working_ != TFileWork::Merging) return;
+        if (working_ == TFileWork::Merging && progress.total == 0)
+            return busy(tr("Reading %1 to merge your changes\u2026").arg(Isolated(name)));
         if (progress.total == 0) return busy(tr("Reading %1\u2026").arg(Isolated(name)));
         ProgressBar1->setRange(0, 1000);
         ProgressBar1->setValue(
             static_cast<int>(1000.0 * static_cast<double>(progress.done) / static_cast<double>(progress.total)));
-        if (server)
+        if (working_ == TFileWork::Merging)
+            StatusBar1->SetCountText(tr("Reading %1 to merge your changes\u2026 %2 of %3 MiB")
+                                         .arg(Isolated(name), mib(progress.done), mib(progress.total)));
+        else if (server)
             StatusBar1->SetCountText(tr("Reading %1: %2 of %3 MiB")
                                          .arg(Isolated(name), mib(progress.done), mib(progress.total)));
         else
@@ -170,8 +194,11 @@ void TForm1::ShowProgress(const Progress& progress) {
                 tr("Reading\u2026 %1 of %2 MiB").arg(progress.done >> 20).arg(progress.total >> 20));
         return;
     case TJobStage::MakingRows: {
-        if (working_ != TFileWork::Reading) return;
+        if (working_ != TFileWork::Reading && working_ != TFileWork::Merging) return;
         const int n = static_cast<int>(std::min<std::uint64_t>(progress.done, INT_MAX));
+        if (working_ == TFileWork::Merging)
+            return busy(tr("Reading %1 to merge your changes\u2026 %2 articles", nullptr, n)
+                            .arg(Isolated(name), GroupedCount(progress.done, locale)));
         return busy(tr("Reading\u2026 %1 articles", nullptr, n).arg(GroupedCount(progress.done, locale)));
     }
     }
@@ -209,6 +236,7 @@ void TForm1::WorkEnded(TFileWork work, const TJobResult& result, const QString& 
         return;
     case TJobResult::Outcome::Stopped:
         if (work == TFileWork::Saving) StatusBar1->ShowNote(tr("The save was stopped; the file is as it was."));
+        if (work == TFileWork::Merging) StatusBar1->ShowNote(tr("The merge was stopped; the list is as it was."));
         return;
     case TJobResult::Outcome::Done:
     case TJobResult::Outcome::DoneWithWarning:
@@ -216,6 +244,15 @@ void TForm1::WorkEnded(TFileWork work, const TJobResult& result, const QString& 
     }
     if (work == TFileWork::Reading) ListLoaded(result.error);
     if (work == TFileWork::Saving) ShowSaved(path, result);
+    if (work == TFileWork::Merging) ListMerged();
+}
+
+void TForm1::ListMerged() {
+    // The rows are the file's as it is now: their count, not the one before the work.
+    ShowFileName();
+    ShowListState();
+    ListView1Change();
+    UpdateCommands();
 }
 
 void TForm1::ShowSaved(const QString& path, const TJobResult& result) {
