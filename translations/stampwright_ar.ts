@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 إذا كنت لا تستخدم Quorvel أو لا تعرف ما هي PHP، فلا حاجة لك بهذا البرنامج، ويمكنك ببساطة حذفه.
 
 التعليمات:
-1) يحفظ Quorvel جميع التواريخ والنصوص في ملف اسمه news.txt داخل مجلد Quorvel/Data الخاص به على خادم الويب لديك. نزّل هذا الملف إلى حاسوبك لتحريره.
+1) يحفظ Quorvel جميع التواريخ والنصوص في ملف اسمه news.txt داخل مجلده Quorvel/Data على خادم الويب. يمكنك فتح هذا الملف هناك مباشرة: اختر «ملف &gt; فتح من خادم» وأدخل عنوانه، مثل sftp://user@example.org/www/Quorvel/Data/news.txt (ويصلح ftps:// أيضًا). أو نزّل الملف إلى حاسوبك وافتحه بزر «تحميل news.txt».
 
-2) في علامة التبويب «الرئيسية»، انقر «تحميل news.txt» وافتح الملف. كما في الملف نفسه، تظهر أحدث المقالات في الأعلى وأقدمها في الأسفل.
+2) تعرض علامة التبويب «الرئيسية» مقالات الملف. وكما في الملف نفسه، تكون أحدث المقالات في الأعلى وأقدمها في الأسفل.
 
 3) انقر نقرًا مزدوجًا على مقالة لتحرير تاريخها ووقتها. لا يتحقق البرنامج إلا من القليل، لذا اكتب التاريخ بالشكل المعروض تمامًا، وهو يتبع الإعدادات الإقليمية لنظامك. يُحوَّل التاريخ في العمود الأول وفي مربع حوار التحرير تلقائيًا إلى وقت Unix الذي يستخدمه Quorvel.
 
-4) انقر «حفظ» للكتابة فوق الملف. عند الحفظ الأول يُحتفظ بالملف السابق باسم «news.txt.bak»؛ واحتفظ بنسخة حديثة خاصة بك قبل رفع الملف المحرَّر.
+4) انقر «حفظ» للكتابة فوق الملف حيث فتحته، على حاسوبك أو على الخادم. يحتفظ الحفظ الأول بالملف السابق بجانبه باسم «news.txt.bak»؛ واحتفظ أيضًا بنسخة حديثة خاصة بك.
+
+المناطق الزمنية:
+تُعرض التواريخ وتُكتب في منطقة زمنية واحدة، يظهر اسمها في شريط الحالة. اختر المنطقة التي تعرض بها صفحات موقعك تواريخها من «عرض &gt; المنطقة الزمنية»: UTC، أو منطقة هذا الحاسوب، أو أي منطقة أخرى. لا يتغيّر أي طابع زمني عند التبديل، بل التواريخ المعروضة فقط. يتذكّر البرنامج منطقة كل ملف. لفتح الملفات في منطقة ما من البداية، حدّدها في سطر الأوامر: stampwright --time-zone Europe/Berlin news.txt
+
+الملفات على الخادم:
+يُقرأ الملف المفتوح من الخادم ويُحفظ عبر SFTP أو FTPS؛ أما ftp:// العادي فلا يُستخدم إلا بعد تحذير، لأنه يرسل كلمة المرور دون تشفير. تُطلب كلمة المرور حين يطلبها الخادم ولا تُكتب على القرص أبدًا. يحتفظ الملف عند حفظه على الخادم بمالكه وأذوناته، ويظهر في «فتح الملفات الأخيرة» كما يظهر الملف المحلي.
 
 إخلاء المسؤولية:
 كُتب Quorvel Stampwright لاستخدام مؤلفه الشخصي، ولا يأتي مع أي وعد أو ضمان من أي نوع. يمكنك استخدامه وتوزيعه بحرية، على مسؤوليتك الخاصة.

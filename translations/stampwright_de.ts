@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Wer Quorvel nicht verwendet oder nicht weiß, was PHP ist, hat für dieses Programm keine Verwendung und kann es einfach löschen.
 
 ANLEITUNG:
-1) Quorvel speichert alle Datumswerte und Texte in einer Datei namens news.txt in seinem Ordner Quorvel/Data auf dem Webserver. Diese Datei zum Bearbeiten auf den eigenen Computer herunterladen.
+1) Quorvel speichert alle Datumswerte und Texte in einer Datei namens news.txt in seinem Ordner Quorvel/Data auf dem Webserver. Diese Datei lässt sich direkt dort öffnen: „Datei &gt; Vom Server öffnen“ wählen und ihre Adresse angeben, etwa sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// geht auch). Oder die Datei auf den eigenen Computer herunterladen und mit „news.txt laden“ öffnen.
 
-2) Auf der Registerkarte „Hauptansicht“ auf „news.txt laden“ klicken und die Datei öffnen. Wie in der Datei selbst stehen die neuesten Artikel oben und die ältesten unten.
+2) Die Registerkarte „Hauptansicht“ listet die Artikel der Datei auf. Wie in der Datei selbst stehen die neuesten Artikel oben und die ältesten unten.
 
 3) Auf einen Artikel doppelklicken, um sein Datum und seine Uhrzeit zu bearbeiten. Das Programm prüft nur wenig, daher das Datum genau in der angezeigten Form eingeben, die den Regionaleinstellungen des Systems folgt. Das Datum in der ersten Spalte und im Bearbeitungsdialog wird automatisch in die Unix-Zeit umgerechnet, die Quorvel verwendet.
 
-4) Auf „Speichern“ klicken, um die Datei zu überschreiben. Beim ersten Speichern bleibt die vorherige Datei als „news.txt.bak“ erhalten; vor dem Hochladen der bearbeiteten Datei trotzdem selbst eine aktuelle Kopie aufbewahren.
+4) Auf „Speichern“ klicken, um die Datei dort zu überschreiben, wo sie geöffnet wurde: auf dem eigenen Computer oder auf dem Server. Beim ersten Speichern bleibt die vorherige Datei daneben als „news.txt.bak“ erhalten; trotzdem selbst eine aktuelle Kopie aufbewahren.
+
+ZEITZONEN:
+Die Datumswerte werden in einer Zeitzone angezeigt und eingegeben, die rechts in der Statusleiste steht. Die Zone, in der die Seiten der Website ihre Daten zeigen, unter „Ansicht &gt; Zeitzone“ wählen: UTC, die Zeitzone dieses Computers oder eine beliebige andere. Beim Wechsel ändert sich kein Zeitstempel, nur die angezeigten Datumswerte. Das Programm merkt sich die Zone jeder Datei. Um Dateien von Anfang an in einer Zone zu öffnen, diese auf der Befehlszeile angeben: stampwright --time-zone Europe/Berlin news.txt
+
+DATEIEN AUF DEM SERVER:
+Eine vom Server geöffnete Datei wird über SFTP oder FTPS gelesen und gespeichert; einfaches ftp:// nur nach einer Warnung, da es das Passwort unverschlüsselt sendet. Ein Passwort wird abgefragt, wenn der Server es verlangt, und nie auf die Festplatte geschrieben. Beim Speichern auf dem Server behält die Datei Eigentümer und Zugriffsrechte, und sie erscheint wie eine lokale unter „Zuletzt geöffnet“.
 
 HAFTUNGSAUSSCHLUSS:
 Quorvel Stampwright wurde vom Autor für den eigenen Gebrauch geschrieben. Es wird ohne jede Zusage oder Gewährleistung bereitgestellt. Es darf frei verwendet und weitergegeben werden, auf eigenes Risiko.

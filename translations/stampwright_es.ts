@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Si no usa Quorvel o no sabe qué es PHP, este programa no le sirve de nada y puede simplemente eliminarlo.
 
 INSTRUCCIONES:
-1) Quorvel guarda todas las fechas y los textos en un archivo llamado news.txt, en la carpeta Quorvel/Data de su servidor web. Descargue ese archivo a su equipo para editarlo.
+1) Quorvel guarda todas las fechas y textos en un archivo llamado news.txt, en su carpeta Quorvel/Data del servidor web. Puede abrir ese archivo allí mismo: elija «Archivo &gt; Abrir desde un servidor» e indique su dirección, por ejemplo sftp://user@example.org/www/Quorvel/Data/news.txt (también sirve ftps://). O descargue el archivo en su equipo y ábralo con «Cargar news.txt».
 
-2) En la pestaña «Principal», pulse «Cargar news.txt» y abra el archivo. Como en el propio archivo, los artículos más recientes están arriba y los más antiguos, abajo.
+2) La pestaña «Principal» muestra los artículos del archivo. Como en el propio archivo, los artículos más recientes están arriba y los más antiguos abajo.
 
 3) Haga doble clic en un artículo para editar su fecha y hora. El programa apenas comprueba nada, así que escriba la fecha exactamente en la forma mostrada, que sigue la configuración regional de su sistema. La fecha de la primera columna y del diálogo de edición se convierte automáticamente al tiempo Unix que usa Quorvel.
 
-4) Pulse «Guardar» para sobrescribir el archivo. El primer guardado conserva el archivo anterior como «news.txt.bak»; guarde además una copia reciente por su cuenta antes de subir el archivo editado.
+4) Pulse «Guardar» para sobrescribir el archivo donde lo abrió, en su equipo o en el servidor. El primer guardado conserva el archivo anterior a su lado como «news.txt.bak»; guarde también una copia reciente por su cuenta.
+
+ZONAS HORARIAS:
+Las fechas se muestran y se escriben en una zona horaria, indicada a la derecha de la barra de estado. Elija la zona en la que las páginas de su sitio muestran sus fechas con «Ver &gt; Zona horaria»: UTC, la zona de este equipo o cualquier otra. Al cambiarla no cambia ninguna marca de tiempo, solo las fechas mostradas. El programa recuerda la zona de cada archivo. Para abrir archivos en una zona desde el principio, indíquela en la línea de órdenes: stampwright --time-zone Europe/Berlin news.txt
+
+ARCHIVOS EN EL SERVIDOR:
+Un archivo abierto desde el servidor se lee y se guarda por SFTP o FTPS; ftp:// sin cifrado solo tras una advertencia, ya que envía su contraseña sin cifrar. La contraseña se pide cuando el servidor la requiere y nunca se escribe en el disco. Al guardar en el servidor, el archivo conserva su propietario y sus permisos, y vuelve a aparecer en «Abrir reciente» como uno local.
 
 AVISO LEGAL:
 Quorvel Stampwright se escribió para uso propio de su autor. Se ofrece sin promesa ni garantía de ningún tipo. Puede usarlo y distribuirlo libremente, bajo su propia responsabilidad.

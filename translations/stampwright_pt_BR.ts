@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Se você não usa o Quorvel ou não sabe o que é PHP, este programa não tem utilidade para você e pode simplesmente ser excluído.
 
 INSTRUÇÕES:
-1) O Quorvel guarda todas as datas e textos em um arquivo chamado news.txt, na pasta Quorvel/Data do seu servidor web. Baixe esse arquivo para o seu computador para editá-lo.
+1) O Quorvel guarda todas as datas e textos em um arquivo chamado news.txt, na pasta Quorvel/Data do seu servidor web. Você pode abrir esse arquivo lá mesmo: escolha &quot;Arquivo &gt; Abrir do servidor&quot; e informe o endereço dele, por exemplo sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// também funciona). Ou baixe o arquivo para o seu computador e abra-o com &quot;Carregar news.txt&quot;.
 
-2) Na aba &quot;Principal&quot;, clique em &quot;Carregar news.txt&quot; e abra o arquivo. Assim como no próprio arquivo, os artigos mais recentes ficam no topo e os mais antigos, embaixo.
+2) A aba &quot;Principal&quot; lista os artigos do arquivo. Como no próprio arquivo, os artigos mais recentes ficam no topo e os mais antigos embaixo.
 
 3) Clique duas vezes em um artigo para editar a data e a hora dele. O programa faz poucas verificações, então digite a data exatamente no formato mostrado, que segue as configurações regionais do seu sistema. A data na primeira coluna e na janela de edição é convertida automaticamente para o tempo Unix que o Quorvel usa.
 
-4) Clique em &quot;Salvar&quot; para sobrescrever o arquivo. O primeiro salvamento mantém o arquivo anterior como &quot;news.txt.bak&quot;; guarde também uma cópia recente por conta própria antes de enviar o arquivo editado ao servidor.
+4) Clique em &quot;Salvar&quot; para sobrescrever o arquivo onde você o abriu, no seu computador ou no servidor. O primeiro salvamento guarda o arquivo anterior ao lado dele como &quot;news.txt.bak&quot;; guarde também uma cópia recente por conta própria.
+
+FUSOS HORÁRIOS:
+As datas são mostradas e digitadas em um fuso horário, indicado à direita da barra de status. Escolha o fuso em que as páginas do seu site mostram as datas em &quot;Exibir &gt; Fuso horário&quot;: UTC, o fuso deste computador ou qualquer outro. Ao trocar, nenhum carimbo de tempo muda, só as datas mostradas. O programa lembra o fuso de cada arquivo. Para abrir arquivos em um fuso desde o início, informe-o na linha de comando: stampwright --time-zone Europe/Berlin news.txt
+
+ARQUIVOS NO SERVIDOR:
+Um arquivo aberto do servidor é lido e salvo por SFTP ou FTPS; ftp:// simples só depois de um aviso, pois ele envia sua senha sem criptografia. A senha é pedida quando o servidor a exige e nunca é gravada em disco. Ao salvar no servidor, o arquivo mantém seu dono e suas permissões, e volta em &quot;Abrir recentes&quot; como um arquivo local.
 
 AVISO LEGAL:
 O Quorvel Stampwright foi escrito para uso próprio do autor. Ele é fornecido sem nenhuma promessa ou garantia de qualquer tipo. Você pode usá-lo e repassá-lo livremente, por sua conta e risco.

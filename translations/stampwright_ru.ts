@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Если вы не пользуетесь Quorvel или не знаете, что такое PHP, эта программа вам не нужна и её можно просто удалить.
 
 ИНСТРУКЦИЯ:
-1) Quorvel хранит все даты и тексты в файле news.txt в своей папке Quorvel/Data на вашем веб-сервере. Чтобы отредактировать этот файл, скачайте его на свой компьютер.
+1) Quorvel хранит все даты и тексты в файле news.txt в своей папке Quorvel/Data на веб-сервере. Этот файл можно открыть прямо там: выберите «Файл &gt; Открыть с сервера» и укажите его адрес, например sftp://user@example.org/www/Quorvel/Data/news.txt (подойдёт и ftps://). Или скачайте файл на свой компьютер и откройте его кнопкой «Загрузить news.txt».
 
-2) На вкладке «Главная» нажмите «Загрузить news.txt» и откройте файл. Как и в самом файле, самые новые статьи находятся вверху, а самые старые — внизу.
+2) На вкладке «Главная» перечислены статьи файла. Как и в самом файле, новые статьи находятся вверху, а старые — внизу.
 
 3) Дважды щёлкните по статье, чтобы изменить её дату и время. Программа почти ничего не проверяет, поэтому вводите дату точно в показанном виде: он соответствует региональным настройкам вашей системы. Дата в первом столбце и в окне изменения автоматически преобразуется в Unix-время, которое использует Quorvel.
 
-4) Нажмите «Сохранить», чтобы перезаписать файл. При первом сохранении предыдущий файл остаётся в виде «news.txt.bak»; прежде чем отправлять изменённый файл на сервер, сделайте и собственную свежую копию.
+4) Нажмите «Сохранить», чтобы перезаписать файл там, где он был открыт: на компьютере или на сервере. При первом сохранении прежний файл остаётся рядом под именем «news.txt.bak»; всё же храните и собственную свежую копию.
+
+ЧАСОВЫЕ ПОЯСА:
+Даты показываются и вводятся в одном часовом поясе, который указан справа в строке состояния. Выберите пояс, в котором даты показывают страницы вашего сайта, в меню «Вид &gt; Часовой пояс»: UTC, пояс этого компьютера или любой другой. При смене пояса ни одна метка времени не меняется, меняются только показанные даты. Программа запоминает пояс для каждого файла. Чтобы сразу открывать файлы в нужном поясе, укажите его в командной строке: stampwright --time-zone Europe/Berlin news.txt
+
+ФАЙЛЫ НА СЕРВЕРЕ:
+Файл, открытый с сервера, читается и сохраняется по SFTP или FTPS; простой ftp:// — только после предупреждения, так как он передаёт пароль незашифрованным. Пароль запрашивается, когда его требует сервер, и никогда не записывается на диск. При сохранении на сервере у файла остаются прежние владелец и права доступа, а сам файл появляется в «Открыть недавние», как и локальный.
 
 ОТКАЗ ОТ ОТВЕТСТВЕННОСТИ:
 Quorvel Stampwright написан автором для собственных нужд. Он предоставляется без каких-либо обещаний и гарантий. Вы можете свободно использовать и распространять его на свой страх и риск.
