@@ -1129,6 +1129,17 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>ملاحظة الحفظ</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>

@@ -1101,6 +1101,17 @@ Wenn Sie diesem vertrauen, ersetzt es jenes. Das Zertifikat eines Servers änder
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Hinweis zum Speichern</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>

@@ -1101,6 +1101,17 @@ Confiar en este lo reemplaza. El certificado de un servidor cambia cuando se ren
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Nota de guardado</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>

@@ -1101,6 +1101,17 @@ Approuver celui-ci le remplace. Le certificat d’un serveur change quand il est
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Note d&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>

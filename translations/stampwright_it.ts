@@ -1101,6 +1101,17 @@ Fidarsi di questo lo sostituisce. Il certificato di un server cambia quando vien
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Nota di salvataggio</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>

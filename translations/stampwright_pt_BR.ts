@@ -1101,6 +1101,17 @@ Confiar neste o substitui. O certificado de um servidor muda quando é renovado,
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Nota de salvamento</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>

@@ -1108,6 +1108,17 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Примечание о сохранении</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>

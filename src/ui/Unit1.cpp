@@ -208,6 +208,9 @@ void TForm1::BuildMainTab() {
     BuildFindBar();
     BuildIncompleteBar();
     StackFilling(TabSheet1, {Panel1, IncompleteBar1, FindBar1}, ListView1);
+    // Below the list, beside the status bar's count: what the last save could not do.
+    SaveNote1 = new TSaveNoteBar(TabSheet1);
+    TabSheet1->layout()->addWidget(SaveNote1);
     PageControl1->addTab(TabSheet1, tr("Main"));
 }
 
@@ -336,6 +339,11 @@ void TForm1::ConnectEvents() {
     Bind(actRedo, &QAction::triggered, &TForm1::RedoClick);
     connect(actQuit, &QAction::triggered, this, &QWidget::close);
     connect(Session1, &TNewsSession::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    // The last save's note speaks of the list as saved: any edit, undo or load ends it.
+    connect(Session1, &TNewsSession::cleanChanged, SaveNote1, [this](bool clean) {
+        if (!clean) SaveNote1->Show(QString());
+    });
+    connect(Session1, &TNewsSession::rowsReplaced, SaveNote1, [this] { SaveNote1->Show(QString()); });
     Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     Bind(ListView1, &TListView::DblClick, &TForm1::ListView1DblClick);

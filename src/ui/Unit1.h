@@ -26,6 +26,7 @@
 #include "ui/dialogs.h"
 #include "ui/find_bar.h"
 #include "ui/incomplete_bar.h"
+#include "ui/save_note_bar.h"
 #include "app/date_edit_flow.h"
 #include "app/file_flow.h"
 #include "app/news_session.h"
@@ -66,6 +67,7 @@ public:
     TListView* ListView1;        // the articles: date text, stamp text, rest of the line
     TFindBar* FindBar1;          // above the list while finding
     TIncompleteBar* IncompleteBar1;  // above the list while it lacks lines that could not be read
+    TSaveNoteBar* SaveNote1;     // below the list after a save that could not keep a backup, until the list changes
     QGroupBox* GroupBox1;        // the converter
     QLabel* Label4;              // "Datetime", the caption of Edit2
     QLabel* Label2;              // "Unix time", the caption of Edit1

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLocale>
 #include <QMimeData>
 #include <QSettings>
@@ -11,7 +10,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 
 #include "time/convert_error.h"
 #include "time/local_clock.h"
@@ -211,7 +209,8 @@ void TForm1::WorkEnded(TFileWork work, const TJobResult& result, const QString& 
 
 void TForm1::ShowSaved(const QString& path, const TJobResult& result) {
     ShowFileName();
-    if (!result.warning.isEmpty()) return StatusBar1->ShowNote(result.warning);
+    StatusBar1->ShowNote(QString());
+    if (!result.warning.isEmpty()) return SaveNote1->Show(result.warning);
     if (Session1->LastSave()) ShowSaveNote(path, *Session1->LastSave());
 }
 
@@ -288,16 +287,9 @@ void TForm1::ShowFileName() {
 }
 
 void TForm1::ShowSaveNote(const QString& path, const SaveReport& report) {
-    const BackupResult& backup = report.backup;
-    if (BackupProblem(path, backup).isEmpty()) return StatusBar1->ShowNote(QString());
-    // The reason always shows: the name gives way, shortened in the middle.
-    const QFontMetrics metrics = StatusBar1->fontMetrics();
-    const auto note = [&](const std::function<QString(const QString&)>& shorten) {
-        return tr("Saved; no backup: %1").arg(BackupProblem(path, backup, shorten));
-    };
-    const int others = metrics.horizontalAdvance(note([](const QString&) { return QString(); }));
-    const int room = std::max(metrics.horizontalAdvance(QStringLiteral("MMMMMM")), StatusBar1->NoteRoom() - others);
-    StatusBar1->ShowNote(note([&](const QString& name) { return metrics.elidedText(name, Qt::ElideMiddle, room); }));
+    // The bar wraps the note whole; only a name wider than the bar gives way, in its middle.
+    const QString problem = BackupProblem(path, report.backup);
+    SaveNote1->Show(problem.isEmpty() ? QString() : tr("Saved; no backup: %1").arg(problem));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
