@@ -356,17 +356,6 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
         <source>1 match</source>
         <translation>نتيجة مطابقة واحدة</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>لا توجد نتائج مطابقة</numerusform>
-            <numerusform>نتيجة مطابقة واحدة</numerusform>
-            <numerusform>نتيجتان مطابقتان</numerusform>
-            <numerusform>%n نتائج مطابقة</numerusform>
-            <numerusform>%n نتيجةً مطابقة</numerusform>
-            <numerusform>%n نتيجة مطابقة</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>مسح</translation>
@@ -391,6 +380,17 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
         <source>Find bar</source>
         <translation>شريط البحث</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>لا توجد نتائج مطابقة</numerusform>
+            <numerusform>نتيجة مطابقة واحدة</numerusform>
+            <numerusform>نتيجتان مطابقتان</numerusform>
+            <numerusform>%1 نتائج مطابقة</numerusform>
+            <numerusform>%1 نتيجةً مطابقة</numerusform>
+            <numerusform>%1 نتيجة مطابقة</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -401,21 +401,6 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>تعذّرت قراءة سطر من الملف، لذا لا يمكن ترتيب القائمة. صحّح الملف ثم حمّله مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>لن تحصل أي مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه (الصف %1).</numerusform>
-            <numerusform>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %1.</numerusform>
-            <numerusform>ستحصل مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاهما في الصف %1.</numerusform>
-            <numerusform>ستحصل %n مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
-            <numerusform>ستحصل %n مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
-            <numerusform>ستحصل %n مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -563,17 +548,6 @@ For example: %1</source>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>لن تحصل أي مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل %n مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل %n مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل %n مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>أولاها في الصف %1، وسيصبح تاريخها %2. يستوعب ملف الأخبار التواريخ من %3 إلى %4. لم يُغيَّر أي شيء.</translation>
@@ -581,17 +555,6 @@ For example: %1</source>
     <message>
         <source>Sort</source>
         <translation>الترتيب</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>لا توجد عناصر في news.txt</numerusform>
-            <numerusform>عنصر واحد في news.txt</numerusform>
-            <numerusform>عنصران في news.txt</numerusform>
-            <numerusform>%n عناصر في news.txt</numerusform>
-            <numerusform>%n عنصرًا في news.txt</numerusform>
-            <numerusform>%n عنصر في news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -612,17 +575,6 @@ For example: %1</source>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>حُفظ دون نسخة احتياطية: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>لن يشمل التغيير أي مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير مقالة واحدة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير مقالتين: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير %n مقالات: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير %n مقالةً: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير %n مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -739,9 +691,16 @@ For example: %1</source>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>يوقف قراءة الملف ويُبقي القائمة كما كانت (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>جارٍ تغيير تواريخ %1 مقالة…</translation>
+        <translation>
+            <numerusform>جارٍ تغيير تواريخ %1 مقالة…</numerusform>
+            <numerusform>جارٍ تغيير تاريخ مقالة واحدة…</numerusform>
+            <numerusform>جارٍ تغيير تاريخي مقالتين…</numerusform>
+            <numerusform>جارٍ تغيير تواريخ %1 مقالات…</numerusform>
+            <numerusform>جارٍ تغيير تواريخ %1 مقالةً…</numerusform>
+            <numerusform>جارٍ تغيير تواريخ %1 مقالة…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -822,17 +781,6 @@ For example: %1</source>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>القائمة غير مكتملة: تعذّرت قراءة سطر من الملف.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>لا توجد عناصر في %1</numerusform>
-            <numerusform>عنصر واحد في %1</numerusform>
-            <numerusform>عنصران في %1</numerusform>
-            <numerusform>%n عناصر في %1</numerusform>
-            <numerusform>%n عنصرًا في %1</numerusform>
-            <numerusform>%n عنصر في %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -941,6 +889,69 @@ For example: %1</source>
     <message>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>جارٍ قراءة %1: %2 من %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>لا توجد عناصر في news.txt</numerusform>
+            <numerusform>عنصر واحد في news.txt</numerusform>
+            <numerusform>عنصران في news.txt</numerusform>
+            <numerusform>%1 عناصر في news.txt</numerusform>
+            <numerusform>%1 عنصرًا في news.txt</numerusform>
+            <numerusform>%1 عنصر في news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>لا توجد عناصر في %2</numerusform>
+            <numerusform>عنصر واحد في %2</numerusform>
+            <numerusform>عنصران في %2</numerusform>
+            <numerusform>%1 عناصر في %2</numerusform>
+            <numerusform>%1 عنصرًا في %2</numerusform>
+            <numerusform>%1 عنصر في %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>لن تحصل أي مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه (الصف %2).</numerusform>
+            <numerusform>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %2.</numerusform>
+            <numerusform>ستحصل مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاهما في الصف %2.</numerusform>
+            <numerusform>ستحصل %1 مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %2.</numerusform>
+            <numerusform>ستحصل %1 مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %2.</numerusform>
+            <numerusform>ستحصل %1 مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>لن يشمل التغيير أي مقالة: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+            <numerusform>سيشمل التغيير مقالة واحدة: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+            <numerusform>سيشمل التغيير مقالتين: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+            <numerusform>سيشمل التغيير %1 مقالات: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+            <numerusform>سيشمل التغيير %1 مقالةً: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+            <numerusform>سيشمل التغيير %1 مقالة: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>لن تحصل أي مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %1 مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %1 مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %1 مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>وهي في الصف %1، وسيصبح تاريخها %2. يستوعب ملف الأخبار التواريخ من %3 إلى %4. لم يُغيَّر أي شيء.</translation>
     </message>
 </context>
 <context>
@@ -1149,17 +1160,6 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <source>Move the date of the selected article by:</source>
         <translation>أزِح تاريخ المقالة المحدّدة بمقدار:</translation>
     </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>أزِح تواريخ المقالات المحدّدة بمقدار:</numerusform>
-            <numerusform>أزِح تاريخ المقالة المحدّدة بمقدار:</numerusform>
-            <numerusform>أزِح تاريخَي المقالتين المحدّدتين بمقدار:</numerusform>
-            <numerusform>أزِح تواريخ %n مقالات محدّدة بمقدار:</numerusform>
-            <numerusform>أزِح تواريخ %n مقالةً محدّدةً بمقدار:</numerusform>
-            <numerusform>أزِح تواريخ %n مقالة محدّدة بمقدار:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Days:</source>
         <translation>أيام (&amp;D):</translation>
@@ -1179,6 +1179,17 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>تُرجِع الأعداد السالبة التواريخ إلى الوراء.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>أزِح تواريخ المقالات المحدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تاريخ المقالة المحدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تاريخَي المقالتين المحدّدتين بمقدار:</numerusform>
+            <numerusform>أزِح تواريخ %1 مقالات محدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تواريخ %1 مقالةً محدّدةً بمقدار:</numerusform>
+            <numerusform>أزِح تواريخ %1 مقالة محدّدة بمقدار:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

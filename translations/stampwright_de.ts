@@ -356,13 +356,6 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
         <source>1 match</source>
         <translation>1 Treffer</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n Treffer</numerusform>
-            <numerusform>%n Treffer</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>
@@ -387,6 +380,13 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
         <source>Find bar</source>
         <translation>Suchleiste</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 Treffer</numerusform>
+            <numerusform>%1 Treffer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -397,17 +397,6 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>Eine Zeile der Datei konnte nicht gelesen werden, daher kann die Liste nicht sortiert werden. Bitte die Datei korrigieren und erneut laden.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; er steht in Listenzeile %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; er steht in Listenzeile %1.</numerusform>
-            <numerusform>%n Artikel würden ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; der erste steht in Listenzeile %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -555,13 +544,6 @@ Zum Beispiel: %1</translation>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</numerusform>
-            <numerusform>%n Artikel würden ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>Der erste steht in Listenzeile %1 und hätte das Datum %2. Eine News-Datei nimmt Datumswerte von %3 bis %4 auf. Es wurde nichts geändert.</translation>
@@ -569,13 +551,6 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Sort</source>
         <translation>Sortieren</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n Eintrag in news.txt</numerusform>
-            <numerusform>%n Einträge in news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -596,13 +571,6 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Gespeichert; keine Sicherungskopie: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Ändert %n Artikel: Die neuen Datumswerte reichen von %1 bis %2.</numerusform>
-            <numerusform>Ändert %n Artikel: Die neuen Datumswerte reichen von %1 bis %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -715,9 +683,12 @@ Zum Beispiel: %1</translation>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Beendet das Lesen der Datei und lässt die Liste, wie sie war (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Die Datumswerte von %1 Artikeln werden geändert…</translation>
+        <translation>
+            <numerusform>Das Datum von %1 Artikel wird geändert…</numerusform>
+            <numerusform>Die Datumswerte von %1 Artikeln werden geändert…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -798,13 +769,6 @@ Zum Beispiel: %1</translation>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>Die Liste ist unvollständig: Eine Zeile der Datei konnte nicht gelesen werden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n Eintrag in %1</numerusform>
-            <numerusform>%n Einträge in %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -913,6 +877,49 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>%1 wird gelesen: %2 von %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 Eintrag in news.txt</numerusform>
+            <numerusform>%1 Einträge in news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 Eintrag in %2</numerusform>
+            <numerusform>%1 Einträge in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; er steht in Listenzeile %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; er steht in Listenzeile %2.</numerusform>
+            <numerusform>%1 Artikel würden ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; der erste steht in Listenzeile %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Ändert %1 Artikel: Die neuen Datumswerte reichen von %2 bis %3.</numerusform>
+            <numerusform>Ändert %1 Artikel: Die neuen Datumswerte reichen von %2 bis %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</numerusform>
+            <numerusform>%1 Artikel würden ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Er steht in Listenzeile %1 und hätte das Datum %2. Eine News-Datei nimmt Datumswerte von %3 bis %4 auf. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -1121,13 +1128,6 @@ Wenn Sie diesem vertrauen, ersetzt es jenes. Das Zertifikat eines Servers änder
         <source>Move the date of the selected article by:</source>
         <translation>Datum des ausgewählten Artikels verschieben um:</translation>
     </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Datum des %n ausgewählten Artikels verschieben um:</numerusform>
-            <numerusform>Datumswerte der %n ausgewählten Artikel verschieben um:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Days:</source>
         <translation>&amp;Tage:</translation>
@@ -1147,6 +1147,13 @@ Wenn Sie diesem vertrauen, ersetzt es jenes. Das Zertifikat eines Servers änder
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Negative Zahlen verschieben die Datumswerte zurück.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Datum des %1 ausgewählten Artikels verschieben um:</numerusform>
+            <numerusform>Datumswerte der %1 ausgewählten Artikel verschieben um:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

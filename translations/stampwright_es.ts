@@ -356,13 +356,6 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
         <source>1 match</source>
         <translation>1 coincidencia</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n coincidencia</numerusform>
-            <numerusform>%n coincidencias</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Borrar</translation>
@@ -387,6 +380,13 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
         <source>Find bar</source>
         <translation>Barra de búsqueda</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 coincidencia</numerusform>
+            <numerusform>%1 coincidencias</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -397,17 +397,6 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>No se pudo leer una línea del archivo, así que la lista no se puede ordenar. Corrija el archivo y vuelva a cargarlo.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias; está en la fila %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias; está en la fila %1.</numerusform>
-            <numerusform>%n artículos recibirían una fecha fuera del intervalo que admite un archivo de noticias; el primero está en la fila %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -555,13 +544,6 @@ Por ejemplo: %1</translation>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias.</numerusform>
-            <numerusform>%n artículos recibirían una fecha fuera del intervalo que admite un archivo de noticias.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>El primero está en la fila %1 y tendría la fecha %2. Un archivo de noticias admite fechas desde %3 hasta %4. No se ha cambiado nada.</translation>
@@ -569,13 +551,6 @@ Por ejemplo: %1</translation>
     <message>
         <source>Sort</source>
         <translation>Ordenar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n entrada en news.txt</numerusform>
-            <numerusform>%n entradas en news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -596,13 +571,6 @@ Por ejemplo: %1</translation>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Guardado; sin copia de seguridad: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Cambia %n artículo: las nuevas fechas van desde %1 hasta %2.</numerusform>
-            <numerusform>Cambia %n artículos: las nuevas fechas van desde %1 hasta %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -715,9 +683,12 @@ Por ejemplo: %1</translation>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Detiene la lectura del archivo y deja la lista como estaba (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Cambiando las fechas de %1 artículos…</translation>
+        <translation>
+            <numerusform>Cambiando la fecha de %1 artículo…</numerusform>
+            <numerusform>Cambiando las fechas de %1 artículos…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -798,13 +769,6 @@ Por ejemplo: %1</translation>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>La lista está incompleta: no se pudo leer una línea del archivo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n entrada en %1</numerusform>
-            <numerusform>%n entradas en %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -913,6 +877,49 @@ Por ejemplo: %1</translation>
     <message>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Leyendo %1: %2 de %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 entrada en news.txt</numerusform>
+            <numerusform>%1 entradas en news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 entrada en %2</numerusform>
+            <numerusform>%1 entradas en %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias; está en la fila %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias; está en la fila %2.</numerusform>
+            <numerusform>%1 artículos recibirían una fecha fuera del intervalo que admite un archivo de noticias; el primero está en la fila %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Cambia %1 artículo: las nuevas fechas van desde %2 hasta %3.</numerusform>
+            <numerusform>Cambia %1 artículos: las nuevas fechas van desde %2 hasta %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias.</numerusform>
+            <numerusform>%1 artículos recibirían una fecha fuera del intervalo que admite un archivo de noticias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Está en la fila %1 y tendría la fecha %2. Un archivo de noticias admite fechas desde %3 hasta %4. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>
@@ -1121,13 +1128,6 @@ Confiar en este lo reemplaza. El certificado de un servidor cambia cuando se ren
         <source>Move the date of the selected article by:</source>
         <translation>Desplazar la fecha del artículo seleccionado en:</translation>
     </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Desplazar la fecha del %n artículo seleccionado en:</numerusform>
-            <numerusform>Desplazar las fechas de los %n artículos seleccionados en:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Days:</source>
         <translation>&amp;Días:</translation>
@@ -1147,6 +1147,13 @@ Confiar en este lo reemplaza. El certificado de un servidor cambia cuando se ren
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Los números negativos desplazan las fechas hacia atrás.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Desplazar la fecha del %1 artículo seleccionado en:</numerusform>
+            <numerusform>Desplazar las fechas de los %1 artículos seleccionados en:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -356,13 +356,6 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
         <source>1 match</source>
         <translation>1 résultat</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n résultat</numerusform>
-            <numerusform>%n résultats</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
@@ -387,6 +380,13 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
         <source>Find bar</source>
         <translation>Barre de recherche</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 résultat</numerusform>
+            <numerusform>%1 résultats</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -397,17 +397,6 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>Une ligne du fichier n&apos;a pas pu être lue&#xa0;; la liste ne peut donc pas être triée. Corrigez le fichier et chargez-le à nouveau.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; il se trouve à la ligne %1 de la liste.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; il se trouve à la ligne %1 de la liste.</numerusform>
-            <numerusform>%n articles recevraient une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; le premier se trouve à la ligne %1 de la liste.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -555,13 +544,6 @@ Par exemple&#xa0;: %1</translation>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</numerusform>
-            <numerusform>%n articles recevraient une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>Le premier, à la ligne %1 de la liste, serait daté du %2. Un fichier d&apos;actualités contient des dates allant du %3 au %4. Rien n&apos;a été modifié.</translation>
@@ -569,13 +551,6 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>Sort</source>
         <translation>Trier</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n entrée dans news.txt</numerusform>
-            <numerusform>%n entrées dans news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -596,13 +571,6 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Enregistré&#xa0;; pas de sauvegarde&#xa0;: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Modifie %n article&#xa0;: les nouvelles dates vont du %1 au %2.</numerusform>
-            <numerusform>Modifie %n articles&#xa0;: les nouvelles dates vont du %1 au %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -715,9 +683,12 @@ Par exemple&#xa0;: %1</translation>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Arrête la lecture du fichier et garde la liste telle qu&apos;elle était (Échap)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Modification des dates de %1 articles…</translation>
+        <translation>
+            <numerusform>Modification de la date de %1 article…</numerusform>
+            <numerusform>Modification des dates de %1 articles…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -798,13 +769,6 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>La liste est incomplète&#xa0;: une ligne du fichier n&apos;a pas pu être lue.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n entrée dans %1</numerusform>
-            <numerusform>%n entrées dans %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -913,6 +877,49 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Lecture de %1 : %2 sur %3 Mio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 entrée dans news.txt</numerusform>
+            <numerusform>%1 entrées dans news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 entrée dans %2</numerusform>
+            <numerusform>%1 entrées dans %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; il se trouve à la ligne %1 de la liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; il se trouve à la ligne %2 de la liste.</numerusform>
+            <numerusform>%1 articles recevraient une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; le premier se trouve à la ligne %2 de la liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Modifie %1 article&#xa0;: les nouvelles dates vont du %2 au %3.</numerusform>
+            <numerusform>Modifie %1 articles&#xa0;: les nouvelles dates vont du %2 au %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</numerusform>
+            <numerusform>%1 articles recevraient une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Il se trouve à la ligne %1 de la liste et serait daté du %2. Un fichier d&apos;actualités contient des dates allant du %3 au %4. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1121,13 +1128,6 @@ Approuver celui-ci le remplace. Le certificat d’un serveur change quand il est
         <source>Move the date of the selected article by:</source>
         <translation>Décaler la date de l&apos;article sélectionné de&#xa0;:</translation>
     </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Décaler la date de %n article sélectionné de&#xa0;:</numerusform>
-            <numerusform>Décaler les dates des %n articles sélectionnés de&#xa0;:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Days:</source>
         <translation>&amp;Jours&#xa0;:</translation>
@@ -1147,6 +1147,13 @@ Approuver celui-ci le remplace. Le certificat d’un serveur change quand il est
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Les nombres négatifs décalent les dates vers le passé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Décaler la date de %1 article sélectionné de&#xa0;:</numerusform>
+            <numerusform>Décaler les dates des %1 articles sélectionnés de&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

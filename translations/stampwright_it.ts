@@ -356,13 +356,6 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
         <source>1 match</source>
         <translation>1 corrispondenza</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n corrispondenza</numerusform>
-            <numerusform>%n corrispondenze</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Cancella</translation>
@@ -387,6 +380,13 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
         <source>Find bar</source>
         <translation>Barra di ricerca</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 corrispondenza</numerusform>
+            <numerusform>%1 corrispondenze</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -397,17 +397,6 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>Non è stato possibile leggere una riga del file, perciò l&apos;elenco non può essere ordinato. Correggere il file e caricarlo di nuovo.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 articolo, alla riga %1, riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n articolo, alla riga %1, riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
-            <numerusform>%n articoli riceverebbero una data fuori dall&apos;intervallo consentito in un file di notizie, il primo alla riga %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -555,13 +544,6 @@ Ad esempio: %1</translation>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 articolo riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n articolo riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
-            <numerusform>%n articoli riceverebbero una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>Il primo è alla riga %1 e riceverebbe la data %2. Un file di notizie può contenere date da %3 a %4. Non è stato modificato nulla.</translation>
@@ -569,13 +551,6 @@ Ad esempio: %1</translation>
     <message>
         <source>Sort</source>
         <translation>Ordina</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n voce in news.txt</numerusform>
-            <numerusform>%n voci in news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -596,13 +571,6 @@ Ad esempio: %1</translation>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Salvato; nessun backup: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Modifica %n articolo: le nuove date vanno da %1 a %2.</numerusform>
-            <numerusform>Modifica %n articoli: le nuove date vanno da %1 a %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -715,9 +683,12 @@ Ad esempio: %1</translation>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Interrompe la lettura del file e lascia l&apos;elenco com&apos;era (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Modifica delle date di %1 articoli…</translation>
+        <translation>
+            <numerusform>Modifica della data di %1 articolo…</numerusform>
+            <numerusform>Modifica delle date di %1 articoli…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -798,13 +769,6 @@ Ad esempio: %1</translation>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>L&apos;elenco è incompleto: non è stato possibile leggere una riga del file.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n voce in %1</numerusform>
-            <numerusform>%n voci in %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -913,6 +877,49 @@ Ad esempio: %1</translation>
     <message>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Lettura di %1: %2 di %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 voce in news.txt</numerusform>
+            <numerusform>%1 voci in news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 voce in %2</numerusform>
+            <numerusform>%1 voci in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 articolo, alla riga %1, riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 articolo, alla riga %2, riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
+            <numerusform>%1 articoli riceverebbero una data fuori dall&apos;intervallo consentito in un file di notizie, il primo alla riga %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Modifica %1 articolo: le nuove date vanno da %2 a %3.</numerusform>
+            <numerusform>Modifica %1 articoli: le nuove date vanno da %2 a %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 articolo riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
+            <numerusform>%1 articoli riceverebbero una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>È alla riga %1 e riceverebbe la data %2. Un file di notizie può contenere date da %3 a %4. Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1121,13 +1128,6 @@ Fidarsi di questo lo sostituisce. Il certificato di un server cambia quando vien
         <source>Move the date of the selected article by:</source>
         <translation>Sposta la data dell&apos;articolo selezionato di:</translation>
     </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Sposta la data di %n articolo selezionato di:</numerusform>
-            <numerusform>Sposta le date dei %n articoli selezionati di:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Days:</source>
         <translation>&amp;Giorni:</translation>
@@ -1147,6 +1147,13 @@ Fidarsi di questo lo sostituisce. Il certificato di un server cambia quando vien
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>I numeri negativi spostano le date indietro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Sposta la data di %1 articolo selezionato di:</numerusform>
+            <numerusform>Sposta le date dei %1 articoli selezionati di:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

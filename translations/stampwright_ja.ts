@@ -356,12 +356,6 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
         <source>1 match</source>
         <translation>1 件一致</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n 件一致</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>クリア</translation>
@@ -386,6 +380,12 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
         <source>Find bar</source>
         <translation>検索バー</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 件一致</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -396,16 +396,6 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>ファイルの一部の行を読み込めなかったため、リストを並べ替えられません。ファイルを修正して、もう一度読み込んでください。</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 件の記事の日時がニュースファイルで扱える範囲外になります (%1 行目)。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n 件の記事の日時がニュースファイルで扱える範囲外になります (最初は %1 行目)。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -553,12 +543,6 @@ For example: %1</source>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 件の記事の日時がニュースファイルで扱える範囲外になります。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n 件の記事の日時がニュースファイルで扱える範囲外になります。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>最初は %1 行目で、その日時は %2 になります。ニュースファイルで扱える日時は %3 から %4 までです。何も変更されていません。</translation>
@@ -566,12 +550,6 @@ For example: %1</source>
     <message>
         <source>Sort</source>
         <translation>並べ替え</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>news.txt の項目: %n 件</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -592,12 +570,6 @@ For example: %1</source>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>保存しました (バックアップなし): %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>%n 件の記事を変更します: 新しい日時は %1 から %2 までです。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -709,9 +681,11 @@ For example: %1</source>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>ファイルの読み込みを中止し、一覧を元のままにします (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>%1 件の記事の日時を変更しています…</translation>
+        <translation>
+            <numerusform>%1 件の記事の日時を変更しています…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -792,12 +766,6 @@ For example: %1</source>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>リストが不完全です: ファイルの一部の行を読み込めませんでした。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%1 の項目: %n 件</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -906,6 +874,44 @@ For example: %1</source>
     <message>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>%1 を読み込んでいます: %3 MiB 中 %2 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>news.txt の項目: %1 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%2 の項目: %1 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 件の記事の日時がニュースファイルで扱える範囲外になります (%1 行目)。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 件の記事の日時がニュースファイルで扱える範囲外になります (最初は %2 行目)。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>%1 件の記事を変更します: 新しい日時は %2 から %3 までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 件の記事の日時がニュースファイルで扱える範囲外になります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>その記事は %1 行目で、日時は %2 になります。ニュースファイルで扱える日時は %3 から %4 までです。何も変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -1114,12 +1120,6 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <source>Move the date of the selected article by:</source>
         <translation>選択した記事の日時をずらす量:</translation>
     </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>選択した %n 件の記事の日時をずらす量:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Days:</source>
         <translation>日数(&amp;D):</translation>
@@ -1139,6 +1139,12 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>負の数を指定すると、日時が過去にずれます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>選択した %1 件の記事の日時をずらす量:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -356,13 +356,6 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
         <source>1 match</source>
         <translation>1 correspondência</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n correspondência</numerusform>
-            <numerusform>%n correspondências</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Limpar</translation>
@@ -387,6 +380,13 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
         <source>Find bar</source>
         <translation>Barra de pesquisa</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 correspondência</numerusform>
+            <numerusform>%1 correspondências</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -397,17 +397,6 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>Uma linha do arquivo não pôde ser lida, por isso a lista não pode ser ordenada. Corrija o arquivo e carregue-o novamente.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 artigo, na linha %1, ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n artigo, na linha %1, ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
-            <numerusform>%n artigos ficariam com uma data fora do intervalo permitido em um arquivo de notícias; o primeiro está na linha %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -555,13 +544,6 @@ Por exemplo: %1</translation>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 artigo ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n artigo ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
-            <numerusform>%n artigos ficariam com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>O primeiro está na linha %1 e ficaria com a data %2. Um arquivo de notícias comporta datas de %3 a %4. Nada foi alterado.</translation>
@@ -569,13 +551,6 @@ Por exemplo: %1</translation>
     <message>
         <source>Sort</source>
         <translation>Ordenar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n item em news.txt</numerusform>
-            <numerusform>%n itens em news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -596,13 +571,6 @@ Por exemplo: %1</translation>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Salvo; sem backup: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Altera %n artigo: as novas datas vão de %1 a %2.</numerusform>
-            <numerusform>Altera %n artigos: as novas datas vão de %1 a %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -715,9 +683,12 @@ Por exemplo: %1</translation>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Interrompe a leitura do arquivo e mantém a lista como estava (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Alterando as datas de %1 artigos…</translation>
+        <translation>
+            <numerusform>Alterando a data de %1 artigo…</numerusform>
+            <numerusform>Alterando as datas de %1 artigos…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -798,13 +769,6 @@ Por exemplo: %1</translation>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>A lista está incompleta: não foi possível ler uma linha do arquivo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n item em %1</numerusform>
-            <numerusform>%n itens em %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -913,6 +877,49 @@ Por exemplo: %1</translation>
     <message>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Lendo %1: %2 de %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 item em news.txt</numerusform>
+            <numerusform>%1 itens em news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 item em %2</numerusform>
+            <numerusform>%1 itens em %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 artigo, na linha %1, ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 artigo, na linha %2, ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
+            <numerusform>%1 artigos ficariam com uma data fora do intervalo permitido em um arquivo de notícias; o primeiro está na linha %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Altera %1 artigo: as novas datas vão de %2 a %3.</numerusform>
+            <numerusform>Altera %1 artigos: as novas datas vão de %2 a %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 artigo ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
+            <numerusform>%1 artigos ficariam com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Ele está na linha %1 e ficaria com a data %2. Um arquivo de notícias comporta datas de %3 a %4. Nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -1121,13 +1128,6 @@ Confiar neste o substitui. O certificado de um servidor muda quando é renovado,
         <source>Move the date of the selected article by:</source>
         <translation>Deslocar a data do artigo selecionado em:</translation>
     </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Deslocar a data de %n artigo selecionado em:</numerusform>
-            <numerusform>Deslocar as datas dos %n artigos selecionados em:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Days:</source>
         <translation>&amp;Dias:</translation>
@@ -1147,6 +1147,13 @@ Confiar neste o substitui. O certificado de um servidor muda quando é renovado,
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Números negativos deslocam as datas para trás.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Deslocar a data de %1 artigo selecionado em:</numerusform>
+            <numerusform>Deslocar as datas dos %1 artigos selecionados em:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -356,14 +356,6 @@ Quorvel Stampwright написан автором для собственных 
         <source>1 match</source>
         <translation>1 совпадение</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n совпадение</numerusform>
-            <numerusform>%n совпадения</numerusform>
-            <numerusform>%n совпадений</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Очистить</translation>
@@ -388,6 +380,14 @@ Quorvel Stampwright написан автором для собственных 
         <source>Find bar</source>
         <translation>Панель поиска</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 совпадение</numerusform>
+            <numerusform>%1 совпадения</numerusform>
+            <numerusform>%1 совпадений</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -398,18 +398,6 @@ Quorvel Stampwright написан автором для собственных 
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>Не удалось прочитать строку файла, поэтому список нельзя упорядочить. Исправьте файл и загрузите его снова.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 статья (в строке %1) получила бы дату вне диапазона, допустимого в файле новостей.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n статья получила бы дату вне диапазона, допустимого в файле новостей; первая — в строке %1.</numerusform>
-            <numerusform>%n статьи получили бы даты вне диапазона, допустимого в файле новостей; первая — в строке %1.</numerusform>
-            <numerusform>%n статей получили бы даты вне диапазона, допустимого в файле новостей; первая — в строке %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -557,14 +545,6 @@ For example: %1</source>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 статья получила бы дату вне диапазона, допустимого в файле новостей.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n статья получила бы дату вне диапазона, допустимого в файле новостей.</numerusform>
-            <numerusform>%n статьи получили бы даты вне диапазона, допустимого в файле новостей.</numerusform>
-            <numerusform>%n статей получили бы даты вне диапазона, допустимого в файле новостей.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>Первая из них — в строке %1, она получила бы дату %2. Файл новостей может содержать даты с %3 по %4. Ничего не изменено.</translation>
@@ -572,14 +552,6 @@ For example: %1</source>
     <message>
         <source>Sort</source>
         <translation>Сортировать</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n запись в news.txt</numerusform>
-            <numerusform>%n записи в news.txt</numerusform>
-            <numerusform>%n записей в news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -600,14 +572,6 @@ For example: %1</source>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Сохранено; без резервной копии: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Будет изменена %n статья: новые даты — с %1 по %2.</numerusform>
-            <numerusform>Будут изменены %n статьи: новые даты — с %1 по %2.</numerusform>
-            <numerusform>Будет изменено %n статей: новые даты — с %1 по %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -721,9 +685,13 @@ For example: %1</source>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Прекращает чтение файла и оставляет список без изменений (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Изменение дат статей: %1…</translation>
+        <translation>
+            <numerusform>Изменение дат статей: %1…</numerusform>
+            <numerusform>Изменение дат статей: %1…</numerusform>
+            <numerusform>Изменение дат статей: %1…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -804,14 +772,6 @@ For example: %1</source>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>Список неполон: не удалось прочитать строку файла.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n запись в %1</numerusform>
-            <numerusform>%n записи в %1</numerusform>
-            <numerusform>%n записей в %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -920,6 +880,54 @@ For example: %1</source>
     <message>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>Чтение %1: %2 из %3 МиБ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 запись в news.txt</numerusform>
+            <numerusform>%1 записи в news.txt</numerusform>
+            <numerusform>%1 записей в news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 запись в %2</numerusform>
+            <numerusform>%1 записи в %2</numerusform>
+            <numerusform>%1 записей в %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 статья (в строке %1) получила бы дату вне диапазона, допустимого в файле новостей.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 статья получила бы дату вне диапазона, допустимого в файле новостей; первая — в строке %2.</numerusform>
+            <numerusform>%1 статьи получили бы даты вне диапазона, допустимого в файле новостей; первая — в строке %2.</numerusform>
+            <numerusform>%1 статей получили бы даты вне диапазона, допустимого в файле новостей; первая — в строке %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Будет изменена %1 статья: новые даты — с %2 по %3.</numerusform>
+            <numerusform>Будут изменены %1 статьи: новые даты — с %2 по %3.</numerusform>
+            <numerusform>Будет изменено %1 статей: новые даты — с %2 по %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 статья получила бы дату вне диапазона, допустимого в файле новостей.</numerusform>
+            <numerusform>%1 статьи получили бы даты вне диапазона, допустимого в файле новостей.</numerusform>
+            <numerusform>%1 статей получили бы даты вне диапазона, допустимого в файле новостей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Она в строке %1 и получила бы дату %2. Файл новостей может содержать даты с %3 по %4. Ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -1128,14 +1136,6 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <source>Move the date of the selected article by:</source>
         <translation>Сдвинуть дату выбранной статьи на:</translation>
     </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Сдвинуть даты %n выбранной статьи на:</numerusform>
-            <numerusform>Сдвинуть даты %n выбранных статей на:</numerusform>
-            <numerusform>Сдвинуть даты %n выбранных статей на:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Days:</source>
         <translation>&amp;Дни:</translation>
@@ -1155,6 +1155,14 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Отрицательные числа сдвигают даты назад.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Сдвинуть даты %1 выбранной статьи на:</numerusform>
+            <numerusform>Сдвинуть даты %1 выбранных статей на:</numerusform>
+            <numerusform>Сдвинуть даты %1 выбранных статей на:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

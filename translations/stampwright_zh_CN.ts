@@ -356,12 +356,6 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
         <source>1 match</source>
         <translation>1 个匹配项</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n 个匹配项</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>清除</translation>
@@ -386,6 +380,12 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
         <source>Find bar</source>
         <translation>查找栏</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 个匹配项</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -396,16 +396,6 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>文件中有一行无法读取，因此无法对列表进行排序。请修正文件后重新加载。</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 篇文章的日期将超出新闻文件可容纳的范围，位于第 %1 行。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n 篇文章的日期将超出新闻文件可容纳的范围，第一篇位于第 %1 行。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -553,12 +543,6 @@ For example: %1</source>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 篇文章的日期将超出新闻文件可容纳的范围。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n 篇文章的日期将超出新闻文件可容纳的范围。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>第一篇位于第 %1 行，其日期将变为 %2。新闻文件可容纳的日期范围为 %3 至 %4。未做任何更改。</translation>
@@ -566,12 +550,6 @@ For example: %1</source>
     <message>
         <source>Sort</source>
         <translation>排序</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>news.txt 中有 %n 个条目</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -592,12 +570,6 @@ For example: %1</source>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>已保存；无备份：%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>将修改 %n 篇文章：新日期范围为 %1 至 %2。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -709,9 +681,11 @@ For example: %1</source>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>停止读取文件并保持列表原样（Esc）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>正在更改 %1 篇文章的日期…</translation>
+        <translation>
+            <numerusform>正在更改 %1 篇文章的日期…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -792,12 +766,6 @@ For example: %1</source>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>列表不完整：文件中有一行无法读取。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%1 中有 %n 个条目</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -906,6 +874,44 @@ For example: %1</source>
     <message>
         <source>Reading %1: %2 of %3 MiB</source>
         <translation>正在读取 %1：%2 / %3 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>news.txt 中有 %1 个条目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%2 中有 %1 个条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 篇文章的日期将超出新闻文件可容纳的范围，位于第 %1 行。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 篇文章的日期将超出新闻文件可容纳的范围，第一篇位于第 %2 行。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>将修改 %1 篇文章：新日期范围为 %2 至 %3。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 篇文章的日期将超出新闻文件可容纳的范围。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>该文章位于第 %1 行，其日期将变为 %2。新闻文件可容纳的日期范围为 %3 至 %4。未做任何更改。</translation>
     </message>
 </context>
 <context>
@@ -1114,12 +1120,6 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
         <source>Move the date of the selected article by:</source>
         <translation>将所选文章的日期平移：</translation>
     </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>将所选 %n 篇文章的日期平移：</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Days:</source>
         <translation>天(&amp;D)：</translation>
@@ -1139,6 +1139,12 @@ Trusting this one replaces it. A server&apos;s certificate changes when it is re
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>负数表示将日期提前。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>将所选 %1 篇文章的日期平移：</numerusform>
+        </translation>
     </message>
 </context>
 <context>

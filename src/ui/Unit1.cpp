@@ -28,6 +28,7 @@
 #include "time/stamp_conversion.h"
 #include "time/stamp_text.h"
 #include "app/command_rules.h"
+#include "app/count_text.h"
 #include "ui/app_icon.h"
 #include "ui/bidi_text.h"
 #include "ui/converter.h"
@@ -473,8 +474,8 @@ void TForm1::ListView1Change() {
     constexpr qsizetype kLongestName = 32;
     if (name.size() > kLongestName) name = name.left(kLongestName / 2) + u'\u2026' + name.right(kLongestName / 2);
     StatusBar1->SetCountText(name.isEmpty() || name == QLatin1String("news.txt")
-                                 ? tr("%n items in news.txt", nullptr, count)
-                                 : tr("%n items in %1", nullptr, count).arg(Isolated(name)));
+                                 ? WithCount(tr("%1 items in news.txt", nullptr, count), count)
+                                 : WithCount(tr("%1 items in %2", nullptr, count), count).arg(Isolated(name)));
 }
 
 void TForm1::ListView1ColumnClick(int) {}

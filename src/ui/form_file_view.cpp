@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMimeData>
 #include <QSettings>
 #include <QShortcut>
@@ -18,6 +17,7 @@
 #include "ui/credits.h"
 #include "ui/display_text.h"
 #include "ui/error_display.h"
+#include "app/count_text.h"
 #include "app/file_flow.h"
 #include "app/server_copy.h"
 #include "remote/address.h"
@@ -134,13 +134,9 @@ void TForm1::ShowProgress(const Progress& progress) {
     const std::optional<remote::Address> address =
         IsServerPath(path) ? remote::ParseAddress(path.toStdString()) : std::nullopt;
     const bool server = address.has_value();
-    const QLocale locale = QLocale::system();
     // A server's file is named by its own name; its address is the path label's.
     const QString name = server ? QString::fromStdString(address->path).section(u'/', -1) : QFileInfo(path).fileName();
     const QString host = server ? QString::fromStdString(address->host) : QString();
-    const auto mib = [&](std::uint64_t bytes) {
-        return locale.toString(static_cast<double>(bytes) / (1 << 20), 'f', 1);
-    };
     const auto busy = [&](const QString& text) {
         ProgressBar1->setRange(0, 0);  // how far it is is not known
         StatusBar1->SetCountText(text);
@@ -161,15 +157,15 @@ void TForm1::ShowProgress(const Progress& progress) {
             static_cast<int>(1000.0 * static_cast<double>(progress.done) / static_cast<double>(progress.total)));
         if (server)
             StatusBar1->SetCountText(tr("Reading %1: %2 of %3 MiB")
-                                         .arg(Isolated(name), mib(progress.done), mib(progress.total)));
+                                         .arg(Isolated(name), MebibytesText(progress.done), MebibytesText(progress.total)));
         else
             StatusBar1->SetCountText(
-                tr("Reading\u2026 %1 of %2 MiB").arg(progress.done >> 20).arg(progress.total >> 20));
+                tr("Reading\u2026 %1 of %2 MiB").arg(MebibytesText(progress.done), MebibytesText(progress.total)));
         return;
     case TJobStage::MakingRows: {
         if (working_ != TFileWork::Reading) return;
         const int n = static_cast<int>(std::min<std::uint64_t>(progress.done, INT_MAX));
-        return busy(tr("Reading\u2026 %1 articles", nullptr, n).arg(GroupedCount(progress.done, locale)));
+        return busy(WithCount(tr("Reading\u2026 %1 articles", nullptr, n), progress.done));
     }
     }
 }
@@ -260,12 +256,10 @@ QString TForm1::IncompleteListText() const {
     if (unreadReason_.isEmpty())
         return tr("This list is incomplete: line %1 of %2 could not be read. Correct that line and load the "
                   "file again.")
-            .arg(*line)
-            .arg(name);
+            .arg(CountText(*line), name);
     return tr("This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the "
               "file again.")
-        .arg(*line)
-        .arg(name, unreadReason_);
+        .arg(CountText(*line), name, unreadReason_);
 }
 
 void TForm1::ShowListState() { IncompleteBar1->Show(IncompleteListText()); }

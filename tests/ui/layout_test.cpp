@@ -15,6 +15,7 @@
 #include <functional>
 #include <tuple>
 
+#include "app/count_text.h"
 #include "ui/translations.h"
 #include "when_open.h"
 #include "window_fixture.h"
@@ -175,7 +176,7 @@ TEST_P(Layout, TheMainTabFitsAndMirrors) {
     Put(Path("news.txt"), "300|" + QByteArray(400, 'w') + "\n200|b\n|x\n100|a\n");  // the incomplete bar shows
     ClickLoad(Path("news.txt"));
     form->actFind->trigger();
-    form->StatusBar1->SetCountText(TForm1::tr("%n items in news.txt", nullptr, 1000000));
+    form->StatusBar1->SetCountText(WithCount(TForm1::tr("%1 items in news.txt", nullptr, 1000000), 1000000));
     Settle();
     ASSERT_TRUE(form->IncompleteBar1->isVisible());
     ASSERT_TRUE(form->FindBar1->isVisible());
