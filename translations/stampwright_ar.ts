@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 إذا كنت لا تستخدم Quorvel أو لا تعرف ما هي PHP، فلا حاجة لك بهذا البرنامج، ويمكنك ببساطة حذفه.
 
 التعليمات:
-1) يحفظ Quorvel جميع التواريخ والنصوص في ملف اسمه news.txt داخل مجلد Quorvel/Data الخاص به على خادم الويب لديك. نزّل هذا الملف إلى حاسوبك لتحريره.
+1) يحفظ Quorvel جميع التواريخ والنصوص في ملف اسمه news.txt داخل مجلده Quorvel/Data على خادم الويب. يمكنك فتح هذا الملف هناك مباشرة: اختر «ملف &gt; فتح من خادم» وأدخل عنوانه، مثل sftp://user@example.org/www/Quorvel/Data/news.txt (ويصلح ftps:// أيضًا). أو نزّل الملف إلى حاسوبك وافتحه بزر «تحميل news.txt».
 
-2) في علامة التبويب «الرئيسية»، انقر «تحميل news.txt» وافتح الملف. كما في الملف نفسه، تظهر أحدث المقالات في الأعلى وأقدمها في الأسفل.
+2) تعرض علامة التبويب «الرئيسية» مقالات الملف. وكما في الملف نفسه، تكون أحدث المقالات في الأعلى وأقدمها في الأسفل.
 
 3) انقر نقرًا مزدوجًا على مقالة لتحرير تاريخها ووقتها. لا يتحقق البرنامج إلا من القليل، لذا اكتب التاريخ بالشكل المعروض تمامًا، وهو يتبع الإعدادات الإقليمية لنظامك. يُحوَّل التاريخ في العمود الأول وفي مربع حوار التحرير تلقائيًا إلى وقت Unix الذي يستخدمه Quorvel.
 
-4) انقر «حفظ» للكتابة فوق الملف. عند الحفظ الأول يُحتفظ بالملف السابق باسم «news.txt.bak»؛ واحتفظ بنسخة حديثة خاصة بك قبل رفع الملف المحرَّر.
+4) انقر «حفظ» للكتابة فوق الملف حيث فتحته، على حاسوبك أو على الخادم. يحتفظ الحفظ الأول بالملف السابق بجانبه باسم «news.txt.bak»؛ واحتفظ أيضًا بنسخة حديثة خاصة بك.
+
+المناطق الزمنية:
+تُعرض التواريخ وتُكتب في منطقة زمنية واحدة، يظهر اسمها في شريط الحالة. اختر المنطقة التي تعرض بها صفحات موقعك تواريخها من «عرض &gt; المنطقة الزمنية»: UTC، أو منطقة هذا الحاسوب، أو أي منطقة أخرى. لا يتغيّر أي طابع زمني عند التبديل، بل التواريخ المعروضة فقط. يتذكّر البرنامج منطقة كل ملف. لفتح الملفات في منطقة ما من البداية، حدّدها في سطر الأوامر: stampwright --time-zone Europe/Berlin news.txt
+
+الملفات على الخادم:
+يُقرأ الملف المفتوح من الخادم ويُحفظ عبر SFTP أو FTPS؛ أما ftp:// العادي فلا يُستخدم إلا بعد تحذير، لأنه يرسل كلمة المرور دون تشفير. تُطلب كلمة المرور حين يطلبها الخادم ولا تُكتب على القرص أبدًا. يحتفظ الملف عند حفظه على الخادم بمالكه وأذوناته، ويظهر في «فتح الملفات الأخيرة» كما يظهر الملف المحلي.
 
 إخلاء المسؤولية:
 كُتب Quorvel Stampwright لاستخدام مؤلفه الشخصي، ولا يأتي مع أي وعد أو ضمان من أي نوع. يمكنك استخدامه وتوزيعه بحرية، على مسؤوليتك الخاصة.
@@ -431,17 +443,6 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
         <source>1 match</source>
         <translation>نتيجة مطابقة واحدة</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>لا توجد نتائج مطابقة</numerusform>
-            <numerusform>نتيجة مطابقة واحدة</numerusform>
-            <numerusform>نتيجتان مطابقتان</numerusform>
-            <numerusform>%n نتائج مطابقة</numerusform>
-            <numerusform>%n نتيجةً مطابقة</numerusform>
-            <numerusform>%n نتيجة مطابقة</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>مسح</translation>
@@ -466,6 +467,17 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
         <source>Find bar</source>
         <translation>شريط البحث</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>لا توجد نتائج مطابقة</numerusform>
+            <numerusform>نتيجة مطابقة واحدة</numerusform>
+            <numerusform>نتيجتان مطابقتان</numerusform>
+            <numerusform>%1 نتائج مطابقة</numerusform>
+            <numerusform>%1 نتيجةً مطابقة</numerusform>
+            <numerusform>%1 نتيجة مطابقة</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -476,21 +488,6 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>تعذّرت قراءة سطر من الملف، لذا لا يمكن ترتيب القائمة. صحّح الملف ثم حمّله مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>لن تحصل أي مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه (الصف %1).</numerusform>
-            <numerusform>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %1.</numerusform>
-            <numerusform>ستحصل مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاهما في الصف %1.</numerusform>
-            <numerusform>ستحصل %n مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
-            <numerusform>ستحصل %n مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
-            <numerusform>ستحصل %n مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -638,17 +635,6 @@ For example: %1</source>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>لن تحصل أي مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل %n مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل %n مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-            <numerusform>ستحصل %n مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>أولاها في الصف %1، وسيصبح تاريخها %2. يستوعب ملف الأخبار التواريخ من %3 إلى %4. لم يُغيَّر أي شيء.</translation>
@@ -656,17 +642,6 @@ For example: %1</source>
     <message>
         <source>Sort</source>
         <translation>الترتيب</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>لا توجد عناصر في news.txt</numerusform>
-            <numerusform>عنصر واحد في news.txt</numerusform>
-            <numerusform>عنصران في news.txt</numerusform>
-            <numerusform>%n عناصر في news.txt</numerusform>
-            <numerusform>%n عنصرًا في news.txt</numerusform>
-            <numerusform>%n عنصر في news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -687,17 +662,6 @@ For example: %1</source>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>حُفظ دون نسخة احتياطية: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>لن يشمل التغيير أي مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير مقالة واحدة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير مقالتين: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير %n مقالات: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير %n مقالةً: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-            <numerusform>سيشمل التغيير %n مقالة: تمتد التواريخ الجديدة من %1 إلى %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -814,9 +778,16 @@ For example: %1</source>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>يوقف قراءة الملف ويُبقي القائمة كما كانت (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>جارٍ تغيير تواريخ %1 مقالة…</translation>
+        <translation>
+            <numerusform>جارٍ تغيير تواريخ %1 مقالة…</numerusform>
+            <numerusform>جارٍ تغيير تاريخ مقالة واحدة…</numerusform>
+            <numerusform>جارٍ تغيير تاريخي مقالتين…</numerusform>
+            <numerusform>جارٍ تغيير تواريخ %1 مقالات…</numerusform>
+            <numerusform>جارٍ تغيير تواريخ %1 مقالةً…</numerusform>
+            <numerusform>جارٍ تغيير تواريخ %1 مقالة…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -897,17 +868,6 @@ For example: %1</source>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>القائمة غير مكتملة: تعذّرت قراءة سطر من الملف.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>لا توجد عناصر في %1</numerusform>
-            <numerusform>عنصر واحد في %1</numerusform>
-            <numerusform>عنصران في %1</numerusform>
-            <numerusform>%n عناصر في %1</numerusform>
-            <numerusform>%n عنصرًا في %1</numerusform>
-            <numerusform>%n عنصر في %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -1136,6 +1096,70 @@ For example: %1</source>
     <message>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>أُوقف الدمج؛ القائمة كما كانت.</translation>
+    </message>
+    <message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>لا توجد عناصر في news.txt</numerusform>
+            <numerusform>عنصر واحد في news.txt</numerusform>
+            <numerusform>عنصران في news.txt</numerusform>
+            <numerusform>%1 عناصر في news.txt</numerusform>
+            <numerusform>%1 عنصرًا في news.txt</numerusform>
+            <numerusform>%1 عنصر في news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>لا توجد عناصر في %2</numerusform>
+            <numerusform>عنصر واحد في %2</numerusform>
+            <numerusform>عنصران في %2</numerusform>
+            <numerusform>%1 عناصر في %2</numerusform>
+            <numerusform>%1 عنصرًا في %2</numerusform>
+            <numerusform>%1 عنصر في %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>لن تحصل أي مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه (الصف %2).</numerusform>
+            <numerusform>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، وهي في الصف %2.</numerusform>
+            <numerusform>ستحصل مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاهما في الصف %2.</numerusform>
+            <numerusform>ستحصل %1 مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %2.</numerusform>
+            <numerusform>ستحصل %1 مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %2.</numerusform>
+            <numerusform>ستحصل %1 مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه، أولاها في الصف %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>لن يشمل التغيير أي مقالة: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+            <numerusform>سيشمل التغيير مقالة واحدة: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+            <numerusform>سيشمل التغيير مقالتين: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+            <numerusform>سيشمل التغيير %1 مقالات: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+            <numerusform>سيشمل التغيير %1 مقالةً: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+            <numerusform>سيشمل التغيير %1 مقالة: تمتد التواريخ الجديدة من %2 إلى %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>لن تحصل أي مقالة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل مقالة واحدة على تاريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل مقالتان على تاريخين خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %1 مقالات على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %1 مقالةً على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+            <numerusform>ستحصل %1 مقالة على تواريخ خارج النطاق الذي يمكن لملف الأخبار استيعابه.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>وهي في الصف %1، وسيصبح تاريخها %2. يستوعب ملف الأخبار التواريخ من %3 إلى %4. لم يُغيَّر أي شيء.</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1484,17 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>ملاحظة الحفظ</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>
@@ -1468,17 +1503,6 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Move the date of the selected article by:</source>
         <translation>أزِح تاريخ المقالة المحدّدة بمقدار:</translation>
-    </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>أزِح تواريخ المقالات المحدّدة بمقدار:</numerusform>
-            <numerusform>أزِح تاريخ المقالة المحدّدة بمقدار:</numerusform>
-            <numerusform>أزِح تاريخَي المقالتين المحدّدتين بمقدار:</numerusform>
-            <numerusform>أزِح تواريخ %n مقالات محدّدة بمقدار:</numerusform>
-            <numerusform>أزِح تواريخ %n مقالةً محدّدةً بمقدار:</numerusform>
-            <numerusform>أزِح تواريخ %n مقالة محدّدة بمقدار:</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Days:</source>
@@ -1499,6 +1523,17 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>تُرجِع الأعداد السالبة التواريخ إلى الوراء.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>أزِح تواريخ المقالات المحدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تاريخ المقالة المحدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تاريخَي المقالتين المحدّدتين بمقدار:</numerusform>
+            <numerusform>أزِح تواريخ %1 مقالات محدّدة بمقدار:</numerusform>
+            <numerusform>أزِح تواريخ %1 مقالةً محدّدةً بمقدار:</numerusform>
+            <numerusform>أزِح تواريخ %1 مقالة محدّدة بمقدار:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Wer Quorvel nicht verwendet oder nicht weiß, was PHP ist, hat für dieses Programm keine Verwendung und kann es einfach löschen.
 
 ANLEITUNG:
-1) Quorvel speichert alle Datumswerte und Texte in einer Datei namens news.txt in seinem Ordner Quorvel/Data auf dem Webserver. Diese Datei zum Bearbeiten auf den eigenen Computer herunterladen.
+1) Quorvel speichert alle Datumswerte und Texte in einer Datei namens news.txt in seinem Ordner Quorvel/Data auf dem Webserver. Diese Datei lässt sich direkt dort öffnen: „Datei &gt; Vom Server öffnen“ wählen und ihre Adresse angeben, etwa sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// geht auch). Oder die Datei auf den eigenen Computer herunterladen und mit „news.txt laden“ öffnen.
 
-2) Auf der Registerkarte „Hauptansicht“ auf „news.txt laden“ klicken und die Datei öffnen. Wie in der Datei selbst stehen die neuesten Artikel oben und die ältesten unten.
+2) Die Registerkarte „Hauptansicht“ listet die Artikel der Datei auf. Wie in der Datei selbst stehen die neuesten Artikel oben und die ältesten unten.
 
 3) Auf einen Artikel doppelklicken, um sein Datum und seine Uhrzeit zu bearbeiten. Das Programm prüft nur wenig, daher das Datum genau in der angezeigten Form eingeben, die den Regionaleinstellungen des Systems folgt. Das Datum in der ersten Spalte und im Bearbeitungsdialog wird automatisch in die Unix-Zeit umgerechnet, die Quorvel verwendet.
 
-4) Auf „Speichern“ klicken, um die Datei zu überschreiben. Beim ersten Speichern bleibt die vorherige Datei als „news.txt.bak“ erhalten; vor dem Hochladen der bearbeiteten Datei trotzdem selbst eine aktuelle Kopie aufbewahren.
+4) Auf „Speichern“ klicken, um die Datei dort zu überschreiben, wo sie geöffnet wurde: auf dem eigenen Computer oder auf dem Server. Beim ersten Speichern bleibt die vorherige Datei daneben als „news.txt.bak“ erhalten; trotzdem selbst eine aktuelle Kopie aufbewahren.
+
+ZEITZONEN:
+Die Datumswerte werden in einer Zeitzone angezeigt und eingegeben, die rechts in der Statusleiste steht. Die Zone, in der die Seiten der Website ihre Daten zeigen, unter „Ansicht &gt; Zeitzone“ wählen: UTC, die Zeitzone dieses Computers oder eine beliebige andere. Beim Wechsel ändert sich kein Zeitstempel, nur die angezeigten Datumswerte. Das Programm merkt sich die Zone jeder Datei. Um Dateien von Anfang an in einer Zone zu öffnen, diese auf der Befehlszeile angeben: stampwright --time-zone Europe/Berlin news.txt
+
+DATEIEN AUF DEM SERVER:
+Eine vom Server geöffnete Datei wird über SFTP oder FTPS gelesen und gespeichert; einfaches ftp:// nur nach einer Warnung, da es das Passwort unverschlüsselt sendet. Ein Passwort wird abgefragt, wenn der Server es verlangt, und nie auf die Festplatte geschrieben. Beim Speichern auf dem Server behält die Datei Eigentümer und Zugriffsrechte, und sie erscheint wie eine lokale unter „Zuletzt geöffnet“.
 
 HAFTUNGSAUSSCHLUSS:
 Quorvel Stampwright wurde vom Autor für den eigenen Gebrauch geschrieben. Es wird ohne jede Zusage oder Gewährleistung bereitgestellt. Es darf frei verwendet und weitergegeben werden, auf eigenes Risiko.
@@ -431,13 +443,6 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
         <source>1 match</source>
         <translation>1 Treffer</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n Treffer</numerusform>
-            <numerusform>%n Treffer</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>
@@ -462,6 +467,13 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
         <source>Find bar</source>
         <translation>Suchleiste</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 Treffer</numerusform>
+            <numerusform>%1 Treffer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -472,17 +484,6 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>Eine Zeile der Datei konnte nicht gelesen werden, daher kann die Liste nicht sortiert werden. Bitte die Datei korrigieren und erneut laden.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; er steht in Listenzeile %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; er steht in Listenzeile %1.</numerusform>
-            <numerusform>%n Artikel würden ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; der erste steht in Listenzeile %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -630,13 +631,6 @@ Zum Beispiel: %1</translation>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</numerusform>
-            <numerusform>%n Artikel würden ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>Der erste steht in Listenzeile %1 und hätte das Datum %2. Eine News-Datei nimmt Datumswerte von %3 bis %4 auf. Es wurde nichts geändert.</translation>
@@ -644,13 +638,6 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Sort</source>
         <translation>Sortieren</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n Eintrag in news.txt</numerusform>
-            <numerusform>%n Einträge in news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -671,13 +658,6 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Gespeichert; keine Sicherungskopie: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Ändert %n Artikel: Die neuen Datumswerte reichen von %1 bis %2.</numerusform>
-            <numerusform>Ändert %n Artikel: Die neuen Datumswerte reichen von %1 bis %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -790,9 +770,12 @@ Zum Beispiel: %1</translation>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Beendet das Lesen der Datei und lässt die Liste, wie sie war (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Die Datumswerte von %1 Artikeln werden geändert…</translation>
+        <translation>
+            <numerusform>Das Datum von %1 Artikel wird geändert…</numerusform>
+            <numerusform>Die Datumswerte von %1 Artikeln werden geändert…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -873,13 +856,6 @@ Zum Beispiel: %1</translation>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>Die Liste ist unvollständig: Eine Zeile der Datei konnte nicht gelesen werden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n Eintrag in %1</numerusform>
-            <numerusform>%n Einträge in %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -1092,6 +1068,50 @@ Zum Beispiel: %1</translation>
     <message>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>Das Zusammenführen wurde angehalten; die Liste ist, wie sie war.</translation>
+    </message>
+    <message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 Eintrag in news.txt</numerusform>
+            <numerusform>%1 Einträge in news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 Eintrag in %2</numerusform>
+            <numerusform>%1 Einträge in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; er steht in Listenzeile %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; er steht in Listenzeile %2.</numerusform>
+            <numerusform>%1 Artikel würden ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann; der erste steht in Listenzeile %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Ändert %1 Artikel: Die neuen Datumswerte reichen von %2 bis %3.</numerusform>
+            <numerusform>Ändert %1 Artikel: Die neuen Datumswerte reichen von %2 bis %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 Artikel würde ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</numerusform>
+            <numerusform>%1 Artikel würden ein Datum außerhalb des Bereichs erhalten, den eine News-Datei aufnehmen kann.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Er steht in Listenzeile %1 und hätte das Datum %2. Eine News-Datei nimmt Datumswerte von %3 bis %4 auf. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1424,17 @@ Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Ze
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Hinweis zum Speichern</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>
@@ -1412,13 +1443,6 @@ Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Ze
     <message>
         <source>Move the date of the selected article by:</source>
         <translation>Datum des ausgewählten Artikels verschieben um:</translation>
-    </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Datum des %n ausgewählten Artikels verschieben um:</numerusform>
-            <numerusform>Datumswerte der %n ausgewählten Artikel verschieben um:</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Days:</source>
@@ -1439,6 +1463,13 @@ Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Ze
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Negative Zahlen verschieben die Datumswerte zurück.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Datum des %1 ausgewählten Artikels verschieben um:</numerusform>
+            <numerusform>Datumswerte der %1 ausgewählten Artikel verschieben um:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

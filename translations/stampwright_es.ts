@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Si no usa Quorvel o no sabe qué es PHP, este programa no le sirve de nada y puede simplemente eliminarlo.
 
 INSTRUCCIONES:
-1) Quorvel guarda todas las fechas y los textos en un archivo llamado news.txt, en la carpeta Quorvel/Data de su servidor web. Descargue ese archivo a su equipo para editarlo.
+1) Quorvel guarda todas las fechas y textos en un archivo llamado news.txt, en su carpeta Quorvel/Data del servidor web. Puede abrir ese archivo allí mismo: elija «Archivo &gt; Abrir desde un servidor» e indique su dirección, por ejemplo sftp://user@example.org/www/Quorvel/Data/news.txt (también sirve ftps://). O descargue el archivo en su equipo y ábralo con «Cargar news.txt».
 
-2) En la pestaña «Principal», pulse «Cargar news.txt» y abra el archivo. Como en el propio archivo, los artículos más recientes están arriba y los más antiguos, abajo.
+2) La pestaña «Principal» muestra los artículos del archivo. Como en el propio archivo, los artículos más recientes están arriba y los más antiguos abajo.
 
 3) Haga doble clic en un artículo para editar su fecha y hora. El programa apenas comprueba nada, así que escriba la fecha exactamente en la forma mostrada, que sigue la configuración regional de su sistema. La fecha de la primera columna y del diálogo de edición se convierte automáticamente al tiempo Unix que usa Quorvel.
 
-4) Pulse «Guardar» para sobrescribir el archivo. El primer guardado conserva el archivo anterior como «news.txt.bak»; guarde además una copia reciente por su cuenta antes de subir el archivo editado.
+4) Pulse «Guardar» para sobrescribir el archivo donde lo abrió, en su equipo o en el servidor. El primer guardado conserva el archivo anterior a su lado como «news.txt.bak»; guarde también una copia reciente por su cuenta.
+
+ZONAS HORARIAS:
+Las fechas se muestran y se escriben en una zona horaria, indicada a la derecha de la barra de estado. Elija la zona en la que las páginas de su sitio muestran sus fechas con «Ver &gt; Zona horaria»: UTC, la zona de este equipo o cualquier otra. Al cambiarla no cambia ninguna marca de tiempo, solo las fechas mostradas. El programa recuerda la zona de cada archivo. Para abrir archivos en una zona desde el principio, indíquela en la línea de órdenes: stampwright --time-zone Europe/Berlin news.txt
+
+ARCHIVOS EN EL SERVIDOR:
+Un archivo abierto desde el servidor se lee y se guarda por SFTP o FTPS; ftp:// sin cifrado solo tras una advertencia, ya que envía su contraseña sin cifrar. La contraseña se pide cuando el servidor la requiere y nunca se escribe en el disco. Al guardar en el servidor, el archivo conserva su propietario y sus permisos, y vuelve a aparecer en «Abrir reciente» como uno local.
 
 AVISO LEGAL:
 Quorvel Stampwright se escribió para uso propio de su autor. Se ofrece sin promesa ni garantía de ningún tipo. Puede usarlo y distribuirlo libremente, bajo su propia responsabilidad.
@@ -431,13 +443,6 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
         <source>1 match</source>
         <translation>1 coincidencia</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n coincidencia</numerusform>
-            <numerusform>%n coincidencias</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Borrar</translation>
@@ -462,6 +467,13 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
         <source>Find bar</source>
         <translation>Barra de búsqueda</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 coincidencia</numerusform>
+            <numerusform>%1 coincidencias</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -472,17 +484,6 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>No se pudo leer una línea del archivo, así que la lista no se puede ordenar. Corrija el archivo y vuelva a cargarlo.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias; está en la fila %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias; está en la fila %1.</numerusform>
-            <numerusform>%n artículos recibirían una fecha fuera del intervalo que admite un archivo de noticias; el primero está en la fila %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -630,13 +631,6 @@ Por ejemplo: %1</translation>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias.</numerusform>
-            <numerusform>%n artículos recibirían una fecha fuera del intervalo que admite un archivo de noticias.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>El primero está en la fila %1 y tendría la fecha %2. Un archivo de noticias admite fechas desde %3 hasta %4. No se ha cambiado nada.</translation>
@@ -644,13 +638,6 @@ Por ejemplo: %1</translation>
     <message>
         <source>Sort</source>
         <translation>Ordenar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n entrada en news.txt</numerusform>
-            <numerusform>%n entradas en news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -671,13 +658,6 @@ Por ejemplo: %1</translation>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Guardado; sin copia de seguridad: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Cambia %n artículo: las nuevas fechas van desde %1 hasta %2.</numerusform>
-            <numerusform>Cambia %n artículos: las nuevas fechas van desde %1 hasta %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -790,9 +770,12 @@ Por ejemplo: %1</translation>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Detiene la lectura del archivo y deja la lista como estaba (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Cambiando las fechas de %1 artículos…</translation>
+        <translation>
+            <numerusform>Cambiando la fecha de %1 artículo…</numerusform>
+            <numerusform>Cambiando las fechas de %1 artículos…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -873,13 +856,6 @@ Por ejemplo: %1</translation>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>La lista está incompleta: no se pudo leer una línea del archivo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n entrada en %1</numerusform>
-            <numerusform>%n entradas en %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -1092,6 +1068,50 @@ Por ejemplo: %1</translation>
     <message>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>Se detuvo la combinación; la lista está como estaba.</translation>
+    </message>
+    <message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 entrada en news.txt</numerusform>
+            <numerusform>%1 entradas en news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 entrada en %2</numerusform>
+            <numerusform>%1 entradas en %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias; está en la fila %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias; está en la fila %2.</numerusform>
+            <numerusform>%1 artículos recibirían una fecha fuera del intervalo que admite un archivo de noticias; el primero está en la fila %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Cambia %1 artículo: las nuevas fechas van desde %2 hasta %3.</numerusform>
+            <numerusform>Cambia %1 artículos: las nuevas fechas van desde %2 hasta %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 artículo recibiría una fecha fuera del intervalo que admite un archivo de noticias.</numerusform>
+            <numerusform>%1 artículos recibirían una fecha fuera del intervalo que admite un archivo de noticias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Está en la fila %1 y tendría la fecha %2. Un archivo de noticias admite fechas desde %3 hasta %4. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1424,17 @@ Confíe en este certificado solo si es la huella del propio certificado de su se
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Nota de guardado</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>
@@ -1412,13 +1443,6 @@ Confíe en este certificado solo si es la huella del propio certificado de su se
     <message>
         <source>Move the date of the selected article by:</source>
         <translation>Desplazar la fecha del artículo seleccionado en:</translation>
-    </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Desplazar la fecha del %n artículo seleccionado en:</numerusform>
-            <numerusform>Desplazar las fechas de los %n artículos seleccionados en:</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Days:</source>
@@ -1439,6 +1463,13 @@ Confíe en este certificado solo si es la huella del propio certificado de su se
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Los números negativos desplazan las fechas hacia atrás.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Desplazar la fecha del %1 artículo seleccionado en:</numerusform>
+            <numerusform>Desplazar las fechas de los %1 artículos seleccionados en:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

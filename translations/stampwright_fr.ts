@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Si vous n&apos;utilisez pas Quorvel ou ne savez pas ce qu&apos;est PHP, ce programme ne vous sert à rien et vous pouvez simplement le supprimer.
 
 MODE D&apos;EMPLOI&#xa0;:
-1) Quorvel conserve toutes les dates et tous les textes dans un fichier nommé news.txt, situé dans son dossier Quorvel/Data sur votre serveur web. Téléchargez ce fichier sur votre ordinateur pour le modifier.
+1) Quorvel conserve toutes les dates et tous les textes dans un fichier nommé news.txt, dans son dossier Quorvel/Data sur votre serveur web. Vous pouvez ouvrir ce fichier directement là-bas&#xa0;: choisissez «&#xa0;Fichier &gt; Ouvrir depuis un serveur&#xa0;» et indiquez son adresse, par exemple sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// fonctionne aussi). Ou téléchargez le fichier sur votre ordinateur et ouvrez-le avec «&#xa0;Charger news.txt&#xa0;».
 
-2) Dans l&apos;onglet «&#xa0;Principal&#xa0;», cliquez sur «&#xa0;Charger news.txt&#xa0;» et ouvrez le fichier. Comme dans le fichier lui-même, les articles les plus récents se trouvent en haut et les plus anciens en bas.
+2) L&apos;onglet «&#xa0;Principal&#xa0;» liste les articles du fichier. Comme dans le fichier lui-même, les articles les plus récents sont en haut et les plus anciens en bas.
 
 3) Double-cliquez sur un article pour modifier sa date et son heure. Le programme ne vérifie pas grand-chose&#xa0;: saisissez donc la date exactement sous la forme affichée, qui suit les paramètres régionaux de votre système. La date de la première colonne et de la boîte de dialogue de modification est convertie pour vous en heure Unix, celle qu&apos;utilise Quorvel.
 
-4) Cliquez sur «&#xa0;Enregistrer&#xa0;» pour écraser le fichier. Le premier enregistrement conserve le fichier précédent sous le nom «&#xa0;news.txt.bak&#xa0;»&#xa0;; gardez-en aussi vous-même une copie récente avant d&apos;envoyer le fichier modifié sur le serveur.
+4) Cliquez sur «&#xa0;Enregistrer&#xa0;» pour écraser le fichier là où vous l&apos;avez ouvert, sur votre ordinateur ou sur le serveur. Le premier enregistrement conserve le fichier précédent à côté, sous le nom «&#xa0;news.txt.bak&#xa0;»&#xa0;; gardez aussi une copie récente de votre côté.
+
+FUSEAUX HORAIRES&#xa0;:
+Les dates sont affichées et saisies dans un fuseau horaire, indiqué à droite de la barre d&apos;état. Choisissez le fuseau dans lequel les pages de votre site affichent leurs dates avec «&#xa0;Affichage &gt; Fuseau horaire&#xa0;»&#xa0;: UTC, le fuseau de cet ordinateur ou tout autre. Changer de fuseau ne modifie aucun horodatage, seulement les dates affichées. Le programme retient le fuseau de chaque fichier. Pour ouvrir des fichiers dans un fuseau dès le départ, indiquez-le en ligne de commande&#xa0;: stampwright --time-zone Europe/Berlin news.txt
+
+FICHIERS SUR LE SERVEUR&#xa0;:
+Un fichier ouvert depuis le serveur est lu et enregistré par SFTP ou FTPS&#xa0;; le simple ftp:// seulement après un avertissement, car il envoie votre mot de passe en clair. Un mot de passe est demandé quand le serveur l&apos;exige et n&apos;est jamais écrit sur le disque. Un enregistrement sur le serveur conserve le propriétaire et les droits du fichier, et le fichier revient dans «&#xa0;Ouvrir un fichier récent&#xa0;» comme un fichier local.
 
 AVERTISSEMENT&#xa0;:
 Quorvel Stampwright a été écrit par son auteur pour son propre usage. Il est fourni sans aucune promesse ni garantie d&apos;aucune sorte. Vous pouvez l&apos;utiliser et le diffuser librement, à vos propres risques.
@@ -431,13 +443,6 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
         <source>1 match</source>
         <translation>1 résultat</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n résultat</numerusform>
-            <numerusform>%n résultats</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
@@ -462,6 +467,13 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
         <source>Find bar</source>
         <translation>Barre de recherche</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 résultat</numerusform>
+            <numerusform>%1 résultats</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -472,17 +484,6 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>Une ligne du fichier n&apos;a pas pu être lue&#xa0;; la liste ne peut donc pas être triée. Corrigez le fichier et chargez-le à nouveau.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; il se trouve à la ligne %1 de la liste.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; il se trouve à la ligne %1 de la liste.</numerusform>
-            <numerusform>%n articles recevraient une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; le premier se trouve à la ligne %1 de la liste.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -630,13 +631,6 @@ Par exemple&#xa0;: %1</translation>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</numerusform>
-            <numerusform>%n articles recevraient une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>Le premier, à la ligne %1 de la liste, serait daté du %2. Un fichier d&apos;actualités contient des dates allant du %3 au %4. Rien n&apos;a été modifié.</translation>
@@ -644,13 +638,6 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>Sort</source>
         <translation>Trier</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n entrée dans news.txt</numerusform>
-            <numerusform>%n entrées dans news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -671,13 +658,6 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Enregistré&#xa0;; pas de sauvegarde&#xa0;: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Modifie %n article&#xa0;: les nouvelles dates vont du %1 au %2.</numerusform>
-            <numerusform>Modifie %n articles&#xa0;: les nouvelles dates vont du %1 au %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -790,9 +770,12 @@ Par exemple&#xa0;: %1</translation>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Arrête la lecture du fichier et garde la liste telle qu&apos;elle était (Échap)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Modification des dates de %1 articles…</translation>
+        <translation>
+            <numerusform>Modification de la date de %1 article…</numerusform>
+            <numerusform>Modification des dates de %1 articles…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -873,13 +856,6 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>La liste est incomplète&#xa0;: une ligne du fichier n&apos;a pas pu être lue.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n entrée dans %1</numerusform>
-            <numerusform>%n entrées dans %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -1092,6 +1068,50 @@ Par exemple&#xa0;: %1</translation>
     <message>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>La fusion a été arrêtée ; la liste est telle qu’elle était.</translation>
+    </message>
+    <message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 entrée dans news.txt</numerusform>
+            <numerusform>%1 entrées dans news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 entrée dans %2</numerusform>
+            <numerusform>%1 entrées dans %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; il se trouve à la ligne %1 de la liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; il se trouve à la ligne %2 de la liste.</numerusform>
+            <numerusform>%1 articles recevraient une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir&#xa0;; le premier se trouve à la ligne %2 de la liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Modifie %1 article&#xa0;: les nouvelles dates vont du %2 au %3.</numerusform>
+            <numerusform>Modifie %1 articles&#xa0;: les nouvelles dates vont du %2 au %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 article recevrait une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</numerusform>
+            <numerusform>%1 articles recevraient une date hors de la plage qu&apos;un fichier d&apos;actualités peut contenir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Il se trouve à la ligne %1 de la liste et serait daté du %2. Un fichier d&apos;actualités contient des dates allant du %3 au %4. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1424,17 @@ Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propr
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Note d&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>
@@ -1412,13 +1443,6 @@ Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propr
     <message>
         <source>Move the date of the selected article by:</source>
         <translation>Décaler la date de l&apos;article sélectionné de&#xa0;:</translation>
-    </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Décaler la date de %n article sélectionné de&#xa0;:</numerusform>
-            <numerusform>Décaler les dates des %n articles sélectionnés de&#xa0;:</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Days:</source>
@@ -1439,6 +1463,13 @@ Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propr
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Les nombres négatifs décalent les dates vers le passé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Décaler la date de %1 article sélectionné de&#xa0;:</numerusform>
+            <numerusform>Décaler les dates des %1 articles sélectionnés de&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Chi non usa Quorvel o non sa che cos&apos;è PHP non ha alcun bisogno di questo programma e può semplicemente eliminarlo.
 
 ISTRUZIONI:
-1) Quorvel conserva tutte le date e tutti i testi in un file chiamato news.txt, nella sua cartella Quorvel/Data sul server web. Per modificare il file, scaricarlo sul proprio computer.
+1) Quorvel conserva tutte le date e i testi in un file chiamato news.txt, nella sua cartella Quorvel/Data sul server web. È possibile aprire il file direttamente lì: scegliere &quot;File &gt; Apri da server&quot; e indicarne l&apos;indirizzo, ad esempio sftp://user@example.org/www/Quorvel/Data/news.txt (funziona anche ftps://). Oppure scaricare il file sul computer e aprirlo con &quot;Carica news.txt&quot;.
 
-2) Nella scheda &quot;Principale&quot; fare clic su &quot;Carica news.txt&quot; e aprire il file. Come nel file stesso, gli articoli più recenti si trovano in alto e quelli più vecchi in basso.
+2) La scheda &quot;Principale&quot; elenca gli articoli del file. Come nel file stesso, gli articoli più recenti sono in alto e i più vecchi in basso.
 
 3) Fare doppio clic su un articolo per modificarne la data e l&apos;ora. Il programma esegue pochi controlli, quindi digitare la data esattamente nella forma mostrata, che segue le impostazioni regionali del sistema. La data nella prima colonna e nella finestra di modifica viene convertita automaticamente nel tempo Unix usato da Quorvel.
 
-4) Fare clic su &quot;Salva&quot; per sovrascrivere il file. Il primo salvataggio conserva il file precedente come &quot;news.txt.bak&quot;; prima di caricare sul server il file modificato, tenerne comunque una propria copia aggiornata.
+4) Fare clic su &quot;Salva&quot; per sovrascrivere il file dove è stato aperto, sul computer o sul server. Il primo salvataggio conserva il file precedente accanto, come &quot;news.txt.bak&quot;; conservarne comunque anche una copia recente per conto proprio.
+
+FUSI ORARI:
+Le date vengono mostrate e digitate in un fuso orario, indicato a destra nella barra di stato. Scegliere il fuso in cui le pagine del sito mostrano le date con &quot;Visualizza &gt; Fuso orario&quot;: UTC, il fuso di questo computer o qualsiasi altro. Cambiando fuso non cambia alcun timestamp, solo le date mostrate. Il programma ricorda il fuso di ogni file. Per aprire i file in un fuso fin dall&apos;inizio, indicarlo sulla riga di comando: stampwright --time-zone Europe/Berlin news.txt
+
+FILE SUL SERVER:
+Un file aperto dal server viene letto e salvato tramite SFTP o FTPS; il semplice ftp:// solo dopo un avviso, perché invia la password in chiaro. La password viene chiesta quando il server la richiede e non viene mai scritta su disco. Un salvataggio sul server mantiene il proprietario e i permessi del file, e il file torna in &quot;Apri recenti&quot; come uno locale.
 
 ESCLUSIONE DI RESPONSABILITÀ:
 Quorvel Stampwright è stato scritto dal suo autore per uso personale. Viene fornito senza alcuna promessa o garanzia di alcun tipo. È possibile usarlo e distribuirlo liberamente, a proprio rischio.
@@ -431,13 +443,6 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
         <source>1 match</source>
         <translation>1 corrispondenza</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n corrispondenza</numerusform>
-            <numerusform>%n corrispondenze</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Cancella</translation>
@@ -462,6 +467,13 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
         <source>Find bar</source>
         <translation>Barra di ricerca</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 corrispondenza</numerusform>
+            <numerusform>%1 corrispondenze</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -472,17 +484,6 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>Non è stato possibile leggere una riga del file, perciò l&apos;elenco non può essere ordinato. Correggere il file e caricarlo di nuovo.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 articolo, alla riga %1, riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n articolo, alla riga %1, riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
-            <numerusform>%n articoli riceverebbero una data fuori dall&apos;intervallo consentito in un file di notizie, il primo alla riga %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -630,13 +631,6 @@ Ad esempio: %1</translation>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 articolo riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n articolo riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
-            <numerusform>%n articoli riceverebbero una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>Il primo è alla riga %1 e riceverebbe la data %2. Un file di notizie può contenere date da %3 a %4. Non è stato modificato nulla.</translation>
@@ -644,13 +638,6 @@ Ad esempio: %1</translation>
     <message>
         <source>Sort</source>
         <translation>Ordina</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n voce in news.txt</numerusform>
-            <numerusform>%n voci in news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -671,13 +658,6 @@ Ad esempio: %1</translation>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Salvato; nessun backup: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Modifica %n articolo: le nuove date vanno da %1 a %2.</numerusform>
-            <numerusform>Modifica %n articoli: le nuove date vanno da %1 a %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -790,9 +770,12 @@ Ad esempio: %1</translation>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Interrompe la lettura del file e lascia l&apos;elenco com&apos;era (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Modifica delle date di %1 articoli…</translation>
+        <translation>
+            <numerusform>Modifica della data di %1 articolo…</numerusform>
+            <numerusform>Modifica delle date di %1 articoli…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -873,13 +856,6 @@ Ad esempio: %1</translation>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>L&apos;elenco è incompleto: non è stato possibile leggere una riga del file.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n voce in %1</numerusform>
-            <numerusform>%n voci in %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -1092,6 +1068,50 @@ Ad esempio: %1</translation>
     <message>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>L’unione è stata interrotta; l’elenco è com’era.</translation>
+    </message>
+    <message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 voce in news.txt</numerusform>
+            <numerusform>%1 voci in news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 voce in %2</numerusform>
+            <numerusform>%1 voci in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 articolo, alla riga %1, riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 articolo, alla riga %2, riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
+            <numerusform>%1 articoli riceverebbero una data fuori dall&apos;intervallo consentito in un file di notizie, il primo alla riga %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Modifica %1 articolo: le nuove date vanno da %2 a %3.</numerusform>
+            <numerusform>Modifica %1 articoli: le nuove date vanno da %2 a %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 articolo riceverebbe una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
+            <numerusform>%1 articoli riceverebbero una data fuori dall&apos;intervallo consentito in un file di notizie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>È alla riga %1 e riceverebbe la data %2. Un file di notizie può contenere date da %3 a %4. Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1424,17 @@ Fidarsi di questo certificato solo se è l&apos;impronta del certificato del ser
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Nota di salvataggio</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>
@@ -1412,13 +1443,6 @@ Fidarsi di questo certificato solo se è l&apos;impronta del certificato del ser
     <message>
         <source>Move the date of the selected article by:</source>
         <translation>Sposta la data dell&apos;articolo selezionato di:</translation>
-    </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Sposta la data di %n articolo selezionato di:</numerusform>
-            <numerusform>Sposta le date dei %n articoli selezionati di:</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Days:</source>
@@ -1439,6 +1463,13 @@ Fidarsi di questo certificato solo se è l&apos;impronta del certificato del ser
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>I numeri negativi spostano le date indietro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Sposta la data di %1 articolo selezionato di:</numerusform>
+            <numerusform>Sposta le date dei %1 articoli selezionati di:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

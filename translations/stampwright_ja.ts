@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Quorvel を使っていない場合や PHP が何か分からない場合は、このプログラムは必要ありませんので、そのまま削除してかまいません。
 
 使い方:
-1) Quorvel は、すべての日時とテキストを Web サーバー上の Quorvel/Data フォルダーにある news.txt というファイルに保存しています。編集するには、このファイルをコンピューターにダウンロードしてください。
+1) Quorvel は、すべての日時と本文を Web サーバー上の Quorvel/Data フォルダーにある news.txt というファイルに保存しています。このファイルはサーバー上のまま開けます。「ファイル &gt; サーバーから開く」を選び、sftp://user@example.org/www/Quorvel/Data/news.txt のようにアドレスを入力してください (ftps:// も使えます)。ファイルをコンピューターにダウンロードして「news.txt を読み込む」で開くこともできます。
 
-2) 「メイン」タブで「news.txt を読み込む」をクリックし、ファイルを開きます。ファイルそのものと同じく、最新の記事が一番上に、最も古い記事が一番下に並びます。
+2) 「メイン」タブにファイルの記事が一覧表示されます。ファイルと同じく、新しい記事が上に、古い記事が下に並びます。
 
 3) 記事をダブルクリックすると、その日付と時刻を編集できます。このプログラムは入力をほとんどチェックしないので、表示されているとおりの形式で日時を入力してください。この形式はシステムの地域設定に従います。最初の列と編集ダイアログの日時は、Quorvel が使用する Unix 時間に自動的に変換されます。
 
-4) 「保存」をクリックすると、ファイルが上書きされます。最初の保存時には、以前のファイルが「news.txt.bak」として残されます。編集したファイルをアップロードする前に、ご自身でも最新のコピーを取っておいてください。
+4) 「保存」をクリックすると、開いた場所 (コンピューター上またはサーバー上) のファイルが上書きされます。最初の保存では、以前のファイルが「news.txt.bak」として同じ場所に残ります。念のため、ご自身でも最新のコピーを保管してください。
+
+タイムゾーン:
+日時は、ステータスバーの右端に表示されているタイムゾーンで表示・入力されます。「表示 &gt; タイムゾーン」で、サイトのページが日時を表示するゾーン (UTC、このコンピューターのゾーン、その他の任意のゾーン) を選んでください。ゾーンを切り替えてもタイムスタンプは変わらず、表示される日時だけが変わります。ゾーンはファイルごとに記憶されます。最初から特定のゾーンで開くには、コマンドラインで指定します: stampwright --time-zone Europe/Berlin news.txt
+
+サーバー上のファイル:
+サーバーから開いたファイルは SFTP または FTPS で読み書きされます。暗号化されない ftp:// はパスワードをそのまま送るため、警告のあとでのみ使えます。パスワードはサーバーが求めたときに尋ねられ、ディスクに書き込まれることはありません。サーバー上に保存しても、ファイルの所有者とアクセス権はそのまま保たれ、ローカルのファイルと同じく「最近使ったファイル」に表示されます。
 
 免責事項:
 Quorvel Stampwright は、作者が自分で使うために書いたものです。いかなる種類の約束も保証もありません。自己責任のもとで、自由に使用および再配布できます。
@@ -431,12 +443,6 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
         <source>1 match</source>
         <translation>1 件一致</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n 件一致</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>クリア</translation>
@@ -461,6 +467,12 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
         <source>Find bar</source>
         <translation>検索バー</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 件一致</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -471,16 +483,6 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>ファイルの一部の行を読み込めなかったため、リストを並べ替えられません。ファイルを修正して、もう一度読み込んでください。</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 件の記事の日時がニュースファイルで扱える範囲外になります (%1 行目)。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n 件の記事の日時がニュースファイルで扱える範囲外になります (最初は %1 行目)。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -628,12 +630,6 @@ For example: %1</source>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 件の記事の日時がニュースファイルで扱える範囲外になります。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n 件の記事の日時がニュースファイルで扱える範囲外になります。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>最初は %1 行目で、その日時は %2 になります。ニュースファイルで扱える日時は %3 から %4 までです。何も変更されていません。</translation>
@@ -641,12 +637,6 @@ For example: %1</source>
     <message>
         <source>Sort</source>
         <translation>並べ替え</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>news.txt の項目: %n 件</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -667,12 +657,6 @@ For example: %1</source>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>保存しました (バックアップなし): %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>%n 件の記事を変更します: 新しい日時は %1 から %2 までです。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -784,9 +768,11 @@ For example: %1</source>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>ファイルの読み込みを中止し、一覧を元のままにします (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>%1 件の記事の日時を変更しています…</translation>
+        <translation>
+            <numerusform>%1 件の記事の日時を変更しています…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -867,12 +853,6 @@ For example: %1</source>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>リストが不完全です: ファイルの一部の行を読み込めませんでした。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%1 の項目: %n 件</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -1081,6 +1061,45 @@ For example: %1</source>
     <message>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>マージを中止しました。一覧は元のままです。</translation>
+    </message>
+    <message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>news.txt の項目: %1 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%2 の項目: %1 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 件の記事の日時がニュースファイルで扱える範囲外になります (%1 行目)。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 件の記事の日時がニュースファイルで扱える範囲外になります (最初は %2 行目)。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>%1 件の記事を変更します: 新しい日時は %2 から %3 までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 件の記事の日時がニュースファイルで扱える範囲外になります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>その記事は %1 行目で、日時は %2 になります。ニュースファイルで扱える日時は %3 から %4 までです。何も変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1409,17 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>保存についての注意</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>
@@ -1398,12 +1428,6 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Move the date of the selected article by:</source>
         <translation>選択した記事の日時をずらす量:</translation>
-    </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>選択した %n 件の記事の日時をずらす量:</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Days:</source>
@@ -1424,6 +1448,12 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>負の数を指定すると、日時が過去にずれます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>選択した %1 件の記事の日時をずらす量:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Se você não usa o Quorvel ou não sabe o que é PHP, este programa não tem utilidade para você e pode simplesmente ser excluído.
 
 INSTRUÇÕES:
-1) O Quorvel guarda todas as datas e textos em um arquivo chamado news.txt, na pasta Quorvel/Data do seu servidor web. Baixe esse arquivo para o seu computador para editá-lo.
+1) O Quorvel guarda todas as datas e textos em um arquivo chamado news.txt, na pasta Quorvel/Data do seu servidor web. Você pode abrir esse arquivo lá mesmo: escolha &quot;Arquivo &gt; Abrir do servidor&quot; e informe o endereço dele, por exemplo sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// também funciona). Ou baixe o arquivo para o seu computador e abra-o com &quot;Carregar news.txt&quot;.
 
-2) Na aba &quot;Principal&quot;, clique em &quot;Carregar news.txt&quot; e abra o arquivo. Assim como no próprio arquivo, os artigos mais recentes ficam no topo e os mais antigos, embaixo.
+2) A aba &quot;Principal&quot; lista os artigos do arquivo. Como no próprio arquivo, os artigos mais recentes ficam no topo e os mais antigos embaixo.
 
 3) Clique duas vezes em um artigo para editar a data e a hora dele. O programa faz poucas verificações, então digite a data exatamente no formato mostrado, que segue as configurações regionais do seu sistema. A data na primeira coluna e na janela de edição é convertida automaticamente para o tempo Unix que o Quorvel usa.
 
-4) Clique em &quot;Salvar&quot; para sobrescrever o arquivo. O primeiro salvamento mantém o arquivo anterior como &quot;news.txt.bak&quot;; guarde também uma cópia recente por conta própria antes de enviar o arquivo editado ao servidor.
+4) Clique em &quot;Salvar&quot; para sobrescrever o arquivo onde você o abriu, no seu computador ou no servidor. O primeiro salvamento guarda o arquivo anterior ao lado dele como &quot;news.txt.bak&quot;; guarde também uma cópia recente por conta própria.
+
+FUSOS HORÁRIOS:
+As datas são mostradas e digitadas em um fuso horário, indicado à direita da barra de status. Escolha o fuso em que as páginas do seu site mostram as datas em &quot;Exibir &gt; Fuso horário&quot;: UTC, o fuso deste computador ou qualquer outro. Ao trocar, nenhum carimbo de tempo muda, só as datas mostradas. O programa lembra o fuso de cada arquivo. Para abrir arquivos em um fuso desde o início, informe-o na linha de comando: stampwright --time-zone Europe/Berlin news.txt
+
+ARQUIVOS NO SERVIDOR:
+Um arquivo aberto do servidor é lido e salvo por SFTP ou FTPS; ftp:// simples só depois de um aviso, pois ele envia sua senha sem criptografia. A senha é pedida quando o servidor a exige e nunca é gravada em disco. Ao salvar no servidor, o arquivo mantém seu dono e suas permissões, e volta em &quot;Abrir recentes&quot; como um arquivo local.
 
 AVISO LEGAL:
 O Quorvel Stampwright foi escrito para uso próprio do autor. Ele é fornecido sem nenhuma promessa ou garantia de qualquer tipo. Você pode usá-lo e repassá-lo livremente, por sua conta e risco.
@@ -431,13 +443,6 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
         <source>1 match</source>
         <translation>1 correspondência</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n correspondência</numerusform>
-            <numerusform>%n correspondências</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Limpar</translation>
@@ -462,6 +467,13 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
         <source>Find bar</source>
         <translation>Barra de pesquisa</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 correspondência</numerusform>
+            <numerusform>%1 correspondências</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -472,17 +484,6 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>Uma linha do arquivo não pôde ser lida, por isso a lista não pode ser ordenada. Corrija o arquivo e carregue-o novamente.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 artigo, na linha %1, ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n artigo, na linha %1, ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
-            <numerusform>%n artigos ficariam com uma data fora do intervalo permitido em um arquivo de notícias; o primeiro está na linha %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -630,13 +631,6 @@ Por exemplo: %1</translation>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 artigo ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n artigo ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
-            <numerusform>%n artigos ficariam com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>O primeiro está na linha %1 e ficaria com a data %2. Um arquivo de notícias comporta datas de %3 a %4. Nada foi alterado.</translation>
@@ -644,13 +638,6 @@ Por exemplo: %1</translation>
     <message>
         <source>Sort</source>
         <translation>Ordenar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n item em news.txt</numerusform>
-            <numerusform>%n itens em news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -671,13 +658,6 @@ Por exemplo: %1</translation>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Salvo; sem backup: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Altera %n artigo: as novas datas vão de %1 a %2.</numerusform>
-            <numerusform>Altera %n artigos: as novas datas vão de %1 a %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -790,9 +770,12 @@ Por exemplo: %1</translation>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Interrompe a leitura do arquivo e mantém a lista como estava (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Alterando as datas de %1 artigos…</translation>
+        <translation>
+            <numerusform>Alterando a data de %1 artigo…</numerusform>
+            <numerusform>Alterando as datas de %1 artigos…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -873,13 +856,6 @@ Por exemplo: %1</translation>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>A lista está incompleta: não foi possível ler uma linha do arquivo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n item em %1</numerusform>
-            <numerusform>%n itens em %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -1092,6 +1068,50 @@ Por exemplo: %1</translation>
     <message>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>A mesclagem foi interrompida; a lista está como estava.</translation>
+    </message>
+    <message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 item em news.txt</numerusform>
+            <numerusform>%1 itens em news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 item em %2</numerusform>
+            <numerusform>%1 itens em %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 artigo, na linha %1, ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 artigo, na linha %2, ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
+            <numerusform>%1 artigos ficariam com uma data fora do intervalo permitido em um arquivo de notícias; o primeiro está na linha %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Altera %1 artigo: as novas datas vão de %2 a %3.</numerusform>
+            <numerusform>Altera %1 artigos: as novas datas vão de %2 a %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 artigo ficaria com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
+            <numerusform>%1 artigos ficariam com uma data fora do intervalo permitido em um arquivo de notícias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Ele está na linha %1 e ficaria com a data %2. Um arquivo de notícias comporta datas de %3 a %4. Nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1424,17 @@ Confie neste certificado somente se esta for a impressão digital do próprio ce
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Nota de salvamento</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>
@@ -1412,13 +1443,6 @@ Confie neste certificado somente se esta for a impressão digital do próprio ce
     <message>
         <source>Move the date of the selected article by:</source>
         <translation>Deslocar a data do artigo selecionado em:</translation>
-    </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Deslocar a data de %n artigo selecionado em:</numerusform>
-            <numerusform>Deslocar as datas dos %n artigos selecionados em:</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Days:</source>
@@ -1439,6 +1463,13 @@ Confie neste certificado somente se esta for a impressão digital do próprio ce
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Números negativos deslocam as datas para trás.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Deslocar a data de %1 artigo selecionado em:</numerusform>
+            <numerusform>Deslocar as datas dos %1 artigos selecionados em:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

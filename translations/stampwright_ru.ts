@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 Если вы не пользуетесь Quorvel или не знаете, что такое PHP, эта программа вам не нужна и её можно просто удалить.
 
 ИНСТРУКЦИЯ:
-1) Quorvel хранит все даты и тексты в файле news.txt в своей папке Quorvel/Data на вашем веб-сервере. Чтобы отредактировать этот файл, скачайте его на свой компьютер.
+1) Quorvel хранит все даты и тексты в файле news.txt в своей папке Quorvel/Data на веб-сервере. Этот файл можно открыть прямо там: выберите «Файл &gt; Открыть с сервера» и укажите его адрес, например sftp://user@example.org/www/Quorvel/Data/news.txt (подойдёт и ftps://). Или скачайте файл на свой компьютер и откройте его кнопкой «Загрузить news.txt».
 
-2) На вкладке «Главная» нажмите «Загрузить news.txt» и откройте файл. Как и в самом файле, самые новые статьи находятся вверху, а самые старые — внизу.
+2) На вкладке «Главная» перечислены статьи файла. Как и в самом файле, новые статьи находятся вверху, а старые — внизу.
 
 3) Дважды щёлкните по статье, чтобы изменить её дату и время. Программа почти ничего не проверяет, поэтому вводите дату точно в показанном виде: он соответствует региональным настройкам вашей системы. Дата в первом столбце и в окне изменения автоматически преобразуется в Unix-время, которое использует Quorvel.
 
-4) Нажмите «Сохранить», чтобы перезаписать файл. При первом сохранении предыдущий файл остаётся в виде «news.txt.bak»; прежде чем отправлять изменённый файл на сервер, сделайте и собственную свежую копию.
+4) Нажмите «Сохранить», чтобы перезаписать файл там, где он был открыт: на компьютере или на сервере. При первом сохранении прежний файл остаётся рядом под именем «news.txt.bak»; всё же храните и собственную свежую копию.
+
+ЧАСОВЫЕ ПОЯСА:
+Даты показываются и вводятся в одном часовом поясе, который указан справа в строке состояния. Выберите пояс, в котором даты показывают страницы вашего сайта, в меню «Вид &gt; Часовой пояс»: UTC, пояс этого компьютера или любой другой. При смене пояса ни одна метка времени не меняется, меняются только показанные даты. Программа запоминает пояс для каждого файла. Чтобы сразу открывать файлы в нужном поясе, укажите его в командной строке: stampwright --time-zone Europe/Berlin news.txt
+
+ФАЙЛЫ НА СЕРВЕРЕ:
+Файл, открытый с сервера, читается и сохраняется по SFTP или FTPS; простой ftp:// — только после предупреждения, так как он передаёт пароль незашифрованным. Пароль запрашивается, когда его требует сервер, и никогда не записывается на диск. При сохранении на сервере у файла остаются прежние владелец и права доступа, а сам файл появляется в «Открыть недавние», как и локальный.
 
 ОТКАЗ ОТ ОТВЕТСТВЕННОСТИ:
 Quorvel Stampwright написан автором для собственных нужд. Он предоставляется без каких-либо обещаний и гарантий. Вы можете свободно использовать и распространять его на свой страх и риск.
@@ -431,14 +443,6 @@ Quorvel Stampwright написан автором для собственных 
         <source>1 match</source>
         <translation>1 совпадение</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n совпадение</numerusform>
-            <numerusform>%n совпадения</numerusform>
-            <numerusform>%n совпадений</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>Очистить</translation>
@@ -463,6 +467,14 @@ Quorvel Stampwright написан автором для собственных 
         <source>Find bar</source>
         <translation>Панель поиска</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 совпадение</numerusform>
+            <numerusform>%1 совпадения</numerusform>
+            <numerusform>%1 совпадений</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -473,18 +485,6 @@ Quorvel Stampwright написан автором для собственных 
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>Не удалось прочитать строку файла, поэтому список нельзя упорядочить. Исправьте файл и загрузите его снова.</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 статья (в строке %1) получила бы дату вне диапазона, допустимого в файле новостей.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n статья получила бы дату вне диапазона, допустимого в файле новостей; первая — в строке %1.</numerusform>
-            <numerusform>%n статьи получили бы даты вне диапазона, допустимого в файле новостей; первая — в строке %1.</numerusform>
-            <numerusform>%n статей получили бы даты вне диапазона, допустимого в файле новостей; первая — в строке %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -632,14 +632,6 @@ For example: %1</source>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 статья получила бы дату вне диапазона, допустимого в файле новостей.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n статья получила бы дату вне диапазона, допустимого в файле новостей.</numerusform>
-            <numerusform>%n статьи получили бы даты вне диапазона, допустимого в файле новостей.</numerusform>
-            <numerusform>%n статей получили бы даты вне диапазона, допустимого в файле новостей.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>Первая из них — в строке %1, она получила бы дату %2. Файл новостей может содержать даты с %3 по %4. Ничего не изменено.</translation>
@@ -647,14 +639,6 @@ For example: %1</source>
     <message>
         <source>Sort</source>
         <translation>Сортировать</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>%n запись в news.txt</numerusform>
-            <numerusform>%n записи в news.txt</numerusform>
-            <numerusform>%n записей в news.txt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -675,14 +659,6 @@ For example: %1</source>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>Сохранено; без резервной копии: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>Будет изменена %n статья: новые даты — с %1 по %2.</numerusform>
-            <numerusform>Будут изменены %n статьи: новые даты — с %1 по %2.</numerusform>
-            <numerusform>Будет изменено %n статей: новые даты — с %1 по %2.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -796,9 +772,13 @@ For example: %1</source>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>Прекращает чтение файла и оставляет список без изменений (Esc)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>Изменение дат статей: %1…</translation>
+        <translation>
+            <numerusform>Изменение дат статей: %1…</numerusform>
+            <numerusform>Изменение дат статей: %1…</numerusform>
+            <numerusform>Изменение дат статей: %1…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -879,14 +859,6 @@ For example: %1</source>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>Список неполон: не удалось прочитать строку файла.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%n запись в %1</numerusform>
-            <numerusform>%n записи в %1</numerusform>
-            <numerusform>%n записей в %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -1103,6 +1075,55 @@ For example: %1</source>
     <message>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>Слияние остановлено; список остался как был.</translation>
+    </message>
+    <message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>%1 запись в news.txt</numerusform>
+            <numerusform>%1 записи в news.txt</numerusform>
+            <numerusform>%1 записей в news.txt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%1 запись в %2</numerusform>
+            <numerusform>%1 записи в %2</numerusform>
+            <numerusform>%1 записей в %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 статья (в строке %1) получила бы дату вне диапазона, допустимого в файле новостей.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 статья получила бы дату вне диапазона, допустимого в файле новостей; первая — в строке %2.</numerusform>
+            <numerusform>%1 статьи получили бы даты вне диапазона, допустимого в файле новостей; первая — в строке %2.</numerusform>
+            <numerusform>%1 статей получили бы даты вне диапазона, допустимого в файле новостей; первая — в строке %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>Будет изменена %1 статья: новые даты — с %2 по %3.</numerusform>
+            <numerusform>Будут изменены %1 статьи: новые даты — с %2 по %3.</numerusform>
+            <numerusform>Будет изменено %1 статей: новые даты — с %2 по %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 статья получила бы дату вне диапазона, допустимого в файле новостей.</numerusform>
+            <numerusform>%1 статьи получили бы даты вне диапазона, допустимого в файле новостей.</numerusform>
+            <numerusform>%1 статей получили бы даты вне диапазона, допустимого в файле новостей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>Она в строке %1 и получила бы дату %2. Файл новостей может содержать даты с %3 по %4. Ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1439,17 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>Примечание о сохранении</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>
@@ -1426,14 +1458,6 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Move the date of the selected article by:</source>
         <translation>Сдвинуть дату выбранной статьи на:</translation>
-    </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>Сдвинуть даты %n выбранной статьи на:</numerusform>
-            <numerusform>Сдвинуть даты %n выбранных статей на:</numerusform>
-            <numerusform>Сдвинуть даты %n выбранных статей на:</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Days:</source>
@@ -1454,6 +1478,14 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>Отрицательные числа сдвигают даты назад.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>Сдвинуть даты %1 выбранной статьи на:</numerusform>
+            <numerusform>Сдвинуть даты %1 выбранных статей на:</numerusform>
+            <numerusform>Сдвинуть даты %1 выбранных статей на:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

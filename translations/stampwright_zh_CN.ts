@@ -91,13 +91,19 @@
 If you do not use Quorvel or do not know what PHP is, you have no use for this program and may simply delete it.
 
 INSTRUCTIONS:
-1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. Download that file to your computer to edit it.
+1) Quorvel keeps all dates and texts in a file named news.txt in its Quorvel/Data folder on your web server. You can open that file right there: choose &quot;File &gt; Open from Server&quot; and give its address, such as sftp://user@example.org/www/Quorvel/Data/news.txt (ftps:// works too). Or download the file to your computer and open it with &quot;Load news.txt&quot;.
 
-2) On the &quot;Main&quot; tab, click &quot;Load news.txt&quot; and open the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
+2) The &quot;Main&quot; tab lists the articles of the file. As in the file itself, the newest articles stand at the top and the oldest at the bottom.
 
 3) Double-click an article to edit its date and time. The program checks little, so type the date in exactly the form shown, which follows your system&apos;s regional settings. The date in the first column and in the edit dialog is converted for you into the Unix time that Quorvel uses.
 
-4) Click &quot;Save&quot; to overwrite the file. The first save keeps the previous file as &quot;news.txt.bak&quot;; keep a fresh copy of your own before you upload the edited file.
+4) Click &quot;Save&quot; to overwrite the file where you opened it, on your computer or on the server. The first save keeps the previous file beside it as &quot;news.txt.bak&quot;; keep a fresh copy of your own as well.
+
+TIME ZONES:
+The dates are shown and typed in one time zone, named at the right of the status bar. Choose the zone your site&apos;s pages show with &quot;View &gt; Time Zone&quot;: UTC, this computer&apos;s zone, or any other. No stamp changes when you switch; only the dates shown do. The program remembers the zone of each file. To open files in a zone from the start, give it on the command line: stampwright --time-zone Europe/Berlin news.txt
+
+FILES ON THE SERVER:
+A file opened from the server is read and saved over SFTP or FTPS; plain ftp:// only after a warning, since it sends your password unencrypted. A password is asked for when the server wants it and is never written to disk. A save on the server keeps the file&apos;s owner and permissions, and the file comes back in &quot;Open Recent&quot; like a local one.
 
 DISCLAIMER:
 Quorvel Stampwright was written for its author&apos;s own use. It comes with no promise or warranty of any kind. You may use it and pass it on freely, at your own risk.
@@ -112,13 +118,19 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
 如果您不使用 Quorvel，或者不知道 PHP 是什么，那么本程序对您没有用处，直接删除即可。
 
 使用说明：
-1) Quorvel 将所有日期和文本保存在 Web 服务器上 Quorvel/Data 文件夹中一个名为 news.txt 的文件里。要编辑它，请先将该文件下载到您的计算机上。
+1) Quorvel 将所有日期和文本保存在 Web 服务器上 Quorvel/Data 文件夹中名为 news.txt 的文件里。您可以直接在服务器上打开该文件：选择“文件 &gt; 从服务器打开”，并输入其地址，例如 sftp://user@example.org/www/Quorvel/Data/news.txt（也可以使用 ftps://）。也可以将文件下载到您的计算机，然后用“加载 news.txt”打开。
 
-2) 在“主界面”选项卡上点击“加载 news.txt”并打开该文件。与文件本身一样，最新的文章位于顶部，最旧的文章位于底部。
+2) “主界面”选项卡列出文件中的文章。与文件本身一样，最新的文章在最上方，最旧的在最下方。
 
 3) 双击一篇文章即可编辑其日期和时间。本程序几乎不做检查，因此请严格按照所显示的格式输入日期，该格式遵循您系统的区域设置。第一列和编辑对话框中的日期会自动转换为 Quorvel 所使用的 Unix 时间。
 
-4) 点击“保存”即可覆盖该文件。首次保存时，之前的文件会保留为“news.txt.bak”；在上传编辑后的文件之前，请自行另存一份最新的副本。
+4) 点击“保存”即可覆盖您打开的那个文件，无论它在您的计算机上还是在服务器上。首次保存时，之前的文件会以“news.txt.bak”的名称保留在旁边；也请您自行保留一份最新副本。
+
+时区：
+日期以状态栏右侧所示的时区显示和输入。请通过“查看 &gt; 时区”选择您网站页面显示日期所用的时区：UTC、本机时区或其他任意时区。切换时区不会改变任何时间戳，只改变显示的日期。程序会为每个文件记住其时区。若要从一开始就以某个时区打开文件，请在命令行中指定：stampwright --time-zone Europe/Berlin news.txt
+
+服务器上的文件：
+从服务器打开的文件通过 SFTP 或 FTPS 读取和保存；普通的 ftp:// 会以明文发送密码，因此只在警告之后使用。密码在服务器需要时才会询问，绝不会写入磁盘。在服务器上保存时，文件保留其所有者和权限，并会像本地文件一样出现在“最近打开的文件”中。
 
 免责声明：
 Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的承诺或担保。您可以自由使用和传播它，风险自负。
@@ -431,12 +443,6 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
         <source>1 match</source>
         <translation>1 个匹配项</translation>
     </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n 个匹配项</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear</source>
         <translation>清除</translation>
@@ -461,6 +467,12 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
         <source>Find bar</source>
         <translation>查找栏</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 matches</source>
+        <translation>
+            <numerusform>%1 个匹配项</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>stampwright::TForm1</name>
@@ -471,16 +483,6 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
     <message>
         <source>A line of the file could not be read, so the list cannot be put in order. Correct the file and load it again.</source>
         <translation>文件中有一行无法读取，因此无法对列表进行排序。请修正文件后重新加载。</translation>
-    </message>
-    <message>
-        <source>1 article would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>1 篇文章的日期将超出新闻文件可容纳的范围，位于第 %1 行。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold, the first at row %1.</source>
-        <translation>
-            <numerusform>%n 篇文章的日期将超出新闻文件可容纳的范围，第一篇位于第 %1 行。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Changes 1 article: its new date is %1.</source>
@@ -628,12 +630,6 @@ For example: %1</source>
         <source>1 article would get a date outside the range that a news file can hold.</source>
         <translation>1 篇文章的日期将超出新闻文件可容纳的范围。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n articles would get a date outside the range that a news file can hold.</source>
-        <translation>
-            <numerusform>%n 篇文章的日期将超出新闻文件可容纳的范围。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The first is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
         <translation>第一篇位于第 %1 行，其日期将变为 %2。新闻文件可容纳的日期范围为 %3 至 %4。未做任何更改。</translation>
@@ -641,12 +637,6 @@ For example: %1</source>
     <message>
         <source>Sort</source>
         <translation>排序</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in news.txt</source>
-        <translation>
-            <numerusform>news.txt 中有 %n 个条目</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading… %1 of %2 MiB</source>
@@ -667,12 +657,6 @@ For example: %1</source>
     <message>
         <source>Saved; no backup: %1</source>
         <translation>已保存；无备份：%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Changes %n articles: the new dates run from %1 to %2.</source>
-        <translation>
-            <numerusform>将修改 %n 篇文章：新日期范围为 %1 至 %2。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -784,9 +768,11 @@ For example: %1</source>
         <source>Stops reading the file and keeps the list as it was (Esc)</source>
         <translation>停止读取文件并保持列表原样（Esc）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changing the dates of %1 articles…</source>
-        <translation>正在更改 %1 篇文章的日期…</translation>
+        <translation>
+            <numerusform>正在更改 %1 篇文章的日期…</numerusform>
+        </translation>
     </message>
     <message>
         <source>R&amp;eload</source>
@@ -867,12 +853,6 @@ For example: %1</source>
     <message>
         <source>The list is incomplete: a line of the file could not be read.</source>
         <translation>列表不完整：文件中有一行无法读取。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n items in %1</source>
-        <translation>
-            <numerusform>%1 中有 %n 个条目</numerusform>
-        </translation>
     </message>
     <message>
         <source>Stops the save while the file is still as it was (Esc)</source>
@@ -1081,6 +1061,45 @@ For example: %1</source>
     <message>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>合并已停止；列表保持原样。</translation>
+    </message>
+    <message>
+    <message numerus="yes">
+        <source>%1 items in news.txt</source>
+        <translation>
+            <numerusform>news.txt 中有 %1 个条目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 items in %2</source>
+        <translation>
+            <numerusform>%2 中有 %1 个条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 article would get a date outside the range that a news file can hold: row %1.</source>
+        <translation>1 篇文章的日期将超出新闻文件可容纳的范围，位于第 %1 行。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold, the first at row %2.</source>
+        <translation>
+            <numerusform>%1 篇文章的日期将超出新闻文件可容纳的范围，第一篇位于第 %2 行。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %1 articles: the new dates run from %2 to %3.</source>
+        <translation>
+            <numerusform>将修改 %1 篇文章：新日期范围为 %2 至 %3。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 articles would get a date outside the range that a news file can hold.</source>
+        <translation>
+            <numerusform>%1 篇文章的日期将超出新闻文件可容纳的范围。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is row %1, which would be dated %2. A news file holds dates from %3 to %4. Nothing was changed.</source>
+        <translation>该文章位于第 %1 行，其日期将变为 %2。新闻文件可容纳的日期范围为 %3 至 %4。未做任何更改。</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1409,17 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     </message>
 </context>
 <context>
+    <name>stampwright::TSaveNoteBar</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>保存提示</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TShiftDialog</name>
     <message>
         <source>Shift dates</source>
@@ -1398,12 +1428,6 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Move the date of the selected article by:</source>
         <translation>将所选文章的日期平移：</translation>
-    </message>
-    <message numerus="yes">
-        <source>Move the dates of the %n selected articles by:</source>
-        <translation>
-            <numerusform>将所选 %n 篇文章的日期平移：</numerusform>
-        </translation>
     </message>
     <message>
         <source>&amp;Days:</source>
@@ -1424,6 +1448,12 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>Negative numbers move the dates back.</source>
         <translation>负数表示将日期提前。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the dates of the %1 selected articles by:</source>
+        <translation>
+            <numerusform>将所选 %1 篇文章的日期平移：</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@ struct RegionalSettings {
     std::string dateSeparator = "/";
     std::string timeSeparator = ":";
     std::string decimalSeparator = ".";
+    std::string digitGroupSeparator = ",";  // between the thousands of a count
     bool twentyFourHour = false;
     bool hourLeadingZero = false;
     std::string amDesignator = "am";

@@ -28,6 +28,7 @@
 #include "time/stamp_conversion.h"
 #include "time/stamp_text.h"
 #include "app/command_rules.h"
+#include "app/count_text.h"
 #include "ui/app_icon.h"
 #include "ui/bidi_text.h"
 #include "ui/converter.h"
@@ -210,6 +211,9 @@ void TForm1::BuildMainTab() {
     BuildIncompleteBar();
     ChangedBar1 = new TChangedBar(TabSheet1);
     StackFilling(TabSheet1, {Panel1, ChangedBar1, IncompleteBar1, FindBar1}, ListView1);
+    // Below the list, beside the status bar's count: what the last save could not do.
+    SaveNote1 = new TSaveNoteBar(TabSheet1);
+    TabSheet1->layout()->addWidget(SaveNote1);
     PageControl1->addTab(TabSheet1, tr("Main"));
 }
 
@@ -339,6 +343,11 @@ void TForm1::ConnectEvents() {
     Bind(actRedo, &QAction::triggered, &TForm1::RedoClick);
     connect(actQuit, &QAction::triggered, this, &QWidget::close);
     connect(Session1, &TNewsSession::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    // The last save's note speaks of the list as saved: any edit, undo or load ends it.
+    connect(Session1, &TNewsSession::cleanChanged, SaveNote1, [this](bool clean) {
+        if (!clean) SaveNote1->Show(QString());
+    });
+    connect(Session1, &TNewsSession::rowsReplaced, SaveNote1, [this] { SaveNote1->Show(QString()); });
     Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     Bind(ListView1, &TListView::DblClick, &TForm1::ListView1DblClick);
@@ -468,8 +477,8 @@ void TForm1::ListView1Change() {
     constexpr qsizetype kLongestName = 32;
     if (name.size() > kLongestName) name = name.left(kLongestName / 2) + u'\u2026' + name.right(kLongestName / 2);
     StatusBar1->SetCountText(name.isEmpty() || name == QLatin1String("news.txt")
-                                 ? tr("%n items in news.txt", nullptr, count)
-                                 : tr("%n items in %1", nullptr, count).arg(Isolated(name)));
+                                 ? WithCount(tr("%1 items in news.txt", nullptr, count), count)
+                                 : WithCount(tr("%1 items in %2", nullptr, count), count).arg(Isolated(name)));
 }
 
 void TForm1::ListView1ColumnClick(int) {}

@@ -27,6 +27,7 @@
 #include "ui/find_bar.h"
 #include "ui/incomplete_bar.h"
 #include "ui/changed_bar.h"
+#include "ui/save_note_bar.h"
 #include "app/date_edit_flow.h"
 #include "app/file_flow.h"
 #include "app/file_watch.h"
@@ -69,6 +70,7 @@ public:
     TFindBar* FindBar1;          // above the list while finding
     TIncompleteBar* IncompleteBar1;  // above the list while it lacks lines that could not be read
     TChangedBar* ChangedBar1;    // above the list once another program changed the file
+    TSaveNoteBar* SaveNote1;     // below the list after a save that could not keep a backup, until the list changes
     QGroupBox* GroupBox1;        // the converter
     QLabel* Label4;              // "Datetime", the caption of Edit2
     QLabel* Label2;              // "Unix time", the caption of Edit1

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QLayout>
-#include <QLocale>
 #include <QProgressBar>
 
+#include <algorithm>
+#include <climits>
+
+#include "app/count_text.h"
 #include "time/date_text.h"
 #include "time/local_clock.h"
 #include "time/regional_settings.h"
@@ -86,10 +89,13 @@ QString TWindowDateQuestions::PreviewText(const TShiftPreview& preview) const {
     case TShiftPreview::Kind::None:
         return QString();
     case TShiftPreview::Kind::OutOfRange: {
+        // One article has no "first": its own row is named.
         const int n = static_cast<int>(check.outOfRange);
-        return (n == 1 ? QCoreApplication::translate("stampwright::TForm1", "1 article would get a date outside the range that a news file can hold, the first at row %1.")
-                       : QCoreApplication::translate("stampwright::TForm1", "%n articles would get a date outside the range that a news file can hold, the first at row %1.", nullptr, n))
-            .arg(check.firstOutOfRange + 1);
+        const QString row = CountText(check.firstOutOfRange + 1);
+        return n == 1 ? QCoreApplication::translate("stampwright::TForm1", "1 article would get a date outside the range that a news file can hold: row %1.").arg(row)
+                      : WithCount(QCoreApplication::translate("stampwright::TForm1", "%1 articles would get a date outside the range that a news file can hold, the first at row %2.", nullptr, n),
+                                  check.outOfRange)
+                            .arg(row);
     }
     case TShiftPreview::Kind::Unchanged:
         return QCoreApplication::translate("stampwright::TForm1", "Nothing would change.");
@@ -99,8 +105,9 @@ QString TWindowDateQuestions::PreviewText(const TShiftPreview& preview) const {
                ZoneLine(check.earliest);
     case TShiftPreview::Kind::Many: {
         const int count = static_cast<int>(check.count);
-        return QCoreApplication::translate("stampwright::TForm1", "Changes %n articles: the new dates run from %1 to %2.",
-                                           nullptr, count)
+        return WithCount(QCoreApplication::translate("stampwright::TForm1", "Changes %1 articles: the new dates run from %2 to %3.",
+                                                     nullptr, count),
+                         check.count)
                    .arg(DateText(zone, check.earliest), DateText(zone, check.latest)) +
                ZoneLine(check.earliest);
     }
@@ -138,13 +145,17 @@ void TWindowDateQuestions::Tell(const TDateProblem& problem) {
         const StampChangeCheck& c = problem.check;
         const QString first = Isolated(FromUtf8(DateTimeText(WallDateTime(zone, c.firstOutOfRangeStamp))));
         const int n = static_cast<int>(c.outOfRange);
+        const QString row = CountText(c.firstOutOfRange + 1);
         dialogs_.ShowMessage(&form_,
                              n == 1 ? QCoreApplication::translate("stampwright::TForm1", "1 article would get a date outside the range that a news file can hold.")
-                                    : QCoreApplication::translate("stampwright::TForm1", "%n articles would get a date outside the range that a news file can hold.",
-                                                                  nullptr, n),
-                             RangeLimitTexts(QCoreApplication::translate("stampwright::TForm1", "The first is row %1, which would be dated %2. A news file holds "
-                                                                         "dates from %3 to %4. Nothing was changed.")
-                                                 .arg(QString::number(c.firstOutOfRange + 1), first),
+                                    : WithCount(QCoreApplication::translate("stampwright::TForm1", "%1 articles would get a date outside the range that a news file can hold.",
+                                                                            nullptr, n),
+                                                c.outOfRange),
+                             RangeLimitTexts((n == 1 ? QCoreApplication::translate("stampwright::TForm1", "It is row %1, which would be dated %2. A news file "
+                                                                                    "holds dates from %3 to %4. Nothing was changed.")
+                                                     : QCoreApplication::translate("stampwright::TForm1", "The first is row %1, which would be dated %2. A news file holds "
+                                                                                    "dates from %3 to %4. Nothing was changed."))
+                                                 .arg(row, first),
                                              zone));
         return;
     }
@@ -163,8 +174,9 @@ void TWindowDateQuestions::ChangeBegins(std::size_t announced) {
     wait_.emplace();
     announced_ = announced > 0;
     if (!announced_) return;
-    form_.StatusBar1->SetCountText(QCoreApplication::translate("stampwright::TForm1", "Changing the dates of %1 articles\u2026")
-                                       .arg(GroupedCount(announced, QLocale::system())));
+    const int n = static_cast<int>(std::min<std::size_t>(announced, INT_MAX));
+    form_.StatusBar1->SetCountText(
+        WithCount(QCoreApplication::translate("stampwright::TForm1", "Changing the dates of %1 articles\u2026", nullptr, n), announced));
     form_.ProgressBar1->setRange(0, 0);
     form_.ProgressBar1->show();
     if (QLayout* layout = form_.StatusBar1->layout()) layout->activate();

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "app/count_text.h"
+
 namespace stampwright {
 
 namespace {
@@ -73,11 +75,6 @@ QString VisibleLines(QString text) {
     return lines.join(u'\n');
 }
 
-QString GroupedCount(std::size_t n, const QLocale& locale) {
-    QString digits = QString::number(n);
-    const QString separator = locale.groupSeparator();
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, separator);
-    return digits;
-}
+QString GroupedCount(std::size_t n, const QLocale& locale) { return GroupedDigits(n, locale.groupSeparator()); }
 
 }  // namespace stampwright

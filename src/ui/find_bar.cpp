@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 
+#include "app/count_text.h"
+
 namespace stampwright {
 
 TFindBar::TFindBar(TNewsSession* session, TListView* list, QWidget* parent)
@@ -142,8 +144,10 @@ QString TFindBar::CountText() const {
     const QModelIndex current = list_->currentIndex();
     const TListItems& items = list_->Items();
     if (current.isValid() && hits_->Has(items[static_cast<std::size_t>(current.row())]))
-        return tr("%1 of %2").arg(HitsUpTo(items, *hits_, static_cast<std::size_t>(current.row()))).arg(hits_->count);
-    return hits_->count == 1 ? tr("1 match") : tr("%n matches", nullptr, static_cast<int>(hits_->count));
+        return tr("%1 of %2").arg(stampwright::CountText(HitsUpTo(items, *hits_, static_cast<std::size_t>(current.row()))),
+                                  stampwright::CountText(hits_->count));
+    return hits_->count == 1 ? tr("1 match")
+                             : WithCount(tr("%1 matches", nullptr, static_cast<int>(hits_->count)), hits_->count);
 }
 
 void TFindBar::ShowCount() {

@@ -3,15 +3,12 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QLocale>
 #include <QMimeData>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 
 #include "time/convert_error.h"
 #include "time/local_clock.h"
@@ -20,6 +17,7 @@
 #include "ui/credits.h"
 #include "ui/display_text.h"
 #include "ui/error_display.h"
+#include "app/count_text.h"
 #include "app/file_flow.h"
 #include "app/server_copy.h"
 #include "remote/address.h"
@@ -157,12 +155,8 @@ void TForm1::ShowProgress(const Progress& progress) {
     const std::optional<remote::Address> address =
         IsServerPath(path) ? remote::ParseAddress(path.toStdString()) : std::nullopt;
     const bool server = address.has_value();
-    const QLocale locale = QLocale::system();
     const QString name = WorkingName();
     const QString host = server ? QString::fromStdString(address->host) : QString();
-    const auto mib = [&](std::uint64_t bytes) {
-        return locale.toString(static_cast<double>(bytes) / (1 << 20), 'f', 1);
-    };
     const auto busy = [&](const QString& text) {
         ProgressBar1->setRange(0, 0);  // how far it is is not known
         StatusBar1->SetCountText(text);
@@ -185,21 +179,21 @@ void TForm1::ShowProgress(const Progress& progress) {
             static_cast<int>(1000.0 * static_cast<double>(progress.done) / static_cast<double>(progress.total)));
         if (working_ == TFileWork::Merging)
             StatusBar1->SetCountText(tr("Reading %1 to merge your changes\u2026 %2 of %3 MiB")
-                                         .arg(Isolated(name), mib(progress.done), mib(progress.total)));
+                                         .arg(Isolated(name), MebibytesText(progress.done), MebibytesText(progress.total)));
         else if (server)
             StatusBar1->SetCountText(tr("Reading %1: %2 of %3 MiB")
-                                         .arg(Isolated(name), mib(progress.done), mib(progress.total)));
+                                         .arg(Isolated(name), MebibytesText(progress.done), MebibytesText(progress.total)));
         else
             StatusBar1->SetCountText(
-                tr("Reading\u2026 %1 of %2 MiB").arg(progress.done >> 20).arg(progress.total >> 20));
+                tr("Reading\u2026 %1 of %2 MiB").arg(MebibytesText(progress.done), MebibytesText(progress.total)));
         return;
     case TJobStage::MakingRows: {
         if (working_ != TFileWork::Reading && working_ != TFileWork::Merging) return;
         const int n = static_cast<int>(std::min<std::uint64_t>(progress.done, INT_MAX));
         if (working_ == TFileWork::Merging)
             return busy(tr("Reading %1 to merge your changes\u2026 %2 articles", nullptr, n)
-                            .arg(Isolated(name), GroupedCount(progress.done, locale)));
-        return busy(tr("Reading\u2026 %1 articles", nullptr, n).arg(GroupedCount(progress.done, locale)));
+                            .arg(Isolated(name), CountText(progress.done)));
+        return busy(WithCount(tr("Reading\u2026 %1 articles", nullptr, n), progress.done));
     }
     }
 }
@@ -257,7 +251,8 @@ void TForm1::ListMerged() {
 
 void TForm1::ShowSaved(const QString& path, const TJobResult& result) {
     ShowFileName();
-    if (!result.warning.isEmpty()) return StatusBar1->ShowNote(result.warning);
+    StatusBar1->ShowNote(QString());
+    if (!result.warning.isEmpty()) return SaveNote1->Show(result.warning);
     if (Session1->LastSave()) ShowSaveNote(path, *Session1->LastSave());
     // With nothing to warn of, a save still says it is done, to a screen reader too.
     if (StatusBar1->currentMessage().isEmpty())
@@ -310,12 +305,10 @@ QString TForm1::IncompleteListText() const {
     if (unreadReason_.isEmpty())
         return tr("This list is incomplete: line %1 of %2 could not be read. Correct that line and load the "
                   "file again.")
-            .arg(*line)
-            .arg(name);
+            .arg(CountText(*line), name);
     return tr("This list is incomplete: line %1 of %2 could not be read (%3). Correct that line and load the "
               "file again.")
-        .arg(*line)
-        .arg(name, unreadReason_);
+        .arg(CountText(*line), name, unreadReason_);
 }
 
 void TForm1::ShowListState() { IncompleteBar1->Show(IncompleteListText()); }
@@ -337,16 +330,9 @@ void TForm1::ShowFileName() {
 }
 
 void TForm1::ShowSaveNote(const QString& path, const SaveReport& report) {
-    const BackupResult& backup = report.backup;
-    if (BackupProblem(path, backup).isEmpty()) return StatusBar1->ShowNote(QString());
-    // The reason always shows: the name gives way, shortened in the middle.
-    const QFontMetrics metrics = StatusBar1->fontMetrics();
-    const auto note = [&](const std::function<QString(const QString&)>& shorten) {
-        return tr("Saved; no backup: %1").arg(BackupProblem(path, backup, shorten));
-    };
-    const int others = metrics.horizontalAdvance(note([](const QString&) { return QString(); }));
-    const int room = std::max(metrics.horizontalAdvance(QStringLiteral("MMMMMM")), StatusBar1->NoteRoom() - others);
-    StatusBar1->ShowNote(note([&](const QString& name) { return metrics.elidedText(name, Qt::ElideMiddle, room); }));
+    // The bar wraps the note whole; only a name wider than the bar gives way, in its middle.
+    const QString problem = BackupProblem(path, report.backup);
+    SaveNote1->Show(problem.isEmpty() ? QString() : tr("Saved; no backup: %1").arg(problem));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

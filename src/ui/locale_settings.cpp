@@ -67,6 +67,7 @@ RegionalSettings RegionalSettingsFromLocale(const QLocale& locale) {
     s.dateSeparator = DateSeparatorOf(datePattern);
     ReadTimePattern(locale.timeFormat(QLocale::ShortFormat), s);
     s.decimalSeparator = Utf8(locale.decimalPoint());
+    s.digitGroupSeparator = Utf8(locale.groupSeparator());
     if (!locale.amText().isEmpty()) s.amDesignator = Utf8(locale.amText());
     if (!locale.pmText().isEmpty()) s.pmDesignator = Utf8(locale.pmText());
     for (int m = 1; m <= 12; ++m) {

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "app/count_text.h"
 #include "time/digits.h"
 #include "ui/components.h"
 
@@ -50,7 +51,8 @@ TShiftDialog::TShiftDialog(QWidget* parent, int rowCount, Preview preview)
     setWindowTitle(tr("Shift dates"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(rowCount == 1 ? tr("Move the date of the selected article by:")
-                                           : tr("Move the dates of the %n selected articles by:", nullptr, rowCount),
+                                           : WithCount(tr("Move the dates of the %1 selected articles by:", nullptr, rowCount),
+                                                       static_cast<std::uint64_t>(rowCount)),
                              this);
     layout->addWidget(intro);
     auto* form = new QFormLayout;

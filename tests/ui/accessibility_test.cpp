@@ -330,12 +330,12 @@ TEST_F(Accessibility, NotesTheTabListAndTheRowAfterADialogAreTold) {
     dialogs->withoutBackupAnswers.push_back(true);
     events.clear();
     ClickSave();
-    const QString note = form->StatusBar1->currentMessage();
+    const QString note = form->SaveNote1->Text();
     EXPECT_TRUE(note.endsWith("is a folder.")) << note.toStdString();
-    EXPECT_LE(form->StatusBar1->fontMetrics().horizontalAdvance(note), form->StatusBar1->NoteRoom());
+    EXPECT_EQ(Name(form->SaveNote1->MessageLabel), note);
     QStringList described;
     for (const Heard& h : events)
-        if (h.object == form->StatusBar1 && h.type == QAccessible::DescriptionChanged) described << h.description;
+        if (h.object == form->SaveNote1 && h.type == QAccessible::DescriptionChanged) described << h.description;
     EXPECT_TRUE(described.contains(note)) << described.join('|').toStdString();
 }
 

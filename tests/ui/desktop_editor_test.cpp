@@ -272,9 +272,9 @@ TEST_F(DesktopEditor, TheWindowFitsItsContents) {
     for (int i = 0; i < 1000; ++i) text += QByteArray::number(1000 - i) + "|a\n";
     Put(deep + "/news.txt", text);
     ClickLoad(deep + "/news.txt");
-    EXPECT_EQ(Count(), "1000 items in news.txt");
+    EXPECT_EQ(Count(), "1,000 items in news.txt");
     QLabel* panel = form->StatusBar1->Panels(0);
-    panel->setText("1000000 items in news.txt");
+    panel->setText("1,000,000 items in news.txt");
     QApplication::processEvents();
     EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()));
     EXPECT_EQ(form->StatusBar1->Panels(1)->text().left(10), "Freeware w");  // the credit line stays

@@ -276,7 +276,7 @@ TEST_F(KeepWork, ASaveWithoutBackupIsAskedFirstAndOnlyOnce) {
     EXPECT_EQ(Get(Path("news.txt")), QByteArray("3|a\r\n2|b\r\n"));
     EXPECT_TRUE(QFileInfo(Path("news.txt.bak")).isDir());
     EXPECT_FALSE(form->isWindowModified());
-    EXPECT_EQ(form->StatusBar1->currentMessage(), "Saved; no backup: news.txt.bak is a folder.");
+    EXPECT_EQ(form->SaveNote1->Text(), "Saved; no backup: news.txt.bak is a folder.");
 
     Edit(1, "1/1/1970 0:00:04");
     ClickSave();  // agreed already for this file
@@ -294,6 +294,8 @@ TEST_F(KeepWork, ASaveWithoutBackupIsAskedFirstAndOnlyOnce) {
     ClickSave();  // a backup can be made: nothing to ask or warn of
     EXPECT_EQ(dialogs->questions.size(), 3);
     EXPECT_EQ(form->StatusBar1->currentMessage(), "Saved news.txt.");
+    EXPECT_EQ(form->SaveNote1->Text(), "");
+    EXPECT_FALSE(form->SaveNote1->isVisible());
     EXPECT_EQ(Get(Path("news.txt.bak")), QByteArray("4|b\r\n3|a\r\n"));
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -310,8 +312,11 @@ TEST_F(KeepWork, ABackupNameTooLongIsAskedAboutWithTheSystemsReason) {
     ASSERT_EQ(dialogs->questions.size(), 1);
     EXPECT_TRUE(dialogs->questions[0].endsWith(" could not be made (File name too long).)")) << dialogs->questions[0].toStdString();
     EXPECT_EQ(Get(Path(name)), QByteArray("3|a\r\n2|b\r\n"));
-    const QString note = form->StatusBar1->currentMessage();
-    EXPECT_TRUE(note.startsWith("Saved; no backup: nnn") && note.endsWith(" could not be made (File name too long)."));
-    EXPECT_LT(note.size(), 120) << note.toStdString();
+    const QString note = form->SaveNote1->Text();
+    EXPECT_EQ(note, "Saved; no backup: " + name + ".bak could not be made (File name too long).");
+    // Shown, the name gives way in its middle to the bar's width; the reason stays whole.
+    const QString shown = form->SaveNote1->MessageLabel->text().remove(QChar(0x200B));
+    EXPECT_TRUE(shown.startsWith("Saved; no backup: nnn") && shown.endsWith(" could not be made (File name too long)."));
+    EXPECT_LT(shown.size(), note.size()) << shown.toStdString();
     EXPECT_TRUE(errors.isEmpty());
 }

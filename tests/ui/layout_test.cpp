@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/count_text.h"
 #include "painted_text.h"
 #include "ui/dialog_fit.h"
 #include "ui/translations.h"
@@ -265,7 +266,7 @@ TEST_P(Layout, TheMainTabFitsAndMirrors) {
     Put(Path("news.txt"), "300|" + QByteArray(400, 'w') + "\n200|b\n|x\n100|a\n");  // the incomplete bar shows
     ClickLoad(Path("news.txt"));
     form->actFind->trigger();
-    form->StatusBar1->SetCountText(TForm1::tr("%n items in news.txt", nullptr, 1000000));
+    form->StatusBar1->SetCountText(WithCount(TForm1::tr("%1 items in news.txt", nullptr, 1000000), 1000000));
     Settle();
     ASSERT_TRUE(form->IncompleteBar1->isVisible());
     ASSERT_TRUE(form->FindBar1->isVisible());

@@ -281,8 +281,8 @@ TEST_F(ServerFiles, WhatHappenedAfterTheRenameIsSaidAsItHappened) {
     ClickSave();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_FALSE(form->isWindowModified());
-    EXPECT_TRUE(form->StatusBar1->currentMessage().contains("its change is in news.txt.bak"))
-        << form->StatusBar1->currentMessage().toStdString();
+    EXPECT_TRUE(form->SaveNote1->Text().contains("its change is in news.txt.bak"))
+        << form->SaveNote1->Text().toStdString();
 
     ClickRow(2);
     form->actSetNow->trigger();

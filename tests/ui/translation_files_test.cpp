@@ -73,13 +73,14 @@ TEST(TranslationFiles, CompleteAndKeepingEveryPlaceholder) {
             EXPECT_TRUE(m.type.isEmpty()) << m.type.toStdString() << ": " << m.source.toStdString();
             ASSERT_FALSE(m.translations.isEmpty()) << m.source.toStdString();
             const QStringList wanted = Placeholders(m.source);
+            // The count's place: Qt's %n, or the %1 that WithCount fills with the region's digits.
+            const QString count = m.numerus && !wanted.contains(QLatin1String("%n")) ? QStringLiteral("%1") : QStringLiteral("%n");
             for (qsizetype form = 0; form < m.translations.size(); ++form) {
                 const QString& t = m.translations[form];
                 EXPECT_FALSE(t.isEmpty()) << m.source.toStdString();
                 QStringList kept = Placeholders(t);
-                if (wanted.contains(QLatin1String("%n")) && !kept.contains(QLatin1String("%n")) &&
-                    OneNumberForms(name).contains(form)) {
-                    kept << QStringLiteral("%n");  // "two lines" said in words
+                if (wanted.contains(count) && !kept.contains(count) && OneNumberForms(name).contains(form)) {
+                    kept << count;  // "two lines" said in words
                     kept.sort();
                 }
                 EXPECT_EQ(kept, wanted) << m.source.toStdString() << " -> " << t.toStdString();
