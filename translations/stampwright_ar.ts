@@ -1097,7 +1097,6 @@ For example: %1</source>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>أُوقف الدمج؛ القائمة كما كانت.</translation>
     </message>
-    <message>
     <message numerus="yes">
         <source>%1 items in news.txt</source>
         <translation>

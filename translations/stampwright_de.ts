@@ -1069,7 +1069,6 @@ Zum Beispiel: %1</translation>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>Das Zusammenführen wurde angehalten; die Liste ist, wie sie war.</translation>
     </message>
-    <message>
     <message numerus="yes">
         <source>%1 items in news.txt</source>
         <translation>

@@ -1069,7 +1069,6 @@ Por ejemplo: %1</translation>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>Se detuvo la combinación; la lista está como estaba.</translation>
     </message>
-    <message>
     <message numerus="yes">
         <source>%1 items in news.txt</source>
         <translation>

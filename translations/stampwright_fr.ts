@@ -1069,7 +1069,6 @@ Par exemple&#xa0;: %1</translation>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>La fusion a été arrêtée ; la liste est telle qu’elle était.</translation>
     </message>
-    <message>
     <message numerus="yes">
         <source>%1 items in news.txt</source>
         <translation>

@@ -1069,7 +1069,6 @@ Ad esempio: %1</translation>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>L’unione è stata interrotta; l’elenco è com’era.</translation>
     </message>
-    <message>
     <message numerus="yes">
         <source>%1 items in news.txt</source>
         <translation>

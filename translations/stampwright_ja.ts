@@ -1062,7 +1062,6 @@ For example: %1</source>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>マージを中止しました。一覧は元のままです。</translation>
     </message>
-    <message>
     <message numerus="yes">
         <source>%1 items in news.txt</source>
         <translation>

@@ -1069,7 +1069,6 @@ Por exemplo: %1</translation>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>A mesclagem foi interrompida; a lista está como estava.</translation>
     </message>
-    <message>
     <message numerus="yes">
         <source>%1 items in news.txt</source>
         <translation>

@@ -1076,7 +1076,6 @@ For example: %1</source>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>Слияние остановлено; список остался как был.</translation>
     </message>
-    <message>
     <message numerus="yes">
         <source>%1 items in news.txt</source>
         <translation>

@@ -1062,7 +1062,6 @@ For example: %1</source>
         <source>The merge was stopped; the list is as it was.</source>
         <translation>合并已停止；列表保持原样。</translation>
     </message>
-    <message>
     <message numerus="yes">
         <source>%1 items in news.txt</source>
         <translation>
