@@ -406,6 +406,13 @@ The program is free and unsupported. Mail may or may not be answered, and no upd
     </message>
 </context>
 <context>
+    <name>stampwright::TFileFlow</name>
+    <message>
+        <source>(the article on line %1 of %2 when the changes were made)</source>
+        <translation>(المقال في السطر %1 من %2 عند إجراء التغييرات)</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -1442,10 +1449,6 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
         <translation>هل تريد استعادتها؟ ستعود غير محفوظة، ويمكن التراجع عنها.</translation>
     </message>
     <message>
-        <source>The file has changed since, so they cannot be restored onto it yet.</source>
-        <translation>تغيّر الملف منذ ذلك الحين، لذا لا يمكن استعادتها عليه بعد.</translation>
-    </message>
-    <message>
         <source>Their record was cut off as it was written, so none of them is restored.</source>
         <translation>انقطع سجلّها أثناء كتابته، لذا لن يُستعاد أيٌّ منها.</translation>
     </message>
@@ -1480,6 +1483,10 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Merge My Changes</source>
         <translation>دمج تغييراتي (&amp;M)</translation>
+    </message>
+    <message>
+        <source>The file has changed since. Restore them into it as it is now? Any that no longer fit are shown to you first; they come back unsaved, and can be undone.</source>
+        <translation>تغيّر الملف منذ ذلك الحين. هل تريد استعادتها في الملف كما هو الآن؟ تُعرض عليك أولًا التغييرات التي لم تعد تناسبه؛ وتعود غير محفوظة ويمكن التراجع عنها.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,13 @@ Das Programm ist kostenlos und wird nicht betreut. E-Mails werden vielleicht bea
     </message>
 </context>
 <context>
+    <name>stampwright::TFileFlow</name>
+    <message>
+        <source>(the article on line %1 of %2 when the changes were made)</source>
+        <translation>(der Artikel in Zeile %1 von %2, als die Änderungen gemacht wurden)</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -1382,10 +1389,6 @@ Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Ze
         <translation>Wiederherstellen? Sie kommen ungespeichert zurück und lassen sich rückgängig machen.</translation>
     </message>
     <message>
-        <source>The file has changed since, so they cannot be restored onto it yet.</source>
-        <translation>Die Datei wurde seitdem geändert, daher können sie noch nicht auf sie angewendet werden.</translation>
-    </message>
-    <message>
         <source>Their record was cut off as it was written, so none of them is restored.</source>
         <translation>Ihre Aufzeichnung wurde beim Schreiben abgeschnitten, daher wird keine von ihnen wiederhergestellt.</translation>
     </message>
@@ -1420,6 +1423,10 @@ Diesem Zertifikat nur dann vertrauen, wenn dies der Fingerabdruck des eigenen Ze
     <message>
         <source>&amp;Merge My Changes</source>
         <translation>Meine Änderungen &amp;zusammenführen</translation>
+    </message>
+    <message>
+        <source>The file has changed since. Restore them into it as it is now? Any that no longer fit are shown to you first; they come back unsaved, and can be undone.</source>
+        <translation>Die Datei wurde seitdem geändert. Sollen sie in die Datei, wie sie jetzt ist, übernommen werden? Was nicht mehr passt, wird Ihnen zuerst gezeigt; sie kommen ungespeichert zurück und lassen sich rückgängig machen.</translation>
     </message>
 </context>
 <context>

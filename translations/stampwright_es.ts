@@ -406,6 +406,13 @@ El programa es gratuito y no tiene soporte. Puede que los correos reciban respue
     </message>
 </context>
 <context>
+    <name>stampwright::TFileFlow</name>
+    <message>
+        <source>(the article on line %1 of %2 when the changes were made)</source>
+        <translation>(el artículo de la línea %1 de %2 cuando se hicieron los cambios)</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -1382,10 +1389,6 @@ Confíe en este certificado solo si es la huella del propio certificado de su se
         <translation>¿Restaurarlos? Vuelven sin guardar y se pueden deshacer.</translation>
     </message>
     <message>
-        <source>The file has changed since, so they cannot be restored onto it yet.</source>
-        <translation>El archivo ha cambiado desde entonces, así que todavía no se pueden restaurar en él.</translation>
-    </message>
-    <message>
         <source>Their record was cut off as it was written, so none of them is restored.</source>
         <translation>Su registro quedó cortado al escribirse, así que no se restaura ninguno.</translation>
     </message>
@@ -1420,6 +1423,10 @@ Confíe en este certificado solo si es la huella del propio certificado de su se
     <message>
         <source>&amp;Merge My Changes</source>
         <translation>&amp;Combinar mis cambios</translation>
+    </message>
+    <message>
+        <source>The file has changed since. Restore them into it as it is now? Any that no longer fit are shown to you first; they come back unsaved, and can be undone.</source>
+        <translation>El archivo ha cambiado desde entonces. ¿Restaurarlos en el archivo tal como está ahora? Los que ya no encajen se le muestran primero; vuelven sin guardar y se pueden deshacer.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,13 @@ Le programme est gratuit et sans assistance. Les courriels recevront peut-être 
     </message>
 </context>
 <context>
+    <name>stampwright::TFileFlow</name>
+    <message>
+        <source>(the article on line %1 of %2 when the changes were made)</source>
+        <translation>(l’article de la ligne %1 de %2 au moment des modifications)</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -1382,10 +1389,6 @@ Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propr
         <translation>Les restaurer ? Elles reviennent non enregistrées et peuvent être annulées.</translation>
     </message>
     <message>
-        <source>The file has changed since, so they cannot be restored onto it yet.</source>
-        <translation>Le fichier a changé depuis : elles ne peuvent pas encore y être restaurées.</translation>
-    </message>
-    <message>
         <source>Their record was cut off as it was written, so none of them is restored.</source>
         <translation>Leur enregistrement a été coupé pendant son écriture : aucune n&apos;est restaurée.</translation>
     </message>
@@ -1420,6 +1423,10 @@ Ne faites confiance à ce certificat que si c&apos;est l&apos;empreinte du propr
     <message>
         <source>&amp;Merge My Changes</source>
         <translation>&amp;Fusionner mes modifications</translation>
+    </message>
+    <message>
+        <source>The file has changed since. Restore them into it as it is now? Any that no longer fit are shown to you first; they come back unsaved, and can be undone.</source>
+        <translation>Le fichier a changé depuis. Les restaurer dans le fichier tel qu’il est maintenant ? Celles qui ne conviennent plus vous sont d’abord montrées ; elles reviennent non enregistrées et peuvent être annulées.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,13 @@ Il programma è gratuito e privo di assistenza. Non è garantita una risposta ai
     </message>
 </context>
 <context>
+    <name>stampwright::TFileFlow</name>
+    <message>
+        <source>(the article on line %1 of %2 when the changes were made)</source>
+        <translation>(l’articolo alla riga %1 di %2 quando sono state fatte le modifiche)</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -1382,10 +1389,6 @@ Fidarsi di questo certificato solo se è l&apos;impronta del certificato del ser
         <translation>Ripristinarle? Tornano come non salvate e si possono annullare.</translation>
     </message>
     <message>
-        <source>The file has changed since, so they cannot be restored onto it yet.</source>
-        <translation>Il file è cambiato da allora, quindi non possono ancora esservi ripristinate.</translation>
-    </message>
-    <message>
         <source>Their record was cut off as it was written, so none of them is restored.</source>
         <translation>La loro registrazione è stata interrotta durante la scrittura, quindi nessuna viene ripristinata.</translation>
     </message>
@@ -1420,6 +1423,10 @@ Fidarsi di questo certificato solo se è l&apos;impronta del certificato del ser
     <message>
         <source>&amp;Merge My Changes</source>
         <translation>&amp;Unisci le mie modifiche</translation>
+    </message>
+    <message>
+        <source>The file has changed since. Restore them into it as it is now? Any that no longer fit are shown to you first; they come back unsaved, and can be undone.</source>
+        <translation>Il file è cambiato nel frattempo. Ripristinarle nel file così com’è ora? Quelle che non si adattano più le vengono mostrate prima; tornano non salvate e si possono annullare.</translation>
     </message>
 </context>
 <context>

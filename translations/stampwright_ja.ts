@@ -406,6 +406,13 @@ Quorvel Stampwright は、作者が自分で使うために書いたものです
     </message>
 </context>
 <context>
+    <name>stampwright::TFileFlow</name>
+    <message>
+        <source>(the article on line %1 of %2 when the changes were made)</source>
+        <translation>（変更したときの %2 の %1 行目の記事）</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -1367,10 +1374,6 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
         <translation>復元しますか? 変更は未保存の状態で戻り、元に戻すこともできます。</translation>
     </message>
     <message>
-        <source>The file has changed since, so they cannot be restored onto it yet.</source>
-        <translation>その後ファイルが変更されたため、まだ復元できません。</translation>
-    </message>
-    <message>
         <source>Their record was cut off as it was written, so none of them is restored.</source>
         <translation>記録が書き込みの途中で途切れているため、どの変更も復元されません。</translation>
     </message>
@@ -1405,6 +1408,10 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Merge My Changes</source>
         <translation>変更をマージ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>The file has changed since. Restore them into it as it is now? Any that no longer fit are shown to you first; they come back unsaved, and can be undone.</source>
+        <translation>その後ファイルが変更されています。現在のファイルに変更を復元しますか？合わなくなったものは先に表示されます。変更は未保存の状態で戻り、元に戻すこともできます。</translation>
     </message>
 </context>
 <context>

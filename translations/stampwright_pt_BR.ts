@@ -406,6 +406,13 @@ O programa é gratuito e não tem suporte. As mensagens podem ou não ser respon
     </message>
 </context>
 <context>
+    <name>stampwright::TFileFlow</name>
+    <message>
+        <source>(the article on line %1 of %2 when the changes were made)</source>
+        <translation>(o artigo da linha %1 de %2 quando as alterações foram feitas)</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -1382,10 +1389,6 @@ Confie neste certificado somente se esta for a impressão digital do próprio ce
         <translation>Restaurá-las? Elas voltam sem salvar e podem ser desfeitas.</translation>
     </message>
     <message>
-        <source>The file has changed since, so they cannot be restored onto it yet.</source>
-        <translation>O arquivo mudou desde então, por isso ainda não podem ser restauradas nele.</translation>
-    </message>
-    <message>
         <source>Their record was cut off as it was written, so none of them is restored.</source>
         <translation>O registro delas foi cortado durante a gravação, por isso nenhuma é restaurada.</translation>
     </message>
@@ -1420,6 +1423,10 @@ Confie neste certificado somente se esta for a impressão digital do próprio ce
     <message>
         <source>&amp;Merge My Changes</source>
         <translation>&amp;Mesclar minhas alterações</translation>
+    </message>
+    <message>
+        <source>The file has changed since. Restore them into it as it is now? Any that no longer fit are shown to you first; they come back unsaved, and can be undone.</source>
+        <translation>O arquivo mudou desde então. Restaurá-las no arquivo como ele está agora? As que não se encaixam mais são mostradas primeiro; elas voltam sem salvar e podem ser desfeitas.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,13 @@ Quorvel Stampwright написан автором для собственных 
     </message>
 </context>
 <context>
+    <name>stampwright::TFileFlow</name>
+    <message>
+        <source>(the article on line %1 of %2 when the changes were made)</source>
+        <translation>(статья в строке %1 файла %2 на момент изменений)</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -1397,10 +1404,6 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
         <translation>Восстановить их? Они вернутся несохранёнными, и их можно будет отменить.</translation>
     </message>
     <message>
-        <source>The file has changed since, so they cannot be restored onto it yet.</source>
-        <translation>Файл с тех пор изменился, поэтому их пока нельзя восстановить в нём.</translation>
-    </message>
-    <message>
         <source>Their record was cut off as it was written, so none of them is restored.</source>
         <translation>Их запись оборвалась при сохранении, поэтому ни одно из них не восстанавливается.</translation>
     </message>
@@ -1435,6 +1438,10 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Merge My Changes</source>
         <translation>&amp;Слить мои изменения</translation>
+    </message>
+    <message>
+        <source>The file has changed since. Restore them into it as it is now? Any that no longer fit are shown to you first; they come back unsaved, and can be undone.</source>
+        <translation>С тех пор файл изменился. Восстановить их в файле в его нынешнем виде? Те, что больше не подходят, будут показаны вам сначала; они вернутся несохранёнными, и их можно будет отменить.</translation>
     </message>
 </context>
 <context>

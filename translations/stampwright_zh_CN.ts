@@ -406,6 +406,13 @@ Quorvel Stampwright 是作者为自用而编写的。它不附带任何形式的
     </message>
 </context>
 <context>
+    <name>stampwright::TFileFlow</name>
+    <message>
+        <source>(the article on line %1 of %2 when the changes were made)</source>
+        <translation>（做出更改时 %2 第 %1 行的文章）</translation>
+    </message>
+</context>
+<context>
     <name>stampwright::TFindBar</name>
     <message>
         <source>F&amp;ind:</source>
@@ -1367,10 +1374,6 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
         <translation>要恢复它们吗？它们将以未保存状态恢复，并且可以撤消。</translation>
     </message>
     <message>
-        <source>The file has changed since, so they cannot be restored onto it yet.</source>
-        <translation>此后文件已被更改，因此暂时无法将它们恢复到该文件。</translation>
-    </message>
-    <message>
         <source>Their record was cut off as it was written, so none of them is restored.</source>
         <translation>其记录在写入时被截断，因此不会恢复其中任何更改。</translation>
     </message>
@@ -1405,6 +1408,10 @@ Trust this certificate only if this is the fingerprint of your server&apos;s own
     <message>
         <source>&amp;Merge My Changes</source>
         <translation>合并我的更改(&amp;M)</translation>
+    </message>
+    <message>
+        <source>The file has changed since. Restore them into it as it is now? Any that no longer fit are shown to you first; they come back unsaved, and can be undone.</source>
+        <translation>此后文件已被更改。要将这些更改恢复到文件的当前内容中吗？不再适用的更改会先显示给您；它们恢复后尚未保存，并且可以撤销。</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,9 @@ void TFileFlow::Merge() {
 }
 
 void TFileFlow::MergeFinished(const QString& path, const TJobResult& result) {
+    // Carried over: this window's own journal holds them now, written before the old one goes.
+    if (!mergedJournal_.empty() && result.Succeeded()) journal_->DropLeft(mergedJournal_);
+    mergedJournal_.clear();
     emit workEnded(TFileWork::Merging, result, path);
     if (result.Succeeded() && !session_.IsClean())
         emit note(QCoreApplication::translate("stampwright::TForm1",

@@ -23,6 +23,7 @@ class QSettings;
 namespace stampwright {
 
 class TChangeJournal;
+struct JournalContents;
 class TNewsSession;
 class TUserQuestions;
 
@@ -121,6 +122,9 @@ private:
     void SettleFinished(TFileWork work, const QString& path, const TJobResult& result);
     // Offers back the changes a window on path left unsaved when it ended (see TChangeJournal).
     void OfferJournal(const QString& path);
+    // Merges a left journal's changes into the file as it is now; the journal
+    // goes once they are in the list, and stays should the merge not end so.
+    void MergeJournal(const QString& path, const JournalContents& contents, const std::string& journal);
     void SaveFinished(const QString& path, const TJobResult& result);
     void MergeFinished(const QString& path, const TJobResult& result);
     void Refuse(TFileWork work, std::exception_ptr error, const QString& path);
@@ -141,6 +145,7 @@ private:
     QSet<QString> missing_;      // recent files not there when last looked at
     TBackground* background_;
     TChangeJournal* journal_;
+    std::string mergedJournal_;  // the left journal a merge running carries over
 };
 
 // Why the backup of path was not made, as a sentence; empty when it was, or

@@ -82,7 +82,10 @@ public:
     // history that takes them back to the file as read. A file read only in
     // part fails, naming its line; Cancel in resolve is Declined; CancelMerge,
     // Stopped; either way the list stays. False when it did not start.
-    bool StartMerge(ResolveConflicts resolve);
+    // plan, when given, finds other changes than the user's in the file as
+    // read (on the merge's thread): a journal's left by an earlier run.
+    using PlanChanges = std::function<MergePlan(TNewsDocument::LoadedFile&& now)>;
+    bool StartMerge(ResolveConflicts resolve, PlanChanges plan = {});
     void CancelMerge();
     bool Merging() const { return work_ == Work::Merging; }
     // Reading or writing the rows' file: nothing may change the rows meanwhile.

@@ -16,7 +16,7 @@ struct TNewsSession::MergeResult {
     std::optional<MergePlan> plan;
 };
 
-bool TNewsSession::StartMerge(ResolveConflicts resolve) {
+bool TNewsSession::StartMerge(ResolveConflicts resolve, PlanChanges plan) {
     if (Busy() || Path().isEmpty()) return false;
     work_ = Work::Merging;
     const std::uint64_t serial = ++serial_;
@@ -26,15 +26,17 @@ bool TNewsSession::StartMerge(ResolveConflicts resolve) {
     request.settings = format.settings;
     request.currentYear = format.currentYear;
     request.zone = Items().Zone();
-    // Only the changed articles are copied: a few texts, never the list.
-    std::vector<StampChange> mine = MyChanges();
+    if (!plan) {
+        // Only the changed articles are copied: a few texts, never the list.
+        plan = [mine = MyChanges()](TNewsDocument::LoadedFile&& now) { return PlanMerge(std::move(now), mine); };
+    }
     emit historyChanged();
     background_.Run(
-        [request = std::move(request), mine = std::move(mine)]() mutable {
+        [request = std::move(request), plan = std::move(plan)]() mutable {
             auto result = std::make_shared<MergeResult>();
             result->read = ReadInBackground(request);
             if (result->read->file) {
-                result->plan = PlanMerge(std::move(*result->read->file), mine);
+                result->plan = plan(std::move(*result->read->file));
                 result->read->file.reset();
             }
             return result;

@@ -255,7 +255,7 @@ TLeftCopyAnswer TQtDialogs::AskInterruptedSave(QWidget* parent, const QString& p
 
 TJournalAnswer TQtDialogs::AskRestoreChanges(QWidget* parent, const QString& path, TJournalOffer offer, int) {
     const bool restorable = offer == TJournalOffer::Restorable;
-    QMessageBox box(restorable ? QMessageBox::Question : QMessageBox::Warning,
+    QMessageBox box(restorable || offer == TJournalOffer::FileChanged ? QMessageBox::Question : QMessageBox::Warning,
                     QString::fromUtf8(credits::ApplicationTitle),
                     tr("Changes to \"%1\" had not been saved when %2 last ended.")
                         .arg(Isolated(path), QString::fromUtf8(credits::ApplicationTitle)),
@@ -265,7 +265,8 @@ TJournalAnswer TQtDialogs::AskRestoreChanges(QWidget* parent, const QString& pat
         box.setInformativeText(tr("Restore them? They come back unsaved, and can be undone."));
         break;
     case TJournalOffer::FileChanged:
-        box.setInformativeText(tr("The file has changed since, so they cannot be restored onto it yet."));
+        box.setInformativeText(tr("The file has changed since. Restore them into it as it is now? Any that no longer "
+                                  "fit are shown to you first; they come back unsaved, and can be undone."));
         break;
     case TJournalOffer::CutOff:
         box.setInformativeText(tr("Their record was cut off as it was written, so none of them is restored."));
@@ -276,7 +277,9 @@ TJournalAnswer TQtDialogs::AskRestoreChanges(QWidget* parent, const QString& pat
     }
     box.setTextFormat(Qt::PlainText);
     FitMessageBox(box, parent);
-    QPushButton* restore = restorable ? box.addButton(tr("&Restore My Changes"), QMessageBox::AcceptRole) : nullptr;
+    // A changed file takes them by the merge's rule, which guesses nothing.
+    const bool offered = restorable || offer == TJournalOffer::FileChanged;
+    QPushButton* restore = offered ? box.addButton(tr("&Restore My Changes"), QMessageBox::AcceptRole) : nullptr;
     QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
     QPushButton* later = box.addButton(tr("Keep for &Later"), QMessageBox::RejectRole);
     box.setDefaultButton(restore ? restore : later);

@@ -267,22 +267,91 @@ TEST_F(ChangeJournal, ALeftJournalIsOfferedAndRestoredAsUndoableChanges) {
     }());
 }
 
-TEST_F(ChangeJournal, OntoAChangedFileOnlyDiscardOrKeepIsOffered) {
-    auto w = Opened();
-    w->SetStamp(10, 1500000000);
-    w->Settle();
-    LeaveJournalOf(std::move(w));
-    PutFile(news, NewsText(1001));  // another program wrote the file since
+// Onto a file changed since, the changes come back by the merge's rule: found
+// by their text, whatever moved; anything else asked, never guessed.
+TEST_F(ChangeJournal, OntoAChangedFileTheChangesAreMergedIn) {
+    const std::string original = NewsText(1000);
+    // Both keep their places in the list, so rows 10 and 20 are articles 10 and 20 throughout.
+    constexpr std::int64_t kTen = 1700000000 - 60 * 10 + 30, kTwenty = 1700000000 - 60 * 20 + 30;
+    const auto without = [&](int line) {  // the file with one article gone
+        std::string text;
+        std::size_t at = 0;
+        for (int k = 0; at < original.size(); ++k) {
+            const std::size_t end = original.find('\n', at) + 1;
+            if (k != line) text += original.substr(at, end - at);
+            at = end;
+        }
+        return text;
+    };
+    std::string changedThere = original;  // article 20's stamp changed by the other side too
+    changedThere.replace(changedThere.find(std::to_string(1700000000 - 60 * 20) + "|Article 20|"), 10, "1600000000");
+    const struct {
+        const char* name;
+        std::string file;
+        TJournalAnswer answer;
+        std::optional<std::vector<MergeChoice>> choices;  // asked only where a change conflicts
+        std::vector<MergeConflict::Kind> conflicts;
+        std::optional<std::int64_t> ten, twenty;  // the two articles' stamps after; none: gone
+        bool kept;                                // the left journal is still there
+    } cases[] = {
+        {"added on top", "1800000000|Fresh|body\r\n" + original, TJournalAnswer::Restore, {}, {}, kTen,
+         kTwenty, false},
+        {"gone and changed there, mine", without(10), TJournalAnswer::Restore,
+         std::vector<MergeChoice>{MergeChoice::Mine}, {MergeConflict::Kind::Gone}, std::nullopt, kTwenty, false},
+        {"changed there, theirs", changedThere, TJournalAnswer::Restore, std::vector<MergeChoice>{MergeChoice::Theirs},
+         {MergeConflict::Kind::ChangedThere}, kTen, 1600000000, false},
+        {"changed there, cancelled", changedThere, TJournalAnswer::Restore, std::nullopt,
+         {MergeConflict::Kind::ChangedThere}, 1700000000 - 60 * 10, 1600000000, true},
+        {"kept for later", changedThere, TJournalAnswer::Later, {}, {}, 1700000000 - 60 * 10, 1600000000, true},
+        {"discarded", changedThere, TJournalAnswer::Discard, {}, {}, 1700000000 - 60 * 10, 1600000000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutFile(news, original);
+        auto w = Opened();
+        w->SetStamp(10, kTen);
+        w->SetStamp(20, kTwenty);
+        w->Settle();
+        LeaveJournalOf(std::move(w));
+        PutFile(news, c.file);  // another program wrote the file since
 
-    for (const TJournalAnswer answer : {TJournalAnswer::Restore, TJournalAnswer::Later, TJournalAnswer::Discard}) {
         auto again = Window();
-        again->questions->journalAnswers = {answer};
+        again->questions->journalAnswers = {c.answer};
+        again->questions->conflictAnswers = {c.choices};
         again->Run([&](TFileFlow& f) { f.OpenFile(news); });
-        ASSERT_TRUE(SpinUntil([&] { return !again->questions->journalOffers.empty(); }));
-        EXPECT_EQ(again->questions->journalOffers.front(), TJournalOffer::FileChanged);
-        EXPECT_TRUE(again->session.IsClean());
+        ASSERT_TRUE(SpinUntil([&] { return !again->questions->journalOffers.empty() && !again->session.Busy(); }));
         again->Settle();
-        EXPECT_EQ(JournalsIn(folder).size(), answer == TJournalAnswer::Discard ? 0 : 1) << int(answer);
+        EXPECT_EQ(again->questions->journalOffers.front(), TJournalOffer::FileChanged);
+        std::vector<MergeConflict::Kind> asked;
+        for (const auto& list : again->questions->conflictsAsked)
+            for (const MergeConflict& conflict : list) asked.push_back(conflict.kind);
+        EXPECT_EQ(asked, c.conflicts);
+        for (const auto& list : again->questions->conflictsAsked)
+            for (const MergeConflict& conflict : list)
+                if (conflict.kind == MergeConflict::Kind::Gone) {
+                    EXPECT_NE(conflict.change.article.find("line 11 of news.txt"), std::string::npos)
+                        << conflict.change.article;
+                }
+        const auto stampOf = [&](const std::string& article) -> std::optional<std::int64_t> {
+            const TListItems& items = again->session.Items();
+            for (std::size_t row = 0; row < items.Count(); ++row)
+                if (items.Tail(row) == "|" + article + "|body") return items[row].Stamp();
+            return std::nullopt;
+        };
+        EXPECT_EQ(stampOf("Article 10"), c.ten);
+        EXPECT_EQ(stampOf("Article 20"), c.twenty);
+        const bool merged = c.answer == TJournalAnswer::Restore && !c.kept;
+        EXPECT_EQ(again->session.IsClean(), !merged);
+        // Merged: this window's own journal holds them and the left one went.
+        const QStringList left = JournalsIn(folder);
+        EXPECT_EQ(left.size(), std::size_t(c.kept) + std::size_t(merged)) << left.join(u' ').toStdString();
+        if (merged) {
+            const DecodedJournal own = OnlyJournal();
+            ASSERT_TRUE(own.contents);
+            EXPECT_EQ(own.contents->header.pid, ::getpid());
+        }
+        for (const QString& name : JournalsIn(folder)) QFile::remove(folder + u'/' + name);
+        again.reset();
     }
 }
 
@@ -316,7 +385,7 @@ TEST_F(ChangeJournal, ACutShortSaveIsSettledBeforeTheJournalIsOffered) {
         again->Settle();
         EXPECT_EQ(again->questions->asked, (QStringList{QStringLiteral("left copy"), QStringLiteral("journal")}));
         EXPECT_EQ(again->questions->journalOffers.front(), c.offer);
-        EXPECT_EQ(again->session.IsClean(), c.offer != TJournalOffer::Restorable);
+        EXPECT_FALSE(again->session.IsClean()) << "restored, onto the file put back or merged into the half";
         QFile::remove(InterruptedSavePath(news));
         for (const QString& name : JournalsIn(folder)) QFile::remove(folder + u'/' + name);
         again.reset();

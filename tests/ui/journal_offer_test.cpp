@@ -106,15 +106,20 @@ TEST_F(JournalOffer, EscapeKeepsTheChangesAndRestoreBringsThemBackUnsaved) {
     EXPECT_TRUE(form->Session1->IsClean());
 }
 
-TEST_F(JournalOffer, OntoAChangedFileRestoreIsNotOfferedAndEnterKeepsThem) {
+TEST_F(JournalOffer, OntoAChangedFileEnterMergesThemIntoItAsItIsNow) {
     SKIP_WITHOUT_ACTIVATION();
     LeaveTwoChanges();
-    Put(Path("news.txt"), "300|c\r\n200|b\r\n100|a\r\n50|z\r\n");
+    Put(Path("news.txt"), "300|c\r\n200|b\r\n100|a\r\n50|z\r\n");  // another program added z
     const Seen seen = OpenAndAnswer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
-    EXPECT_EQ(seen.buttons, (QStringList{"&Discard", "Keep for &Later"}));
-    EXPECT_EQ(seen.defaultButton, "Keep for &Later");
+    EXPECT_EQ(seen.buttons, (QStringList{"&Discard", "&Restore My Changes", "Keep for &Later"}));
+    EXPECT_EQ(seen.defaultButton, "&Restore My Changes");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Session1->Busy() && !form->Session1->IsClean(); }, 10000));
+    EXPECT_EQ(Column(1), (QStringList{"400", "300", "250", "50"}));
+    SettleJournal();
+    EXPECT_EQ(Journals().size(), 1) << "this window's own, the left one gone";
+    form->Session1->Step(true);  // the merge is one step
+    EXPECT_EQ(Column(1), (QStringList{"300", "200", "100", "50"}));
     EXPECT_TRUE(form->Session1->IsClean());
-    EXPECT_EQ(Journals().size(), 1);
 }
 
 }  // namespace
