@@ -211,7 +211,7 @@ void TForm1::WorkEnded(TFileWork work, const TJobResult& result, const QString& 
     }
     const bool done =
         result.outcome == TJobResult::Outcome::Done || result.outcome == TJobResult::Outcome::DoneWithWarning;
-    if (done && (work == TFileWork::Reading || work == TFileWork::Saving))
+    if (done && (work == TFileWork::Reading || work == TFileWork::Saving || work == TFileWork::Merging))
         WatchLoadedFile();
     else
         Watch1->Resume();

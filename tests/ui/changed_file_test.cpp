@@ -134,6 +134,31 @@ TEST_F(ChangedFile, KeepMineHidesTheBarAndTheSaveStillAsks) {
     EXPECT_EQ(Get(Path("news.txt")), "1067600000|fourth\r\n" + kNews);  // theirs stays
 }
 
+TEST_F(ChangedFile, MergeMyChangesKeepsBothAndTheBarGoesForGood) {
+    EditOneDate(2);  // "first" set to now: the newest
+    AddArticleElsewhere();
+    ASSERT_TRUE(WaitForBar());
+    ASSERT_TRUE(form->ChangedBar1->btnMerge->isEnabled());
+    QTest::mouseClick(form->ChangedBar1->btnMerge, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Files1->Busy(); }, 10000));
+    EXPECT_FALSE(form->ChangedBar1->isVisible());
+    const TListItems& items = form->Session1->Items();
+    ASSERT_EQ(items.Count(), 4u);
+    EXPECT_EQ(items.Tail(0), "|first");
+    EXPECT_GT(items[0].Stamp(), 1067700000);
+    EXPECT_EQ(items.Tail(1), "|fourth");
+    EXPECT_TRUE(form->isWindowModified());
+    QTest::qWait(700);  // what it merged into is what a later change counts from
+    EXPECT_FALSE(form->ChangedBar1->isVisible());
+
+    ClickSave();
+    EXPECT_TRUE(dialogs->questions.isEmpty()) << dialogs->questions.join(u' ').toStdString();
+    EXPECT_EQ(Get(Path("news.txt")), QByteArray::number(qlonglong(items[0].Stamp())) + "|first\r\n" +
+                                         "1067600000|fourth\r\n1067508039|third\r\n1067500000|second\r\n");
+    QTest::qWait(700);
+    EXPECT_FALSE(form->ChangedBar1->isVisible());
+}
+
 TEST_F(ChangedFile, ReloadSaysHowManyChangesItDropsAndLoadsTheirFile) {
     EditOneDate(0);
     EditOneDate(1);
