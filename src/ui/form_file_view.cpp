@@ -254,8 +254,9 @@ void TForm1::ShowSaved(const QString& path, const TJobResult& result) {
     StatusBar1->ShowNote(QString());
     if (!result.warning.isEmpty()) return SaveNote1->Show(result.warning);
     if (Session1->LastSave()) ShowSaveNote(path, *Session1->LastSave());
-    // With nothing to warn of, a save still says it is done, to a screen reader too.
-    if (StatusBar1->currentMessage().isEmpty())
+    // With nothing to warn of, a save still says it is done, to a screen reader
+    // too; a note below the list says it already, and the count stays beside it.
+    if (StatusBar1->currentMessage().isEmpty() && SaveNote1->Text().isEmpty())
         StatusBar1->ShowPassingNote(tr("Saved %1.").arg(Isolated(QFileInfo(path).fileName())));
 }
 
