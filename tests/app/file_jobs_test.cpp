@@ -21,24 +21,15 @@
 #include "app/news_session.h"
 #include "news/news_errors.h"
 #include "remote/remote_file.h"
+#include "file_bytes.h"
 #include "scripted_questions.h"
 
 using namespace stampwright;
 using Outcome = TJobResult::Outcome;
+using stampwright::testing::Put;
+using stampwright::testing::Read;
 
 namespace {
-
-std::string Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<none>";
-    return file.readAll().toStdString();
-}
-
-void Put(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
 
 const char* Name(Outcome outcome) {
     switch (outcome) {

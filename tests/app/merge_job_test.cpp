@@ -15,24 +15,15 @@
 #include "app/file_flow.h"
 #include "app/news_session.h"
 #include "news/news_writer.h"
+#include "file_bytes.h"
 #include "scripted_questions.h"
 
 using namespace stampwright;
 using Outcome = TJobResult::Outcome;
+using stampwright::testing::Put;
+using stampwright::testing::Read;
 
 namespace {
-
-std::string Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<none>";
-    return file.readAll().toStdString();
-}
-
-void Put(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
 
 class MergeJob : public ::testing::Test {
 protected:
