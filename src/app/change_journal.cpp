@@ -113,6 +113,16 @@ QByteArray TChangeJournal::DigestOf(const QString& path, const FileIdentity& exp
     return hash.result();
 }
 
+QByteArray TChangeJournal::DigestOf(KnownDigest& known, const QString& path, const FileIdentity& expected,
+                                   std::int64_t& size) {
+    if (known.path == path && known.identity == expected && !known.digest.isEmpty()) {
+        size = known.size;
+        return known.digest;
+    }
+    known = KnownDigest{path, expected, DigestOf(path, expected, size), size};
+    return known.digest;
+}
+
 void TChangeJournal::StepMade(const EditRecord& record, TStepKind kind) {
     if (session_.IsClean()) return;  // the journal went with the change back to clean
     const TListItems& items = session_.Items();
@@ -143,9 +153,9 @@ void TChangeJournal::StepMade(const EditRecord& record, TStepKind kind) {
         header->pid = ::getpid();
         header->started = QDateTime::currentMSecsSinceEpoch();
         writer_.Queue([header, folder = folder_, hashed = HashedFile(), path = session_.Path(),
-                       expected = session_.Document().OnDisk()](TJournalFile& file) {
+                       expected = session_.Document().OnDisk(), known = known_](TJournalFile& file) {
             header->canonical = CanonicalOf(path);
-            header->digest = DigestOf(hashed, expected, header->size);
+            header->digest = DigestOf(*known, hashed, expected, header->size);
             file.Create(folder, JournalFileName(header->canonical));
             file.Append(EncodeHeader(*header));
         });
@@ -169,7 +179,10 @@ void TChangeJournal::FindLeft(std::function<void(std::optional<Left>)> found) {
             if (items[k].Id() < tails->size()) (*tails)[items[k].Id()] = items.Tail(k);
     }
     writer_.Queue([result, folder = folder_, path, hashed = HashedFile(), expected = session_.Document().OnDisk(),
-                   tails, rows = items.Buffers()](TJournalFile&) {
+                   tails, rows = items.Buffers(), known = known_](TJournalFile&) {
+        // Worked out now, while nothing waits for it, for this file's first change too.
+        std::int64_t size = -1;
+        const QByteArray digest = DigestOf(*known, hashed, expected, size);
         std::vector<TLeftJournal> left = FindLeftJournals(folder, CanonicalOf(path));
         if (left.empty()) return;
         Left newest;
@@ -177,8 +190,6 @@ void TChangeJournal::FindLeft(std::function<void(std::optional<Left>)> found) {
         newest.journal = DecodeJournal(left.back().bytes);
         if (newest.journal.contents) {
             const JournalHeader& header = newest.journal.contents->header;
-            std::int64_t size = -1;
-            const QByteArray digest = DigestOf(hashed, expected, size);
             newest.fileUnchanged = !digest.isEmpty() && digest == header.digest && size == header.size;
             newest.tailsMatch = newest.fileUnchanged && TailsMatch(*newest.journal.contents, *tails);
         }

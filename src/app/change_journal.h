@@ -62,8 +62,18 @@ private:
     void Baseline();
     void Drop();
     void StepMade(const EditRecord& record, TStepKind kind);
+    // The file's digest as last worked out, on the journal's thread only:
+    // taken when the file is opened, so that its first change waits for no hashing.
+    struct KnownDigest {
+        QString path;
+        FileIdentity identity;
+        QByteArray digest;
+        std::int64_t size = -1;
+    };
     // What hashing the file at path gives while it stays as expected; empty otherwise.
     static QByteArray DigestOf(const QString& path, const FileIdentity& expected, std::int64_t& size);
+    static QByteArray DigestOf(KnownDigest& known, const QString& path, const FileIdentity& expected,
+                               std::int64_t& size);
     QString HashedFile() const;
 
     TNewsSession& session_;
@@ -74,6 +84,7 @@ private:
     // The file's line of each row id, as the rows stood when last clean.
     std::vector<std::uint32_t> lineOfId_;
     std::shared_ptr<TailCache> tails_ = std::make_shared<TailCache>();
+    std::shared_ptr<KnownDigest> known_ = std::make_shared<KnownDigest>();
 };
 
 }  // namespace stampwright
