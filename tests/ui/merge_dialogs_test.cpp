@@ -18,6 +18,7 @@
 #include "ui/dialogs.h"
 #include "ui/merge_conflicts_dialog.h"
 #include "when_open.h"
+#include "window_fixture.h"
 
 using namespace stampwright;
 
@@ -142,10 +143,19 @@ TEST(MergeDialogs, EachConflictShowsItsDatesAndOffersMineOnlyWhereItCanBeGiven) 
     EXPECT_EQ(dialog.Choices(), (C{M, T, T}));
     dialog.TheirsForAll->click();
     EXPECT_EQ(dialog.Choices(), (C{T, T, T}));
-    // The keyboard: the arrow moves within a line's pair.
+}
+
+TEST(MergeDialogs, TheArrowKeysMoveWithinALinesPair) {
+    SKIP_WITHOUT_ACTIVATION();  // the arrows move the keyboard focus, which an inactive window has not
+    TMergeConflictsDialog dialog(nullptr, "/some/news.txt", ThreeConflicts(), kDateOf);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto& first = dialog.Lines[0];
     first.useTheirs->setFocus();
     QTest::keyClick(first.useTheirs, Qt::Key_Left);
-    EXPECT_EQ(dialog.Choices(), (C{M, T, T}));
+    using C = std::vector<MergeChoice>;
+    EXPECT_EQ(dialog.Choices(), (C{MergeChoice::Mine, MergeChoice::Theirs, MergeChoice::Theirs}));
 }
 
 TEST(MergeDialogs, OkTakesTheChoicesAndCancelNone) {
