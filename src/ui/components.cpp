@@ -29,15 +29,38 @@ bool TOpenDialog::Execute() {
 }
 
 namespace {
-// Panel 0: 160 pixels wide, and wider whenever its text needs it.
+// Panel 0: 160 pixels wide, and wider while the window has room for its
+// text. A long text (a merge's progress in German) is shortened in the
+// middle rather than widening the window; text() and so the accessible name
+// stay whole, and the tooltip says it whole while it is shortened.
 class TCountPanel : public QLabel {
 public:
     using QLabel::QLabel;
     QSize sizeHint() const override { return AtLeast160(QLabel::sizeHint()); }
-    QSize minimumSizeHint() const override { return AtLeast160(QLabel::minimumSizeHint()); }
+    QSize minimumSizeHint() const override { return {160, QLabel::minimumSizeHint().height()}; }
+    void SetText(const QString& text) {
+        setText(text);
+        Retip();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        Retip();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect room = contentsRect().adjusted(margin(), 0, -margin(), 0);
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
+        painter.drawText(room, int(QStyle::visualAlignment(layoutDirection(), alignment())), shown);
+    }
 
 private:
     static QSize AtLeast160(QSize s) { return {std::max(160, s.width()), s.height()}; }
+    bool Shortened() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width() - 2 * margin(); }
+    void Retip() { setToolTip(Shortened() ? text() : QString()); }
 };
 }  // namespace
 
@@ -60,7 +83,7 @@ TStatusBar::TStatusBar(QWidget* parent)
 QLabel* TStatusBar::Panels(int index) const { return index == 0 ? panel0_ : panel1_; }
 
 void TStatusBar::SetCountText(const QString& text) {
-    panel0_->setText(text);  // posts NameChanged: the panel is named by its text
+    static_cast<TCountPanel*>(panel0_)->SetText(text);  // posts NameChanged: the panel is named by its text
 }
 
 void TStatusBar::ShowNote(const QString& text) {

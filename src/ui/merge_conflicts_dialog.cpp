@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 
 #include "time/stamp_text.h"
 #include "ui/bidi_text.h"
@@ -54,6 +55,10 @@ TMergeConflictsDialog::TMergeConflictsDialog(QWidget* parent, const QString& pat
     : QDialog(parent) {
     setWindowTitle(tr("Merge My Changes"));
     auto* layout = new QVBoxLayout(this);
+    // Never narrower than the lines: a minimum set by hand (the title's)
+    // would otherwise let adjustSize's cap at two thirds of the screen put
+    // the buttons over them.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     const int width = MessageWidth(this, parent);
     const int count = static_cast<int>(conflicts.size());
     const QString name = QFileInfo(path).fileName();  // of an address too: its part after the last slash
@@ -138,14 +143,32 @@ TMergeConflictsDialog::TMergeConflictsDialog(QWidget* parent, const QString& pat
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : this->screen();
+    // On a narrow screen or in a large font the articles give way further,
+    // down to a few letters, so that the dates still fit on the screen.
+    const QMargins margins = layout->contentsMargins();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 - margins.left() - margins.right() -
+                                  scroll->verticalScrollBar()->sizeHint().width()
+                            : INT_MAX;
+    if (const int excess = table->sizeHint().width() - room; excess > 0) {
+        const int narrower = std::max(fontMetrics().averageCharWidth() * 8, articleWidth - excess);
+        for (std::size_t i = 0; i < Lines.size(); ++i) {
+            const QString article = DisplayText(conflicts[i].change.article, kShownCharacters);
+            QLabel* label = Lines[i].article;
+            label->setText(fontMetrics().elidedText(article, Qt::ElideRight, narrower));
+            label->setMinimumWidth(std::min(narrower, fontMetrics().horizontalAdvance(label->text())));
+        }
+    }
     // As wide as the lines, so that no date is cut; as tall as they are, up
     // to half the screen, then scrolled.
     const QSize needed = table->sizeHint();
     scroll->setMinimumWidth(needed.width() + scroll->verticalScrollBar()->sizeHint().width());
-    const QScreen* screen = parent && parent->screen() ? parent->screen() : this->screen();
     const int tallest = screen ? screen->availableGeometry().height() / 2 : needed.height();
     scroll->setMinimumHeight(std::min(needed.height(), tallest));
     layout->addWidget(scroll, 1);
+    // The intro's lines at the narrowest it is laid out: a window's minimum
+    // knows no height-for-width, and the lines would go under the buttons.
+    intro->setMinimumHeight(intro->heightForWidth(std::min(width, scroll->minimumWidth())));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     MineForAll = buttons->addButton(tr("Use &Mine for All"), QDialogButtonBox::ActionRole);

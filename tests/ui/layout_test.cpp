@@ -4,12 +4,14 @@
 // inside its screen. ctest runs these once more under a fontconfig file that
 // swaps every family for another (tests/ui/fonts/).
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
@@ -23,8 +25,12 @@
 #include <vector>
 
 #include "app/count_text.h"
+#include "news/stamp_merge.h"
 #include "painted_text.h"
+#include "ui/changed_bar.h"
+#include "ui/merge_conflicts_dialog.h"
 #include "ui/dialog_fit.h"
+#include "ui/display_text.h"
 #include "ui/translations.h"
 #include "when_open.h"
 #include "window_fixture.h"
@@ -267,14 +273,33 @@ TEST_P(Layout, TheMainTabFitsAndMirrors) {
     ClickLoad(Path("news.txt"));
     form->actFind->trigger();
     form->StatusBar1->SetCountText(WithCount(TForm1::tr("%1 items in news.txt", nullptr, 1000000), 1000000));
+    // The changed bar with the longest of its texts in this language.
+    const QString name = QStringLiteral("news.txt");
+    const QStringList changedTexts{
+        TForm1::tr("%1 was changed by another program.").arg(name),
+        TForm1::tr("%1 was changed by another program: the same articles, with other dates or in another order.")
+            .arg(name),
+        TForm1::tr("%1 was changed by another program: %2, %3.")
+            .arg(name, TForm1::tr("%n articles added", nullptr, 1234), TForm1::tr("%n removed", nullptr, 1234)),
+        TForm1::tr("%1 was changed on the server.").arg(name)};
+    const QFontMetrics metrics = form->ChangedBar1->MessageLabel->fontMetrics();
+    form->ChangedBar1->Show(*std::max_element(changedTexts.begin(), changedTexts.end(),
+                                              [&metrics](const QString& a, const QString& b) {
+                                                  return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+                                              }));
     Settle();
+    ASSERT_TRUE(form->ChangedBar1->isVisible());
     ASSERT_TRUE(form->IncompleteBar1->isVisible());
     ASSERT_TRUE(form->FindBar1->isVisible());
     EXPECT_EQ(form->layoutDirection(), RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 
     ExpectReadingOrder({form->btnLoad, form->btnSave, form->FNameLabel}, RightToLeft());
     ExpectReadingOrder({form->StatusBar1->Panels(0), form->StatusBar1->Panels(1)}, RightToLeft());
+    ExpectReadingOrder({form->ChangedBar1->MessageLabel, form->ChangedBar1->btnMerge, form->ChangedBar1->btnReload,
+                        form->ChangedBar1->btnKeep},
+                       RightToLeft());
     for (const QWidget* container : {static_cast<QWidget*>(form->Panel1), form->TabSheet1,
+                                     static_cast<QWidget*>(form->ChangedBar1),
                                      static_cast<QWidget*>(form->StatusBar1), static_cast<QWidget*>(form->FindBar1),
                                      static_cast<QWidget*>(form->IncompleteBar1)})
         EXPECT_EQ(Overlaps(container), QStringList()) << container->metaObject()->className();
@@ -375,6 +400,64 @@ TEST_P(Layout, DialogsFitTheirTextsAndTheScreen) {
         }
     });
     real.AskShift(parent, 40, [](std::int64_t) { return QStringLiteral("Changes 40 articles"); }, false);
+
+    // The save's and the merge's questions, the journal's offers, the certificate's question.
+    const QString fingerprint = QStringLiteral("AB:CD:EF:01:").repeated(8).chopped(1);
+    const std::function<void()> questions[] = {
+        [&] { real.AskOverwriteOrMerge(parent, Path(longName), false); },
+        [&] { real.AskRestoreChanges(parent, Path(longName), TJournalOffer::Restorable, 12); },
+        [&] { real.AskRestoreChanges(parent, Path(longName), TJournalOffer::FileChanged, 12); },
+        [&] { real.AskRestoreChanges(parent, Path(longName), TJournalOffer::CutOff, 12); },
+        [&] { real.AskRestoreChanges(parent, Path(longName), TJournalOffer::Damaged, 12); },
+        [&] { real.AskTrustCertificate(parent, QStringLiteral("ftp.example.org:990"), fingerprint,
+                                       QStringLiteral("self-signed certificate"), {}); },
+        [&] { real.AskTrustCertificate(parent, QStringLiteral("ftp.example.org:990"), fingerprint,
+                                       QStringLiteral("self-signed certificate"), fingerprint); },
+    };
+    for (const auto& ask : questions) {
+        LookAtNextDialog();
+        ask();
+    }
+
+    // Two conflicts, the second without Use Mine and the reason beside it.
+    std::vector<MergeConflict> conflicts(2);
+    conflicts[0].change = {std::string(200, 'a'), "1700000000", "1700003600"};
+    conflicts[0].theirs = {"1700007200"};
+    conflicts[0].lines = 1;
+    conflicts[0].mineRow = 3;
+    conflicts[1].kind = MergeConflict::Kind::Gone;
+    conflicts[1].change = {"An article", "1700000000", "1700003600"};
+    LookAtNextDialog([](QDialog* d) {
+        const auto* dialog = qobject_cast<TMergeConflictsDialog*>(d);
+        ASSERT_TRUE(dialog);
+        ASSERT_EQ(dialog->Lines.size(), 2U);
+        EXPECT_FALSE(dialog->Lines[1].useMine->isEnabled());
+        ASSERT_TRUE(dialog->Lines[1].reason);
+        EXPECT_TRUE(dialog->Lines[1].reason->isVisible());
+    });
+    real.AskMergeConflicts(parent, Path(longName), conflicts, [this](std::int64_t stamp) {
+        return DisplayText(form->Session1->Items().ShownDate(stamp));  // as the window's questions show them
+    });
+}
+
+// A status text as long as a merge's in German gives way in its panel rather
+// than widening the window, and is whole in its tooltip and accessible name.
+TEST_P(Layout, AStatusTextNeverWidensTheWindow) {
+    Settle();
+    const int width = form->width();
+    const QString text = TForm1::tr("Reading %1 to merge your changes\u2026").arg(QString(40, u'n') + ".txt") + u' ' +
+                         WithCount(TForm1::tr("%1 items in news.txt", nullptr, 1000000), 1000000);
+    form->StatusBar1->SetCountText(text);
+    Settle();
+    EXPECT_EQ(form->width(), width);
+    QLabel* panel = form->StatusBar1->Panels(0);
+    EXPECT_LT(panel->width(), panel->fontMetrics().horizontalAdvance(text));  // it was long enough to give way
+    EXPECT_EQ(panel->toolTip(), text);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), text);
+    form->StatusBar1->SetCountText(TForm1::tr("No file loaded"));
+    Settle();
+    EXPECT_EQ(form->width(), width);
+    EXPECT_EQ(panel->toolTip(), QString());
 }
 
 namespace {
