@@ -1,10 +1,14 @@
 #include "app/file_watch.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QThread>
 #include <QTimer>
+
+#include <mutex>
 
 #include "app/background.h"
 
@@ -27,6 +31,62 @@ QStringList PathsToWatch(const QString& path) {
 
 }  // namespace
 
+// The watcher, on its own thread, takes what to watch from a mailbox under a
+// lock of ours, so that the thread sanitizer sees the hand-over it cannot see
+// in Qt's event queue. Wishes made before the thread comes to them add up:
+// a stop forgets every path, a file adds its paths that are missing.
+class TPathWatcher : public QFileSystemWatcher {
+public:
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            forget_ = true;
+            wanted_.reset();
+        }
+        Post();
+    }
+    // Adds path's paths that are not watched (again, once one dropped out).
+    void Watch(const QString& path) {
+        {
+            std::lock_guard lock(mutex_);
+            wanted_ = path;
+        }
+        Post();
+    }
+
+    bool event(QEvent* e) override {
+        if (e->type() != ApplyEvent()) return QFileSystemWatcher::event(e);
+        bool forget = false;
+        std::optional<QString> path;
+        {
+            std::lock_guard lock(mutex_);
+            std::swap(forget, forget_);
+            path = wanted_;
+        }
+        if (forget) {
+            const QStringList all = files() + directories();
+            if (!all.isEmpty()) removePaths(all);
+        }
+        if (!path) return true;
+        QStringList missing;
+        for (const QString& p : PathsToWatch(*path))
+            if (!files().contains(p) && !directories().contains(p)) missing << p;
+        if (!missing.isEmpty()) addPaths(missing);
+        return true;
+    }
+
+private:
+    static QEvent::Type ApplyEvent() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    void Post() { QCoreApplication::postEvent(this, new QEvent(ApplyEvent())); }
+
+    std::mutex mutex_;
+    bool forget_ = false;
+    std::optional<QString> wanted_;
+};
+
 struct TFileWatch::Learned {
     std::optional<TFileContents> contents;
     std::optional<FileIdentity> identity;
@@ -40,7 +100,7 @@ struct TFileWatch::Looked {
 };
 
 TFileWatch::TFileWatch(QObject* parent)
-    : QObject(parent), thread_(new QThread), watcher_(new QFileSystemWatcher), background_(new TBackground(this)),
+    : QObject(parent), thread_(new QThread), watcher_(new TPathWatcher), background_(new TBackground(this)),
       settle_(new QTimer(this)), retry_(new QTimer(this)) {
     thread_->setObjectName(QStringLiteral("file watch"));
     watcher_->moveToThread(thread_);
@@ -109,10 +169,7 @@ void TFileWatch::Stop() {
     lastServerLook_.reset();
     serverTold_ = false;
     pending_ = holding_ = checking_ = learning_ = false;
-    QMetaObject::invokeMethod(watcher_, [w = watcher_] {
-        const QStringList all = w->files() + w->directories();
-        if (!all.isEmpty()) w->removePaths(all);
-    });
+    watcher_->Stop();
 }
 
 void TFileWatch::Hold() {
@@ -165,12 +222,7 @@ void TFileWatch::Resume() {
 
 void TFileWatch::Arm() {
     // A file renamed over or removed drops out of the watcher: added again.
-    QMetaObject::invokeMethod(watcher_, [w = watcher_, path = path_] {
-        QStringList missing;
-        for (const QString& p : PathsToWatch(path))
-            if (!w->files().contains(p) && !w->directories().contains(p)) missing << p;
-        if (!missing.isEmpty()) w->addPaths(missing);
-    });
+    watcher_->Watch(path_);
 }
 
 void TFileWatch::Noticed() {

@@ -21,6 +21,7 @@ class QTimer;
 namespace stampwright {
 
 class TBackground;
+class TPathWatcher;
 
 // Notices when another program changes the open local file: a write in place,
 // a new file renamed over it, a change of a symbolic link's target. Only a
@@ -74,7 +75,7 @@ private:
     void LookAtServer();
 
     QThread* thread_;  // the watcher's: adding a path looks at the disk
-    QFileSystemWatcher* watcher_;
+    TPathWatcher* watcher_;
     TBackground* background_;
     QTimer* settle_;  // gathers the events of one write into one check
     QTimer* retry_;   // while a check is held, looks again whether it may run

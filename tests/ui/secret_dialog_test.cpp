@@ -105,7 +105,8 @@ TEST_F(SecretQuestion, KeepsTheTextsOfTheQuestionAndGivesWhatWasTypedAsUtf8) {
                 label = d->label()->text();
                 detail = d->detail()->text();
                 lineEdits = !d->findChildren<QLineEdit*>().isEmpty();
-                focused = QApplication::focusWidget() == d->edit();
+                // The field takes the keyboard once the dialog is active, which a slow build may not be yet.
+                focused = QTest::qWaitFor([&] { return QApplication::focusWidget() == d->edit(); }, 5000);
                 c.keys(d->edit());
                 bullets = d->edit()->shownText();
                 QTest::keyClick(d->edit(), c.given ? Qt::Key_Return : Qt::Key_Escape);
