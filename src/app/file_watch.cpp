@@ -54,8 +54,10 @@ public:
         Post();
     }
 
-    bool event(QEvent* e) override {
-        if (e->type() != ApplyEvent()) return QFileSystemWatcher::event(e);
+protected:
+    // Its only events of a type of a program's own are these, and the event
+    // is never read: only the mailbox is, under the lock.
+    void customEvent(QEvent*) override {
         bool forget = false;
         std::optional<QString> path;
         {
@@ -67,12 +69,11 @@ public:
             const QStringList all = files() + directories();
             if (!all.isEmpty()) removePaths(all);
         }
-        if (!path) return true;
+        if (!path) return;
         QStringList missing;
         for (const QString& p : PathsToWatch(*path))
             if (!files().contains(p) && !directories().contains(p)) missing << p;
         if (!missing.isEmpty()) addPaths(missing);
-        return true;
     }
 
 private:
