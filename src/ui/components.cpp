@@ -9,7 +9,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
@@ -97,13 +96,6 @@ void TStatusBar::ShowNote(const QString& text) {
 void TStatusBar::ShowPassingNote(const QString& text) {
     showMessage(text, 5000);  // its end takes the description with it
     setAccessibleDescription(text);  // posted again for a text alike the one before
-}
-
-int TStatusBar::NoteRoom() const {
-    // As QStatusBar paints a message: inside its frame, clear of the size grip, a few pixels in.
-    const QSizeGrip* grip = findChild<QSizeGrip*>();
-    const int gripWidth = grip && grip->isVisible() ? grip->width() : 0;
-    return contentsRect().width() - gripWidth - 12;
 }
 
 namespace {

@@ -42,8 +42,6 @@ public:
     void ShowNote(const QString& text);
     // A note that goes by itself after a few seconds, the panels coming back.
     void ShowPassingNote(const QString& text);
-    // The width a note may take without being cut.
-    int NoteRoom() const;
 
 private:
     QLabel* panel0_;

@@ -1,10 +1,9 @@
 #include "ui/display_text.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <vector>
-
-#include "app/count_text.h"
 
 namespace stampwright {
 
@@ -74,7 +73,5 @@ QString VisibleLines(QString text) {
     for (QString& line : lines) line = VisibleControls(line);
     return lines.join(u'\n');
 }
-
-QString GroupedCount(std::size_t n, const QLocale& locale) { return GroupedDigits(n, locale.groupSeparator()); }
 
 }  // namespace stampwright

@@ -1,5 +1,4 @@
 #pragma once
-#include <QLocale>
 #include <QString>
 
 #include <cstddef>
@@ -13,10 +12,6 @@ QString DisplayText(std::string_view bytes);
 // The same, cut to at most `limit` characters and marked with "…" when cut,
 // so that a line of megabytes costs no more to show than its first screenful.
 QString DisplayText(std::string_view bytes, qsizetype limit);
-
-// A count in ASCII digits, as the dates are written, grouped in threes by the
-// locale's separator ("851,968", "851.968").
-QString GroupedCount(std::size_t n, const QLocale& locale);
 
 // Control characters as their visible pictures (NUL as U+2400 "␀"), so that a
 // message quoting file bytes is shown whole.

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 
+#include "app/count_text.h"
 #include "ui/display_text.h"
 #include "window_fixture.h"
 
@@ -124,10 +125,14 @@ TEST_F(KeyboardAndCommands, RecentFilesAndAbout) {
     EXPECT_TRUE(about.contains("Freeware") && about.contains("https://quorvel.example.com/"));
 }
 
-TEST(GroupedCount, DigitsOfTheDatesGroupedByTheRegion) {
-    EXPECT_EQ(GroupedCount(851968, QLocale(QStringLiteral("en_US"))), "851,968");
-    EXPECT_EQ(GroupedCount(1234567, QLocale(QStringLiteral("de_DE"))), "1.234.567");
-    EXPECT_EQ(GroupedCount(999, QLocale(QStringLiteral("en_US"))), "999");
+// As the region's settings take the separator: from the locale.
+TEST(GroupedDigits, DigitsOfTheDatesGroupedByTheRegion) {
+    const auto grouped = [](std::uint64_t n, const char* locale) {
+        return GroupedDigits(n, QLocale(QString::fromLatin1(locale)).groupSeparator());
+    };
+    EXPECT_EQ(grouped(851968, "en_US"), "851,968");
+    EXPECT_EQ(grouped(1234567, "de_DE"), "1.234.567");
+    EXPECT_EQ(grouped(999, "en_US"), "999");
     // Arabic groups with its own separator, in the digits the dates use.
-    EXPECT_EQ(GroupedCount(1000, QLocale(QStringLiteral("ar_EG"))), QStringLiteral("1\u066C000"));
+    EXPECT_EQ(grouped(1000, "ar_EG"), QStringLiteral("1\u066C000"));
 }
