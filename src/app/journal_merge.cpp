@@ -15,6 +15,7 @@ struct NetChange {
     std::uint64_t tail = 0;
     std::int32_t was = 0;
     std::int32_t now = 0;
+    std::optional<std::string> typed;
 };
 
 // Undo and redo rows say what they left, as edits do: the last one counts.
@@ -22,8 +23,11 @@ std::map<std::uint32_t, NetChange> NetChanges(const JournalContents& journal) {
     std::map<std::uint32_t, NetChange> net;
     for (const JournalEntry& entry : journal.entries)
         for (const JournalRow& row : entry.rows) {
-            auto [at, added] = net.try_emplace(row.line, NetChange{row.tail, row.was, row.now});
-            if (!added) at->second.now = row.now;
+            auto [at, added] = net.try_emplace(row.line, NetChange{row.tail, row.was, row.now, row.typed});
+            if (!added) {
+                at->second.now = row.now;
+                at->second.typed = row.typed;
+            }
         }
     for (auto at = net.begin(); at != net.end();)
         at = at->second.was == at->second.now ? net.erase(at) : std::next(at);
@@ -48,7 +52,7 @@ MergePlan PlanJournalMerge(TNewsDocument::LoadedFile&& now, const JournalContent
     std::vector<StampChange> carried;
     std::vector<MergeConflict> gone;
     for (const auto& [line, change] : net) {
-        StampChange stamp{{}, StampNumberText(change.was), StampNumberText(change.now)};
+        StampChange stamp{{}, StampNumberText(change.was), StampNumberText(change.now), change.typed};
         const std::optional<std::string>& article = articleOf.at(change.tail);
         if (article) {
             stamp.article = *article;

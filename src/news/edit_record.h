@@ -26,6 +26,9 @@ struct EditRecord {
     // The usual edit: the one changed row moved from its place before to its
     // place after, and every other row kept its place relative to the rest.
     bool oneRowMoved = false;
+    // Or the changed rows moved, each from its place before to its place
+    // after, and every other row kept its order.
+    bool changedRowsMoved = false;
     // Otherwise the stretch of rows whose order changed, as row ids before and after.
     std::size_t orderStart = 0;
     std::vector<std::uint32_t> orderBefore;

@@ -185,6 +185,32 @@ void TListItems::MoveRow(std::size_t from, std::size_t to) noexcept {
     else if (to < from)
         std::rotate(at(to), at(from), at(from + 1));
 }
+void TListItems::MoveRows(std::vector<std::pair<std::size_t, std::size_t>> moves) {
+    std::sort(moves.begin(), moves.end());
+    std::vector<std::size_t> byTarget(moves.size());
+    for (std::size_t k = 0; k < byTarget.size(); ++k) byTarget[k] = k;
+    std::sort(byTarget.begin(), byTarget.end(),
+              [&](std::size_t a, std::size_t b) { return moves[a].second < moves[b].second; });
+    std::vector<TListItem> moving;
+    moving.reserve(moves.size());
+    for (const auto& move : moves) moving.push_back(rows_[move.first]);
+    // The others close up, then open again from the end where a moving row goes.
+    std::size_t kept = 0;
+    for (std::size_t i = 0, k = 0; i < rows_.size(); ++i) {
+        if (k < moves.size() && moves[k].first == i) {
+            ++k;
+            continue;
+        }
+        rows_[kept++] = rows_[i];
+    }
+    for (std::size_t i = rows_.size(), k = byTarget.size(); i-- > 0;) {
+        if (k > 0 && moves[byTarget[k - 1]].second == i)
+            rows_[i] = moving[byTarget[--k]];
+        else
+            rows_[i] = rows_[--kept];
+    }
+}
+
 std::vector<std::uint32_t> TListItems::IdsInOrder(std::size_t first, std::size_t count) const {
     std::vector<std::uint32_t> ids(count);
     for (std::size_t k = 0; k < count; ++k) ids[k] = rows_[first + k].id_;

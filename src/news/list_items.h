@@ -142,6 +142,10 @@ public:
 
     // Moves one row to another index; the rows between shift by one.
     void MoveRow(std::size_t from, std::size_t to) noexcept;
+    // Moves the rows at each move's first index (distinct) to its second
+    // (distinct); every other row keeps its order. In one pass, with room for
+    // the moving rows alone; throws only before it changes anything.
+    void MoveRows(std::vector<std::pair<std::size_t, std::size_t>> moves);
     // The ids of rows [first, first + count) in their order.
     std::vector<std::uint32_t> IdsInOrder(std::size_t first, std::size_t count) const;
     // Puts the rows of [first, first + ids.size()), which hold exactly these

@@ -56,6 +56,38 @@ std::optional<std::size_t> PlaceAmongOrdered(const TListItems& items, std::size_
     return place;
 }
 
+std::optional<std::vector<std::size_t>> PlacesAmongOrdered(const TListItems& items,
+                                                           const std::vector<std::size_t>& rows) {
+    // The moving rows in the order they will stand: newest first, and of
+    // equal stamps the one above first, as the stable sort has it.
+    const auto precedes = [&](std::size_t a, std::size_t b) {
+        return items[a].Stamp() > items[b].Stamp() || (items[a].Stamp() == items[b].Stamp() && a < b);
+    };
+    std::vector<std::size_t> moving(rows.size());
+    for (std::size_t k = 0; k < moving.size(); ++k) moving[k] = k;
+    std::sort(moving.begin(), moving.end(), [&](std::size_t a, std::size_t b) { return precedes(rows[a], rows[b]); });
+    // Merged with the others, which keep their order: each moving row goes
+    // in front of the first other row it comes before.
+    std::vector<std::size_t> places(rows.size());
+    const TListItem* previous = nullptr;
+    std::size_t next = 0;   // in moving
+    std::size_t skip = 0;   // in rows: the next moving row's own place, passed over
+    std::size_t place = 0;  // in the new order
+    for (std::size_t i = 0; i < items.Count(); ++i) {
+        if (items[i].SubItemCount() == 0) return std::nullopt;
+        if (skip < rows.size() && rows[skip] == i) {
+            ++skip;
+            continue;
+        }
+        if (previous && items[i].Stamp() > previous->Stamp()) return std::nullopt;
+        previous = &items[i];
+        for (; next < moving.size() && precedes(rows[moving[next]], i); ++next) places[moving[next]] = place++;
+        ++place;
+    }
+    for (; next < moving.size(); ++next) places[moving[next]] = place++;
+    return places;
+}
+
 bool NewestFirstExcept(const TListItems& items, std::size_t row) {
     const TListItem* previous = nullptr;
     for (std::size_t i = 0; i < items.Count(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "news/list_items.h"
 
@@ -21,5 +22,10 @@ inline bool IsNewestFirst(const TListItems& items) { return NewestFirstExcept(it
 // already and every row has a stamp text; nothing otherwise. With row past the
 // end: whether the whole list is so.
 std::optional<std::size_t> PlaceAmongOrdered(const TListItems& items, std::size_t row);
+// The same for several rows (ascending, distinct): where ordering would put
+// each, when all the others are newest first, in one pass and without a copy
+// of the list.
+std::optional<std::vector<std::size_t>> PlacesAmongOrdered(const TListItems& items,
+                                                           const std::vector<std::size_t>& rows);
 
 }  // namespace stampwright

@@ -216,18 +216,33 @@ bool TNewsDocument::SortInto(EditRecord& record, Moved moved) {
     return true;
 }
 
+namespace {
+
+// The changed rows' moves, made again or taken back.
+std::vector<std::pair<std::size_t, std::size_t>> Moves(const EditRecord& record, bool forward) {
+    std::vector<std::pair<std::size_t, std::size_t>> moves;
+    moves.reserve(record.rows.size());
+    for (const RowChange& row : record.rows)
+        moves.emplace_back(forward ? row.before : row.after, forward ? row.after : row.before);
+    return moves;
+}
+
+}  // namespace
+
 // The order goes back first: only it can fail (for want of memory), and it
 // does so before it changes anything; the texts then cannot fail. Every row
 // then stands where its record says.
 void TNewsDocument::Revert(const EditRecord& record) {
     if (!record.orderBefore.empty()) items_.Arrange(record.orderStart, record.orderBefore);
     if (record.oneRowMoved) items_.MoveRow(record.rows[0].after, record.rows[0].before);
+    if (record.changedRowsMoved) items_.MoveRows(Moves(record, false));
     for (const RowChange& row : record.rows) items_.SetTexts(row.before, row.was);
 }
 
 void TNewsDocument::Reapply(const EditRecord& record) {
     if (!record.orderAfter.empty()) items_.Arrange(record.orderStart, record.orderAfter);
     if (record.oneRowMoved) items_.MoveRow(record.rows[0].before, record.rows[0].after);
+    if (record.changedRowsMoved) items_.MoveRows(Moves(record, true));
     for (const RowChange& row : record.rows) items_.SetTexts(row.after, row.now);
 }
 

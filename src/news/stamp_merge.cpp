@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "news/new_order.h"
 #include "news/newest_first.h"
 #include "time/stamp_text.h"
 
@@ -40,7 +39,10 @@ std::vector<StampChange> NetStampChanges(const TListItems& items, const SavedSta
             const auto at = std::lower_bound(saved.begin(), saved.end(), std::pair{items[row].Id(), INT32_MIN});
             if (at != saved.end() && at->first == items[row].Id()) disk = StampNumberText(at->second);
         }
-        if (now != disk) changes.push_back({std::string(Article(items, row)), std::move(disk), std::string(now)});
+        if (now == disk) continue;
+        std::optional<std::string> typed;
+        if (items.ShowsTyped(row)) typed = items.Caption(row);
+        changes.push_back({std::string(Article(items, row)), std::move(disk), std::string(now), std::move(typed)});
     }
     return changes;
 }
@@ -90,7 +92,8 @@ MergePlan PlanMerge(TNewsDocument::LoadedFile&& now, const std::vector<StampChan
         const bool alone = byArticle[change.article].size() == 1;
         if (f.lines == 1 && alone) {
             if (f.withBefore == 1) {
-                plan.carried.emplace_back(f.row, stamp);
+                plan.carried.push_back({f.row, plan.changes.size()});
+                plan.changes.push_back(change);
                 continue;
             }
             if (items[f.row].Stamp() == stamp) {  // the same date was given there
@@ -118,30 +121,58 @@ MergePlan PlanMerge(TNewsDocument::LoadedFile&& now, const std::vector<StampChan
 
 EditRecord ApplyMerge(MergePlan& plan, const std::vector<MergeChoice>& choices) {
     TListItems& items = plan.file.items;
-    std::vector<std::pair<std::size_t, std::int32_t>> given = plan.carried;
+    std::vector<std::pair<std::size_t, const StampChange*>> given;
+    for (const MergePlan::Carried& carried : plan.carried) given.emplace_back(carried.row, &plan.changes[carried.change]);
     for (std::size_t k = 0; k < plan.conflicts.size() && k < choices.size(); ++k) {
         const MergeConflict& conflict = plan.conflicts[k];
-        if (choices[k] == MergeChoice::Mine && conflict.mineRow)
-            given.emplace_back(*conflict.mineRow, ParseStampText(conflict.change.mine));
+        if (choices[k] == MergeChoice::Mine && conflict.mineRow) given.emplace_back(*conflict.mineRow, &conflict.change);
     }
     std::sort(given.begin(), given.end());
     EditRecord record;
     record.rows.reserve(given.size());
-    for (const auto& [row, stamp] : given) {
+    for (const auto& [row, change] : given) {
         const auto index = static_cast<std::uint32_t>(row);
-        record.rows.push_back({index, index, items.Texts(row), items.Prepared(row, stamp, std::nullopt)});
+        // A date typed reads back as typed, as it did before the merge.
+        const std::optional<std::string_view> typed =
+            change->typed ? std::optional<std::string_view>(*change->typed) : std::nullopt;
+        record.rows.push_back({index, index, items.Texts(row), items.Prepared(row, ParseStampText(change->mine), typed)});
     }
     for (const RowChange& change : record.rows) items.SetTexts(change.before, change.now);
-    // The file as it is now may not be newest first either: the merge leaves it so.
-    if (!IsNewestFirst(items)) {
-        NewOrder order(items);
-        order.Describe(items, record);
-        std::vector<std::uint32_t> ids(record.rows.size());
-        for (std::size_t k = 0; k < ids.size(); ++k) ids[k] = items[record.rows[k].before].Id();
-        const std::vector<std::size_t> after = order.IndexesOf(ids);
-        for (std::size_t k = 0; k < ids.size(); ++k) record.rows[k].after = static_cast<std::uint32_t>(after[k]);
-        order.Commit(items);
+    if (IsNewestFirst(items)) return record;
+    // Usually the rest of the file is newest first and only the changed rows
+    // move: no copy of the list, so the merge needs no more memory than a reload.
+    std::vector<std::size_t> rows(given.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) rows[k] = given[k].first;
+    if (const auto places = PlacesAmongOrdered(items, rows)) {
+        std::vector<std::pair<std::size_t, std::size_t>> moves(rows.size());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            record.rows[k].after = static_cast<std::uint32_t>((*places)[k]);
+            moves[k] = {rows[k], (*places)[k]};
+        }
+        items.MoveRows(std::move(moves));
+        record.changedRowsMoved = true;
+        return record;
     }
+    // The file as it is now is not newest first itself: the whole of it is
+    // ordered, in place, as the plan's file is nobody's list yet.
+    const std::vector<std::uint32_t> before = items.IdsInOrder(0, items.Count());
+    SortNewestFirst(items);
+    std::size_t first = 0, end = before.size();
+    while (first < end && items[first].Id() == before[first]) ++first;
+    while (end > first && items[end - 1].Id() == before[end - 1]) --end;
+    if (first < end) {
+        record.orderStart = first;
+        record.orderBefore.assign(before.begin() + static_cast<std::ptrdiff_t>(first),
+                                  before.begin() + static_cast<std::ptrdiff_t>(end));
+        record.orderAfter = items.IdsInOrder(first, end - first);
+    }
+    std::unordered_map<std::uint32_t, std::size_t> changed;  // by id: few
+    for (std::size_t k = 0; k < record.rows.size(); ++k) changed.emplace(before[record.rows[k].before], k);
+    for (std::size_t row = 0; row < items.Count() && !changed.empty(); ++row)
+        if (const auto at = changed.find(items[row].Id()); at != changed.end()) {
+            record.rows[at->second].after = static_cast<std::uint32_t>(row);
+            changed.erase(at);
+        }
     return record;
 }
 

@@ -16,11 +16,13 @@ namespace stampwright {
 
 // One article whose stamp the user changed since the file was last read or
 // written here: the article is its line after the first bar; before is the
-// stamp text as it is on disk, byte for byte; mine what a save would write.
+// stamp text as it is on disk, byte for byte; mine what a save would write;
+// typed the date as the user typed it, where the row shows that.
 struct StampChange {
     std::string article;
     std::string before;
     std::string mine;
+    std::optional<std::string> typed = std::nullopt;
     bool operator==(const StampChange&) const = default;
 };
 
@@ -59,8 +61,13 @@ enum class MergeChoice { Mine, Theirs };
 // The file as it is now with the changes that carry over found in it.
 struct MergePlan {
     TNewsDocument::LoadedFile file;
-    // Rows of file to take a new stamp without asking, and the stamp.
-    std::vector<std::pair<std::size_t, std::int32_t>> carried;
+    // Rows of file to take a new stamp without asking, and the change that gives it.
+    struct Carried {
+        std::size_t row = 0;
+        std::size_t change = 0;  // in the changes planned
+    };
+    std::vector<Carried> carried;
+    std::vector<StampChange> changes;  // those carried, by Carried::change
     std::size_t agreed = 0;  // changes the file holds already (the same stamp made there)
     std::vector<MergeConflict> conflicts;
 };

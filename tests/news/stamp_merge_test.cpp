@@ -78,6 +78,12 @@ const std::vector<MergeCase> kCases = {
      "$12C|c\r\n +0|z\r\n-5|b\r\n", ""},
     {"OldStampSpelledOtherwise", "300|c\n200|b\n", {{"b", "$C8", "250"}}, {}, "300|c\r\n250|b\r\n", ""},
     {"NotNewestFirstThere", "100|a\n300|c\n", {}, {}, "300|c\r\n100|a\r\n", ""},
+    {"SeveralMoveAlone", "400|d\n300|c\n200|b\n100|a\n", {{"b", "200", "50"}, {"c", "300", "500"}, {"a", "100", "350"}},
+     {}, "500|c\r\n400|d\r\n350|a\r\n50|b\r\n", ""},
+    {"MovedIntoTiesByFileOrder", "300|c\n200|b\n200|e\n100|a\n", {{"c", "300", "200"}, {"a", "100", "200"}}, {},
+     "200|c\r\n200|b\r\n200|e\r\n200|a\r\n", ""},
+    {"ChangeIntoAFileNotNewestFirst", "100|a\n300|c\n200|b\n", {{"b", "200", "400"}}, {},
+     "400|b\r\n300|c\r\n100|a\r\n", ""},
     {"SeveralConflicts", "300|c\n1|b\n2|a\n", {{"b", "200", "250"}, {"a", "100", "260"}},
      {{Kind::ChangedThere, "b", {"1"}, true}, {Kind::ChangedThere, "a", {"2"}, true}},
      "300|c\r\n260|a\r\n250|b\r\n", "300|c\r\n2|a\r\n1|b\r\n"},
@@ -125,6 +131,26 @@ TEST(Merge, RefusesAFileReadInPartNamingTheLine) {
     } catch (const EMergeIncomplete& e) {
         EXPECT_EQ(e.Line(), 2u);
     }
+}
+
+// A date the user typed shows as typed after the merge, as it did before.
+TEST(Merge, ATypedDateReadsBackAsTyped) {
+    TNewsDocument document;
+    document.Adopt(ReadText("300|c\n200|b\n100|a\n"));
+    const std::string typed = "1970-01-01 00:06:40 as typed";
+    ASSERT_TRUE(document.SetRowDateAt(1, typed, 400).record);
+    ASSERT_TRUE(document.Items().ShowsTyped(0));
+    const std::vector<StampChange> mine = NetStampChanges(document.Items(), {});
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].typed, typed);
+
+    MergePlan plan = PlanMerge(ReadText("500|d\n300|c\n200|b\n100|a\n"), mine);
+    ApplyMerge(plan, {});
+    const TListItems& merged = plan.file.items;
+    ASSERT_EQ(merged.Tail(1), "|b");
+    EXPECT_TRUE(merged.ShowsTyped(1));
+    EXPECT_EQ(merged.Caption(1), typed);
+    EXPECT_FALSE(merged.ShowsTyped(0));
 }
 
 // The user's changes are where the rows stand against the file, whatever
