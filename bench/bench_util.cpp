@@ -10,6 +10,14 @@ long PeakMemoryKiB() {
     return -1;
 }
 
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
 bool ResetPeakMemory() {
     std::ofstream refs("/proc/self/clear_refs");
     refs << "5\n";  // resets the peak resident size (Linux 4.0 on)

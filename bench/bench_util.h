@@ -12,6 +12,7 @@ public:
         last_ = now;
         return s;
     }
+    double Elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count(); }
 
 private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
@@ -19,6 +20,8 @@ private:
 
 // VmHWM: the most of the process's memory that was resident at once.
 long PeakMemoryKiB();
+// The resident size now (VmRSS), in KiB.
+long ResidentKiB();
 // Starts VmHWM afresh from what is resident now, so that the next peak is of
 // what follows; false where the system does not let it.
 bool ResetPeakMemory();

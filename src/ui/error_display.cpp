@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <exception>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "news/news_errors.h"
 #include "time/convert_error.h"
 #include "ui/app_style.h"
@@ -66,6 +70,13 @@ void ShowErrorBox(const QString& message, const QString& detail) {
 void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+#ifdef __GLIBC__
+    // Blocks of a megabyte and more (a list's indexes, a file's fingerprints)
+    // go back to the system once freed, on whichever thread: left to itself,
+    // glibc raises this bound after the first such free, and the later ones
+    // stay in that thread's heap, which a merge or a reload then adds to.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     setApplicationName(QString::fromUtf8(credits::ApplicationTitle));
     setOrganizationName(QStringLiteral("Quorvel"));  // where the window's place and the last folder are kept
     UseOwnStyle(*this);
