@@ -61,7 +61,7 @@ private:
         std::map<std::string, remote::Secret> secrets;  // by address and prompt
         std::set<std::string> twoStepsAllowed;       // addresses
         std::map<std::string, std::string> trustedOnce;  // fingerprints by host and port
-        // Every fingerprint trusted in this run, however, by host and port.
+        // Every fingerprint trusted in this run (once, remembered, or from the settings), by host and port.
         std::map<std::string, std::set<std::string>> trusted;
     };
     Post post_;

@@ -26,7 +26,7 @@ public:
         // certificate already trusted), ignores work.stop and gives up quickly.
         Quiet,
         // Looking whether the file changed: asks nothing new, as Quiet, and
-        // gives up quickly, but heeds work.stop (no one waits for its end).
+        // gives up quickly, but heeds work.stop: the window may close meanwhile.
         Look,
     };
     // pinned: the certificate the user trusted on an earlier connection.

@@ -74,8 +74,10 @@ TEST_F(KnownCertificates, AreThoseTrustedInThisRunForTheirHostAndPortAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ++port;
-        if (!c.answer) settings->setValue("servers/certificate/127.0.0.1:" + QString::number(port), QString::fromStdString(mine));
-        else user->certificateAnswers.push_back(*c.answer);
+        if (c.answer)
+            user->certificateAnswers.push_back(*c.answer);
+        else
+            settings->setValue("servers/certificate/127.0.0.1:" + QString::number(port), QString::fromStdString(mine));
         // Remembered, but not accepted yet in this run: not known.
         EXPECT_FALSE(questions->KnownCertificate(At(port), mine));
         user->asked.clear();

@@ -110,8 +110,9 @@ TEST(FtpLook, LogsInOnlyWithWhatWasGivenInThisRunAndAsksNothing) {
         const bool theServers = std::find(c.trusted.begin(), c.trusted.end(), "*") != c.trusted.end();
         const bool untrusted = c.tls && !c.authorities && !theServers;
         EXPECT_EQ(looked.knownAsked, untrusted ? 0 : 1);
-        EXPECT_EQ(looked.certificatesLooked,
-                  c.tls && !c.authorities ? std::vector<std::string>{server.fingerprint()} : std::vector<std::string>{});
+        std::vector<std::string> unverified;
+        if (c.tls && !c.authorities) unverified.push_back(server.fingerprint());
+        EXPECT_EQ(looked.certificatesLooked, unverified);
     }
 }
 
