@@ -29,6 +29,30 @@ QStringList PathsToWatch(const QString& path) {
     return paths;
 }
 
+// A look at a server asks nothing: of the session's answers it takes only
+// those given already, and every question is answered no.
+class TKnownAnswersOnly : public remote::Questions {
+public:
+    explicit TKnownAnswersOnly(std::unique_ptr<remote::Questions> session) : session_(std::move(session)) {}
+    remote::HostKeyAnswer UnknownHostKey(const remote::Address&, const std::string&, const std::string&) override {
+        return remote::HostKeyAnswer::Cancel;
+    }
+    std::optional<remote::Secret> Secret(const remote::Address&, const std::string&, bool) override {
+        return std::nullopt;
+    }
+    std::optional<remote::Secret> KnownSecret(const remote::Address& address, const std::string& prompt) override {
+        return session_ ? session_->KnownSecret(address, prompt) : std::nullopt;
+    }
+    bool KnownCertificate(const remote::Address& address, const std::string& fingerprint) override {
+        return session_ && session_->KnownCertificate(address, fingerprint);
+    }
+    bool TrustCertificate(const remote::Address&, const std::string&, const std::string&) override { return false; }
+    bool ReplaceWithoutAtomicRename(const remote::Address&) override { return false; }
+
+private:
+    std::unique_ptr<remote::Questions> session_;
+};
+
 }  // namespace
 
 // The watcher, on its own thread, takes what to watch from a mailbox under a
@@ -121,6 +145,7 @@ TFileWatch::TFileWatch(QObject* parent)
 }
 
 TFileWatch::~TFileWatch() {
+    if (serverStop_) *serverStop_ = true;
     thread_->quit();
     // A thread stuck on a disk that does not answer is left to end alone.
     if (thread_->wait(QDeadlineTimer(2000))) delete thread_;
@@ -169,6 +194,9 @@ void TFileWatch::Stop() {
     serverKnown_.reset();
     lastServerLook_.reset();
     serverTold_ = false;
+    // A look under way gives up: a server that does not answer holds no one.
+    if (serverStop_) *serverStop_ = true;
+    serverStop_.reset();
     pending_ = holding_ = checking_ = learning_ = false;
     watcher_->Stop();
 }
@@ -194,12 +222,14 @@ void TFileWatch::LookAtServer() {
     lastServerLook_ = now;
     checking_ = true;
     const std::uint64_t serial = checkSerial_;
+    serverStop_ = std::make_shared<std::atomic<bool>>(false);
     background_->Run(
-        [path = path_, known = *serverKnown_, access = access_]() -> std::optional<bool> {
+        [path = path_, known = *serverKnown_, access = access_, stop = serverStop_]() -> std::optional<bool> {
             const remote::Address address = ServerAddress(path);
-            const std::atomic<bool> stop{false};
-            remote::Work work;  // no questions: one that would be asked is answered no
-            work.stop = &stop;
+            TKnownAnswersOnly questions(access.questions ? access.questions(stop.get()) : nullptr);
+            remote::Work work;
+            work.stop = stop.get();
+            work.questions = &questions;
             const std::optional<remote::FileState> state =
                 access.makeClient(address.protocol)->LookWithoutAsking(address, work);
             if (!state) return std::nullopt;

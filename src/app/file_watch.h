@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -42,8 +43,9 @@ public:
     void Watch(const QString& path, const FileIdentity& identity);
     void Stop();
     // A file on a server, as it was when read or written here: looked at
-    // cheaply (size and time, over a connection kept from earlier work,
-    // asking nothing) when Resume comes, at most once an interval.
+    // cheaply (size and time, over a connection kept from earlier work or
+    // one that logs in with what the session knows, asking nothing) when
+    // Resume comes, at most once an interval. Stop ends a look under way.
     void WatchServer(const QString& path, const remote::FileState& known, TServerAccess access);
     void SetServerInterval(std::chrono::milliseconds interval) { serverInterval_ = interval; }
     // The program's own work on the file begins: nothing seen until Watch or
@@ -88,6 +90,7 @@ private:
     TServerAccess access_;
     std::chrono::milliseconds serverInterval_ = std::chrono::minutes(1);
     std::optional<std::chrono::steady_clock::time_point> lastServerLook_;
+    std::shared_ptr<std::atomic<bool>> serverStop_;  // the look under way's
     bool serverTold_ = false;
     bool pending_ = false;
     bool holding_ = false;

@@ -114,6 +114,12 @@ std::optional<remote::Secret> TServerQuestions::KnownSecret(const remote::Addres
     return known->second.Copy();
 }
 
+bool TServerQuestions::KnownCertificate(const remote::Address& address, const std::string& fingerprint) {
+    std::lock_guard lock(known_->mutex);
+    const auto known = known_->trusted.find(HostOf(address).toStdString());
+    return known != known_->trusted.end() && known->second.count(fingerprint) > 0;
+}
+
 bool TServerQuestions::TrustCertificate(const remote::Address& address, const std::string& fingerprint,
                                         const std::string& reason) {
     const std::string host = HostOf(address).toStdString();
@@ -135,6 +141,7 @@ bool TServerQuestions::TrustCertificate(const remote::Address& address, const st
         TCertificateAnswer::Cancel);
     if (answer == TCertificateAnswer::Cancel) return false;
     std::lock_guard lock(known_->mutex);
+    known_->trusted[host].insert(fingerprint);
     if (answer == TCertificateAnswer::TrustOnce)
         known_->trustedOnce.insert_or_assign(host, fingerprint);
     else

@@ -40,6 +40,8 @@ public:
                                          const std::string& fingerprint) override;
     std::optional<remote::Secret> Secret(const remote::Address& address, const std::string& prompt, bool again) override;
     std::optional<remote::Secret> KnownSecret(const remote::Address& address, const std::string& prompt) override;
+    // From memory alone: it runs on a worker thread, where the settings are not to be read.
+    bool KnownCertificate(const remote::Address& address, const std::string& fingerprint) override;
     bool Confirm(const remote::Address& address, const std::string& prompt) override;
     void Notice(const remote::Address& address, const std::string& prompt) override;
     void NoticeEnded(const remote::Address& address) override;
@@ -59,6 +61,8 @@ private:
         std::map<std::string, remote::Secret> secrets;  // by address and prompt
         std::set<std::string> twoStepsAllowed;       // addresses
         std::map<std::string, std::string> trustedOnce;  // fingerprints by host and port
+        // Every fingerprint trusted in this run (once, remembered, or from the settings), by host and port.
+        std::map<std::string, std::set<std::string>> trusted;
     };
     Post post_;
     std::shared_ptr<TUserQuestions> user_;

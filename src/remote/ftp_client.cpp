@@ -65,6 +65,20 @@ FileState FtpClient::Fetch(const Address& address, const std::filesystem::path& 
     return *state;
 }
 
+std::optional<FileState> FtpClient::LookWithoutAsking(const Address& address, Work& work) {
+    try {
+        CheckPath(address);
+        Session session(protocol_, setup_, address, work, Session::Mode::Look);
+        session.Connect();
+        const auto state = StateOf(session, address.path, false);
+        // A file gone is a change too: its size and time can match nothing read.
+        if (!state) return FileState{0, -1, std::nullopt, false};
+        return state;
+    } catch (const std::exception&) {
+        return std::nullopt;  // the next save compares anyway
+    }
+}
+
 }  // namespace stampwright::remote::ftp
 
 namespace stampwright::remote {

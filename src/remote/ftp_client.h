@@ -10,6 +10,9 @@ public:
     FtpClient(Protocol protocol, FtpSetup setup) : protocol_(protocol), setup_(std::move(setup)) {}
     FileState Fetch(const Address& address, const std::filesystem::path& local, Work& work) override;
     PutResult Put(const Address& address, const PutRequest& request, Work& work) override;
+    // No connection is kept between calls: a short one of its own, which
+    // logs in only with what the user gave in this run.
+    std::optional<FileState> LookWithoutAsking(const Address& address, Work& work) override;
 
 private:
     Protocol protocol_;

@@ -66,10 +66,8 @@ bool Anonymous(const std::string& user) { return user.empty() || user == "anonym
 Session::Session(Protocol protocol, const FtpSetup& setup, const Address& address, Work& work, Mode mode,
                  std::optional<std::string> pinned)
     : protocol_(protocol), mode_(mode), address_(address), work_(work), caFile_(setup.caFile) {
-    if (mode == Mode::Quiet) {
-        heedStop_ = false;
-        hurry_ = true;
-    }
+    heedStop_ = mode != Mode::Quiet;
+    hurry_ = mode != Mode::Normal;
     check_.pinned = std::move(pinned);
     InitCurlOnce();
     multi_ = curl_multi_init();
@@ -189,8 +187,11 @@ void Session::Probe() {
     const std::string fingerprint = check_.fingerprint;
     if (!check_.failure.empty()) {
         const std::string reason = check_.failure;
-        if (mode_ != Mode::Normal || !work_.questions ||
-            !work_.questions->TrustCertificate(address_, fingerprint, reason))
+        // Without asking, only a certificate the user trusted in this run.
+        const bool trusted = work_.questions && (mode_ == Mode::Normal
+                                                     ? work_.questions->TrustCertificate(address_, fingerprint, reason)
+                                                     : work_.questions->KnownCertificate(address_, fingerprint));
+        if (!trusted)
             throw RemoteError(Kind::CertificateRefused, "The server's certificate was not trusted: " + reason);
     }
     // The login takes this certificate and no other, whoever answers then.
@@ -202,7 +203,7 @@ void Session::Connect() {
     const auto ask = [&](bool again) {
         const std::string prompt = "Password for " + address_.user + " on " + address_.host;
         std::optional<Secret> answer;
-        if (work_.questions && mode_ == Mode::Quiet && !again) answer = work_.questions->KnownSecret(address_, prompt);
+        if (work_.questions && mode_ != Mode::Normal && !again) answer = work_.questions->KnownSecret(address_, prompt);
         else if (work_.questions && mode_ == Mode::Normal) answer = work_.questions->Secret(address_, prompt, again);
         if (!answer) throw RemoteError(Kind::Stopped, "No password was given");
         password_ = std::move(*answer);
@@ -229,7 +230,7 @@ void Session::Connect() {
         if (code == CURLE_OK) break;
         if (code == CURLE_LOGIN_DENIED) {
             const std::string reason = LastReply(lines_).text;
-            if (Anonymous(address_.user) || ++refused >= 3 || mode_ == Mode::Quiet)
+            if (Anonymous(address_.user) || ++refused >= 3 || mode_ != Mode::Normal)
                 throw RemoteError(Kind::LoginRefused, "The server refused the login: " + reason);
             ask(true);
             continue;

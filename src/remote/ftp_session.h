@@ -25,6 +25,9 @@ public:
         // took effect: asks nothing new (only Questions::KnownSecret and a
         // certificate already trusted), ignores work.stop and gives up quickly.
         Quiet,
+        // Looking whether the file changed: asks nothing new, as Quiet, and
+        // gives up quickly, but heeds work.stop: the window may close meanwhile.
+        Look,
     };
     // pinned: the certificate the user trusted on an earlier connection.
     Session(Protocol protocol, const FtpSetup& setup, const Address& address, Work& work, Mode mode = Mode::Normal,
@@ -58,7 +61,7 @@ public:
     // From now on the work's stop is not heeded: for what must be finished
     // (the steps after the point of no return, removing temporary files).
     void IgnoreStop() { heedStop_ = false; }
-    void HeedStop() { heedStop_ = mode_ == Mode::Normal; }
+    void HeedStop() { heedStop_ = mode_ != Mode::Quiet; }
     // The certificate of this connection (FTPS), for a quiet one later.
     const std::optional<std::string>& Pinned() const { return check_.pinned; }
     // Whether a transfer or command failed here, so that the connection may

@@ -61,8 +61,11 @@ public:
     virtual void Notice(const Address&, const std::string& /*prompt*/) {}
     virtual void NoticeEnded(const Address&) {}
     // The answer already given to prompt for this address, without asking:
-    // for the quiet connections that clean up after a failed save.
+    // for the quiet connections that clean up after a failed save, and looks.
     virtual std::optional<remote::Secret> KnownSecret(const Address&, const std::string&) { return std::nullopt; }
+    // FTPS, without asking: whether the user trusted this certificate for
+    // this address (host and port) earlier in this run.
+    virtual bool KnownCertificate(const Address&, const std::string& /*fingerprint*/) { return false; }
     // FTPS: the server's certificate failed verification for reason; trust
     // this certificate, known by its SHA-256 fingerprint ("AB:CD:…"), from now on?
     virtual bool TrustCertificate(const Address& address, const std::string& fingerprint,
@@ -180,10 +183,11 @@ public:
     // After ChangedOnServer the user chose not to overwrite: removes what the
     // Put kept on the server for an Overwrite, so that nothing of ours stays.
     virtual void Abandon(const Address& /*address*/, Work& /*work*/) {}
-    // The server's file's size and modification time, looked up over a
-    // connection kept from earlier work, so that nothing is asked: none where
-    // no connection is kept (a new one might ask for a password) or the
-    // client keeps none.
+    // The server's file's size and modification time, looked up without a
+    // question: over a connection kept from earlier work, or one that logs in
+    // with what work.questions knows already (KnownSecret, KnownCertificate).
+    // None where that cannot be, or on any failure; a file gone is a size of
+    // 0 and an mtime of -1. Heeds work.stop.
     virtual std::optional<FileState> LookWithoutAsking(const Address& /*address*/, Work& /*work*/) {
         return std::nullopt;
     }

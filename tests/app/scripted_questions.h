@@ -75,8 +75,9 @@ public:
     std::optional<remote::Secret> AskSecret(const QString&, const QString&, bool) override {
         return Asked("secret"), std::nullopt;
     }
+    std::deque<TCertificateAnswer> certificateAnswers;  // a missing answer is Cancel
     TCertificateAnswer AskTrustCertificate(const QString&, const QString&, const QString&, const QString&) override {
-        return Asked("certificate"), TCertificateAnswer::Cancel;
+        return Asked("certificate"), Take(certificateAnswers, TCertificateAnswer::Cancel);
     }
     bool AskReplaceInTwoSteps(const QString&) override { return Asked("two steps"), false; }
     bool AskSshConfirm(const QString&, const QString&) override { return Asked("confirm"), false; }

@@ -28,6 +28,8 @@ struct ScriptedQuestions : remote::Questions {
     int knownAsked = 0;
     std::vector<std::string> fingerprints, reasons;
     int replaceAsked = 0;
+    std::vector<std::string> knownCertificates;  // trusted earlier in the run, by fingerprint
+    std::vector<std::string> certificatesLooked;  // KnownCertificate's, in turn
 
     remote::HostKeyAnswer UnknownHostKey(const remote::Address&, const std::string&, const std::string&) override {
         return remote::HostKeyAnswer::Cancel;
@@ -42,6 +44,12 @@ struct ScriptedQuestions : remote::Questions {
         ++knownAsked;
         if (onKnownSecret) onKnownSecret();
         return AsSecret(password);
+    }
+    bool KnownCertificate(const remote::Address&, const std::string& fingerprint) override {
+        certificatesLooked.push_back(fingerprint);
+        for (const std::string& known : knownCertificates)
+            if (known == fingerprint) return true;
+        return false;
     }
     static std::optional<remote::Secret> AsSecret(const std::optional<std::string>& text) {
         if (!text) return std::nullopt;

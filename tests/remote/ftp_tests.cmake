@@ -15,7 +15,8 @@ add_executable(ftp_tests
   ftp_save_rules_test.cpp
   ftp_sweep_test.cpp
   ftp_links_test.cpp
-  ftp_stages_test.cpp)
+  ftp_stages_test.cpp
+  ftp_look_test.cpp)
 target_link_libraries(ftp_tests PRIVATE ftps_test_server stampwright_remote GTest::gtest_main)
 # Each login's sweep of a save's commands takes under a minute, more under the sanitizers.
 gtest_discover_tests(ftp_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

@@ -1,9 +1,11 @@
-// A file on a real SFTP server on 127.0.0.1 changed by someone else while the
-// window has it open: looked at cheaply when the window becomes active again.
+// A file on a real SFTP or FTPS server on 127.0.0.1 changed by someone else
+// while the window has it open: looked at cheaply when the window becomes
+// active again, asking nothing.
 #include <QApplication>
 
 #include <fstream>
 
+#include "ftps_server.h"
 #include "remote/clients.h"
 #include "sshd_server.h"
 #include "window_fixture.h"
@@ -19,7 +21,21 @@ const std::string kNews = "1700000300|c|x\r\n1700000200|b|y\r\n1700000100|a|z\r\
 
 }  // namespace
 
-class ChangedOnServer : public ActiveWindowTest {
+class ComingBack : public ActiveWindowTest {
+protected:
+    // Another window takes the focus, and then the window has it again.
+    void ComeBack() {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        other.hide();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+};
+
+class ChangedOnServer : public ComingBack {
 protected:
     void SetUp() override {
         ActiveWindowTest::SetUp();
@@ -41,16 +57,6 @@ protected:
     void TearDown() override {
         ActiveWindowTest::TearDown();
         server.reset();
-    }
-    // Another window takes the focus, and then the window has it again.
-    void ComeBack() {
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        other.hide();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     std::unique_ptr<stampwright::testing::SshdServer> server;
     fs::path news;
@@ -77,5 +83,32 @@ TEST_F(ChangedOnServer, TheBarSaysSoWhenTheWindowComesBackAtMostOnceAnIntervalAn
     ComeBack();
     QTest::qWait(1000);
     EXPECT_FALSE(form->ChangedBar1->isVisible());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// FTP keeps no connection: the look logs in anew with the certificate trusted
+// once and the password typed at the open, and asks neither again.
+TEST_F(ComingBack, AFileChangedOnAnFtpsServerIsToldWithoutAQuestion) {
+    SKIP_WITHOUT_ACTIVATION();
+    stampwright::testing::FtpsTestServer server;
+    server.Write("news.txt", kNews);
+    form->Session1->SetClientMaker([](remote::Protocol protocol) { return remote::MakeFtpClient(protocol); });
+    dialogs->trustAnswers = {TCertificateAnswer::TrustOnce};
+    dialogs->secrets = {QString::fromUtf8(stampwright::testing::FtpsTestServer::kPassword)};
+    Load(QString::fromStdString(remote::AddressText(server.AddressOf("/news.txt"))));
+    ASSERT_EQ(Column(1).size(), 3);
+    ASSERT_EQ(dialogs->questions.size(), 2) << dialogs->questions.join('\n').toStdString();
+    dialogs->questions.clear();
+    form->Watch1->SetServerInterval(std::chrono::milliseconds(0));
+    // Unchanged: nothing to tell.
+    ComeBack();
+    QTest::qWait(1500);
+    EXPECT_FALSE(form->ChangedBar1->isVisible());
+    server.Write("news.txt", "1800000000|someone else\r\n" + kNews);
+    ComeBack();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ChangedBar1->isVisible(); }, 10000));
+    EXPECT_EQ(form->ChangedBar1->MessageLabel->text(), "news.txt was changed on the server.");
+    EXPECT_EQ(Column(1).size(), 3);  // not fetched
+    EXPECT_EQ(dialogs->questions, QStringList()) << dialogs->questions.join('\n').toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
