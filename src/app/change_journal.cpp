@@ -25,31 +25,35 @@ struct Capture {
         std::uint32_t line;
         std::int32_t was;
         std::int32_t now;
-        std::uint32_t typed;  // 0: none, else 1 + its index in typed
+        std::uint32_t typed;  // 0: none, else 1 + its index in typedEnds
         std::string_view tail;
         std::uint32_t id;
     };
     JournalStep step = JournalStep::Edit;
     std::string name;
     std::vector<Row> rows;
-    std::vector<std::string> typed;
+    // The dates as typed, end to end: a shift may type a million of them.
+    std::string typedText;
+    std::vector<std::size_t> typedEnds;
     std::vector<std::shared_ptr<RowBytes>> buffers;
+
+    std::string_view Typed(std::uint32_t index) const {
+        const std::size_t start = index > 1 ? typedEnds[index - 2] : 0;
+        return std::string_view(typedText).substr(start, typedEnds[index - 1] - start);
+    }
 };
 
-JournalEntry EntryOf(const Capture& capture, TChangeJournal::TailCache& cache) {
-    JournalEntry entry;
-    entry.step = capture.step;
-    entry.name = capture.name;
-    entry.rows.reserve(capture.rows.size());
+// Straight from the capture into the frame's bytes: no rows of the entry in between.
+std::string EncodeCapture(const Capture& capture, TChangeJournal::TailCache& cache) {
+    TEntryEncoder encoder(capture.step, capture.name, capture.rows.size());
     for (const Capture::Row& row : capture.rows) {
         // A row's text never changes: its digest is worked out once per reading of the file.
         if (row.id >= cache.size()) cache.resize(row.id + 1);
         if (!cache[row.id]) cache[row.id] = TailDigest(row.tail);
-        JournalRow out{row.line, cache[row.id], row.was, row.now, std::nullopt};
-        if (row.typed) out.typed = capture.typed[row.typed - 1];
-        entry.rows.push_back(std::move(out));
+        encoder.Add(row.line, cache[row.id], row.was, row.now,
+                    row.typed ? std::optional<std::string_view>(capture.Typed(row.typed)) : std::nullopt);
     }
-    return entry;
+    return encoder.Finish();
 }
 
 std::string CanonicalOf(const QString& path) {
@@ -140,8 +144,9 @@ void TChangeJournal::StepMade(const EditRecord& record, TStepKind kind) {
         const std::uint32_t id = items[at].Id();
         Capture::Row row{id < lineOfId_.size() ? lineOfId_[id] : id, was.stamp, now.stamp, 0, items.Tail(at), id};
         if (items.ShowsTyped(at)) {
-            capture->typed.push_back(items.Caption(at));
-            row.typed = std::uint32_t(capture->typed.size());
+            items.AppendCaption(capture->typedText, at);
+            capture->typedEnds.push_back(capture->typedText.size());
+            row.typed = std::uint32_t(capture->typedEnds.size());
         }
         capture->rows.push_back(row);
     }
@@ -162,7 +167,7 @@ void TChangeJournal::StepMade(const EditRecord& record, TStepKind kind) {
     }
     writer_.Queue([capture, cache = tails_](TJournalFile& file) {
         if (!file.IsOpen()) return;  // it could not be made
-        file.Append(EncodeEntry(EntryOf(*capture, *cache)));
+        file.Append(EncodeCapture(*capture, *cache));
         file.Sync();
     });
 }

@@ -143,21 +143,41 @@ std::string EncodeHeader(const JournalHeader& header) {
     return std::string(kJournalMagic) + Frame(std::move(payload));
 }
 
+TEntryEncoder::TEntryEncoder(JournalStep step, std::string_view name, std::size_t rows) {
+    // The frame's head is filled in at the end, in place: no copy of the payload.
+    frame_.reserve(kFrameHead + 64 + name.size() + rows * 21);
+    frame_.assign(kFrameHead, '\0');
+    frame_ += kEntryFrame;
+    Put<std::uint8_t>(frame_, std::uint8_t(step));
+    PutText(frame_, name);
+    Put<std::uint32_t>(frame_, std::uint32_t(rows));
+}
+
+void TEntryEncoder::Add(std::uint32_t line, std::uint64_t tail, std::int32_t was, std::int32_t now,
+                        std::optional<std::string_view> typed) {
+    Put<std::uint32_t>(frame_, line);
+    Put<std::uint64_t>(frame_, tail);
+    Put<std::int32_t>(frame_, was);
+    Put<std::int32_t>(frame_, now);
+    Put<std::uint8_t>(frame_, typed ? 1 : 0);
+    if (typed) PutText(frame_, *typed);
+}
+
+std::string TEntryEncoder::Finish() {
+    const std::string_view payload = std::string_view(frame_).substr(kFrameHead);
+    std::string head;
+    Put<std::uint32_t>(head, std::uint32_t(payload.size()));
+    Put<std::uint64_t>(head, Checksum(payload));
+    frame_.replace(0, kFrameHead, head);
+    return std::move(frame_);
+}
+
 std::string EncodeEntry(const JournalEntry& entry) {
-    std::string payload(1, kEntryFrame);
-    payload.reserve(64 + entry.rows.size() * 24);
-    Put<std::uint8_t>(payload, std::uint8_t(entry.step));
-    PutText(payload, entry.name);
-    Put<std::uint32_t>(payload, std::uint32_t(entry.rows.size()));
-    for (const JournalRow& row : entry.rows) {
-        Put<std::uint32_t>(payload, row.line);
-        Put<std::uint64_t>(payload, row.tail);
-        Put<std::int32_t>(payload, row.was);
-        Put<std::int32_t>(payload, row.now);
-        Put<std::uint8_t>(payload, row.typed ? 1 : 0);
-        if (row.typed) PutText(payload, *row.typed);
-    }
-    return Frame(std::move(payload));
+    TEntryEncoder encoder(entry.step, entry.name, entry.rows.size());
+    for (const JournalRow& row : entry.rows)
+        encoder.Add(row.line, row.tail, row.was, row.now,
+                    row.typed ? std::optional<std::string_view>(*row.typed) : std::nullopt);
+    return encoder.Finish();
 }
 
 DecodedJournal DecodeJournal(std::string_view bytes) {

@@ -54,6 +54,19 @@ std::uint64_t TailDigest(std::string_view tail);
 std::string EncodeHeader(const JournalHeader& header);  // the magic and the header's frame
 std::string EncodeEntry(const JournalEntry& entry);     // one frame
 
+// One step's frame written row by row: a shift of a million rows goes
+// straight into its bytes, never into rows of its own first.
+class TEntryEncoder {
+public:
+    TEntryEncoder(JournalStep step, std::string_view name, std::size_t rows);
+    void Add(std::uint32_t line, std::uint64_t tail, std::int32_t was, std::int32_t now,
+             std::optional<std::string_view> typed);
+    std::string Finish();  // the frame; the encoder is spent
+
+private:
+    std::string frame_;
+};
+
 struct JournalContents {
     JournalHeader header;
     std::vector<JournalEntry> entries;

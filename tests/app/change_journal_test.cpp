@@ -267,6 +267,33 @@ TEST_F(ChangeJournal, ALeftJournalIsOfferedAndRestoredAsUndoableChanges) {
     }());
 }
 
+// Merged into a file changed since, a typed date still reads back as typed.
+TEST_F(ChangeJournal, ATypedDateMergedIntoAChangedFileReadsBackAsTyped) {
+    const std::string original = NewsText(1000);
+    PutFile(news, original);
+    auto w = Opened();
+    const std::string typed = "01/02/2024 3:04:05 pm";
+    w->Type(7, typed);
+    w->Settle();
+    LeaveJournalOf(std::move(w));
+    PutFile(news, "1800000000|Fresh|body\r\n" + original);
+
+    auto again = Window();
+    again->questions->journalAnswers = {TJournalAnswer::Restore};
+    again->Run([&](TFileFlow& f) { f.OpenFile(news); });
+    ASSERT_TRUE(SpinUntil([&] { return !again->questions->journalOffers.empty() && !again->session.Busy(); }));
+    again->Settle();
+    EXPECT_EQ(again->questions->journalOffers.front(), TJournalOffer::FileChanged);
+    const TListItems& items = again->session.Items();
+    std::optional<std::size_t> at;
+    for (std::size_t row = 0; row < items.Count(); ++row)
+        if (items.Tail(row) == "|Article 7|body") at = row;
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(items.ShowsTyped(*at));
+    EXPECT_EQ(items.Caption(*at), typed);
+    EXPECT_FALSE(again->session.IsClean());
+}
+
 // Onto a file changed since, the changes come back by the merge's rule: found
 // by their text, whatever moved; anything else asked, never guessed.
 TEST_F(ChangeJournal, OntoAChangedFileTheChangesAreMergedIn) {
