@@ -33,6 +33,15 @@ TSshQuestion TSshQuestionText::Secret(const QString& address, const QString& pro
                   key = Isolated(Text(asked.key));
     TSshQuestion q;
     q.words = prompt.trimmed();
+    if (parsed && parsed->protocol != remote::Protocol::Sftp) {
+        // An FTP login asks for the password alone, in words of our own, not
+        // a server's or ssh's: nothing to show beneath.
+        q.heading = again ? tr("The server %1 did not accept the password for user %2. Type it again, or cancel.")
+                                .arg(server, user)
+                          : tr("The server %1 asks for the password of user %2.").arg(server, user);
+        q.words.clear();
+        return q;
+    }
     switch (asked.kind) {
     case Kind::KeyPassphrase:
         q.heading = again ? tr("The passphrase did not unlock the key %1. Type it again, or cancel.").arg(key)

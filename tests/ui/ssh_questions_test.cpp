@@ -57,6 +57,15 @@ TEST_F(SshQuestions, EachPromptIsSaidInTheProgramsWordsWithTheAskersBeneath) {
         EXPECT_EQ(q.heading, QString::fromUtf8(c.heading));
         EXPECT_EQ(q.words, QString::fromUtf8(c.words));
     }
+    // FTP has no ssh: its login's password is asked in the program's words alone.
+    for (const bool again : {false, true}) {
+        const TSshQuestion ftp = TSshQuestionText::Secret(QStringLiteral("ftps://web@example.org:2121/news.txt"),
+                                                          QStringLiteral("Password for web on example.org"), again);
+        EXPECT_EQ(ftp.heading, again ? "The server example.org did not accept the password for user web. Type it "
+                                       "again, or cancel."
+                                     : "The server example.org asks for the password of user web.");
+        EXPECT_TRUE(ftp.words.isEmpty()) << ftp.words.toStdString();
+    }
     const TSshQuestion mismatch = TSshQuestionText::Confirm(
         kAddress, "Warning: the ED25519 host key for 'example.org' differs from the key for the IP address "
                   "'203.0.113.5'\nAre you sure you want to continue connecting (yes/no)? ");
