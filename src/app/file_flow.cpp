@@ -234,7 +234,7 @@ void TFileFlow::MergeFinished(const QString& path, const TJobResult& result) {
     mergedJournal_.clear();
     emit workEnded(TFileWork::Merging, result, path);
     if (result.Succeeded() && !session_.IsClean())
-        emit note(QCoreApplication::translate("stampwright::TForm1",
+        emit listNote(QCoreApplication::translate("stampwright::TForm1",
                                               "Your date changes were merged into the file as it is now. Check "
                                               "them and save."));
 }

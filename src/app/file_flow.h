@@ -100,6 +100,8 @@ signals:
     void workEnded(stampwright::TFileWork work, const stampwright::TJobResult& result, const QString& path);
     // Something to say in the status bar for a while.
     void note(const QString& text);
+    // Something to say of the list as it now is, until it next changes.
+    void listNote(const QString& text);
     // The window may close now: the save or the putting back its closing waited for is done.
     void closeReady();
     void recentFilesChecked();

@@ -348,6 +348,7 @@ void TForm1::ConnectEvents() {
         if (!clean) SaveNote1->Show(QString());
     });
     connect(Session1, &TNewsSession::rowsReplaced, SaveNote1, [this] { SaveNote1->Show(QString()); });
+    connect(Session1, &TNewsSession::stepMade, SaveNote1, [this] { SaveNote1->Show(QString()); });
     Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     Bind(ListView1, &TListView::DblClick, &TForm1::ListView1DblClick);

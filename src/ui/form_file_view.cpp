@@ -67,6 +67,8 @@ void TForm1::BuildFileFlow() {
     connect(Files1, &TFileFlow::workProgress, this, &TForm1::WorkProgress);
     connect(Files1, &TFileFlow::workEnded, this, &TForm1::WorkEnded);
     connect(Files1, &TFileFlow::note, StatusBar1, &TStatusBar::ShowNote);
+    // Below the list, where it covers neither the count nor the list.
+    connect(Files1, &TFileFlow::listNote, SaveNote1, &TSaveNoteBar::Show);
     connect(Files1, &TFileFlow::closeReady, this, &QWidget::close);
     connect(Files1, &TFileFlow::recentFilesChecked, this, [this] {
         if (RecentMenu->isVisible()) FillRecentMenu();

@@ -114,13 +114,17 @@ TEST_F(MergeWindow, TheSavesQuestionMergesTheOtherProgramsArticleWithMyDate) {
     EXPECT_EQ(Column(1), (QStringList{"400", "300", "250", "100"}));
     EXPECT_EQ(Column(2), (QStringList{"|d, new there", "|c", "|b", "|a"}));
     EXPECT_EQ(Count(), "4 items in news.txt");  // the merged list's, not the one before
-    EXPECT_TRUE(Note().contains("merged")) << Note().toStdString();
+    // Said below the list, beside the count rather than over it, until the list next changes.
+    EXPECT_TRUE(form->SaveNote1->isVisible());
+    EXPECT_TRUE(form->SaveNote1->Text().contains("merged")) << form->SaveNote1->Text().toStdString();
+    EXPECT_TRUE(Note().isEmpty()) << Note().toStdString();
     EXPECT_EQ(Get(Path("news.txt")), theirs);  // unsaved
     EXPECT_TRUE(form->isWindowModified());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 
     // One step takes my change back, to the file as it is; none goes further.
     Undo();
+    EXPECT_TRUE(form->SaveNote1->Text().isEmpty()) << "the note spoke of the merged list";
     EXPECT_EQ(Column(1), (QStringList{"400", "300", "200", "100"}));
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_FALSE(form->actUndo->isEnabled());
