@@ -175,16 +175,9 @@ void TChangeJournal::StepMade(const EditRecord& record, TStepKind kind) {
 void TChangeJournal::FindLeft(std::function<void(std::optional<Left>)> found) {
     auto result = std::make_shared<std::optional<Left>>();
     const QString path = session_.Path();
-    // The rows as just read, line by line, for comparing off this thread; their bytes never change.
-    auto tails = std::make_shared<std::vector<std::string_view>>();
     const TListItems& items = session_.Items();
-    if (session_.IsClean() && session_.HistoryCount() == 0) {
-        tails->resize(items.Count());
-        for (std::size_t k = 0; k < items.Count(); ++k)
-            if (items[k].Id() < tails->size()) (*tails)[items[k].Id()] = items.Tail(k);
-    }
     writer_.Queue([result, folder = folder_, path, hashed = HashedFile(), expected = session_.Document().OnDisk(),
-                   tails, rows = items.Buffers(), known = known_](TJournalFile&) {
+                   rows = items.Buffers(), known = known_](TJournalFile&) {
         // Worked out now, while nothing waits for it, for this file's first change too.
         std::int64_t size = -1;
         const QByteArray digest = DigestOf(*known, hashed, expected, size);
@@ -196,12 +189,24 @@ void TChangeJournal::FindLeft(std::function<void(std::optional<Left>)> found) {
         if (newest.journal.contents) {
             const JournalHeader& header = newest.journal.contents->header;
             newest.fileUnchanged = !digest.isEmpty() && digest == header.digest && size == header.size;
-            newest.tailsMatch = newest.fileUnchanged && TailsMatch(*newest.journal.contents, *tails);
         }
         newest.rows = rows;
         *result = std::move(newest);
     });
-    AfterWrites([result, found = std::move(found)] { found(std::move(*result)); });
+    AfterWrites([this, result, found = std::move(found)]() mutable {
+        std::optional<Left>& left = *result;
+        // Only a journal of the very file the rows were just read from has
+        // its articles' texts compared: those it names are taken here, and
+        // hashed off this thread. Most openings find no journal at all.
+        if (!left || !left->fileUnchanged || !left->journal.contents || !session_.IsClean() ||
+            session_.HistoryCount() != 0 || left->rows != session_.Items().Buffers())
+            return found(std::move(left));
+        auto tails = std::make_shared<TailsOfLines>(TailsOfNamedLines(*left->journal.contents, session_.Items()));
+        writer_.Queue([result, tails](TJournalFile&) {
+            (*result)->tailsMatch = TailsMatch(*(*result)->journal.contents, *tails);
+        });
+        AfterWrites([result, found = std::move(found)] { found(std::move(*result)); });
+    });
 }
 
 void TChangeJournal::DropLeft(const std::string& path) {

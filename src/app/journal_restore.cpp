@@ -88,14 +88,24 @@ bool Shows(const TNewsSession& session, const JournalEntry& entry) {
 
 }  // namespace
 
-bool TailsMatch(const JournalContents& journal, const std::vector<std::string_view>& tailOfLine) {
-    std::unordered_map<std::uint32_t, std::uint64_t> tails;
+TailsOfLines TailsOfNamedLines(const JournalContents& journal, const TListItems& items) {
+    TailsOfLines tails;
+    for (const JournalEntry& entry : journal.entries)
+        for (const JournalRow& row : entry.rows)
+            if (row.line < items.Count() && items[row.line].Id() == row.line)
+                tails.try_emplace(row.line, items.Tail(row.line));
+    return tails;
+}
+
+bool TailsMatch(const JournalContents& journal, const TailsOfLines& tailOfLine) {
+    std::unordered_map<std::uint32_t, std::uint64_t> digests;
     for (const JournalEntry& entry : journal.entries)
         for (const JournalRow& row : entry.rows) {
-            if (row.line >= tailOfLine.size()) return false;
-            auto [tail, added] = tails.try_emplace(row.line, 0);
-            if (added) tail->second = TailDigest(tailOfLine[row.line]);
-            if (tail->second != row.tail) return false;
+            const auto text = tailOfLine.find(row.line);
+            if (text == tailOfLine.end()) return false;
+            auto [digest, added] = digests.try_emplace(row.line, 0);
+            if (added) digest->second = TailDigest(text->second);
+            if (digest->second != row.tail) return false;
         }
     return true;
 }
@@ -106,11 +116,7 @@ std::optional<TRestorePlan> PlanRestore(const TNewsSession& session, const Journ
     if (session.Busy() || !session.IsClean() || session.Document().UnreadLine() || session.HistoryCount() != 0)
         return std::nullopt;
     const TListItems& items = session.Items();
-    if (!tailsChecked) {
-        std::vector<std::string_view> tails(items.Count());
-        for (std::size_t k = 0; k < items.Count(); ++k) tails[k] = items.Tail(k);
-        if (!TailsMatch(journal, tails)) return std::nullopt;
-    }
+    if (!tailsChecked && !TailsMatch(journal, TailsOfNamedLines(journal, items))) return std::nullopt;
     std::vector<std::int32_t> stamps(items.Count());
     for (std::size_t k = 0; k < items.Count(); ++k) stamps[k] = std::int32_t(items[k].Stamp());
     std::vector<const JournalEntry*> steps;  // the history the restored steps make

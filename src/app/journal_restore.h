@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/journal_format.h"
@@ -8,6 +10,7 @@
 namespace stampwright {
 
 class TNewsSession;
+class TListItems;
 
 // What restoring does with each step: make it again as an edit, or undo or
 // redo the step restored before it.
@@ -19,8 +22,12 @@ using TRestorePlan = std::vector<TRestoreAction>;
 // compared with its line's already (off the window's thread); else here.
 std::optional<TRestorePlan> PlanRestore(const TNewsSession& session, const JournalContents& journal,
                                         bool tailsChecked);
+// The lines a journal names, each with its text after the stamp as the rows hold it now.
+using TailsOfLines = std::unordered_map<std::uint32_t, std::string_view>;
+// Those of the rows just read from the file (row k is line k); a line past them is left out.
+TailsOfLines TailsOfNamedLines(const JournalContents& journal, const TListItems& items);
 // Whether each row a journal names has its line's text, as a digest; run off the window's thread.
-bool TailsMatch(const JournalContents& journal, const std::vector<std::string_view>& tailOfLine);
+bool TailsMatch(const JournalContents& journal, const TailsOfLines& tailOfLine);
 // Applies a journal's steps to the session's rows, freshly read from the file
 // the journal is about, through the session's own edits and its undo and
 // redo, so that they are unsaved and can be undone as the user's own were.

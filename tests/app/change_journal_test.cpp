@@ -267,6 +267,36 @@ TEST_F(ChangeJournal, ALeftJournalIsOfferedAndRestoredAsUndoableChanges) {
     }());
 }
 
+// Onto the very bytes it was made on, a journal whose article does not have
+// its line's text is not restored: offered as damaged, never applied.
+TEST_F(ChangeJournal, AnArticleThatIsNotItsLinesTextIsNeverRestored) {
+    for (const bool spoiled : {false, true}) {
+        SCOPED_TRACE(spoiled ? "spoiled" : "whole");
+        auto w = Opened();
+        w->SetStamp(900, 1750000000);
+        w->Settle();
+        LeaveJournalOf(std::move(w));
+        const QString name = folder + u'/' + JournalsIn(folder).front();
+        DecodedJournal left = DecodeJournal(Bytes(name));
+        ASSERT_TRUE(left.contents);
+        if (spoiled) left.contents->entries.front().rows.front().tail ^= 2;
+        std::string bytes = EncodeHeader(left.contents->header);
+        for (const JournalEntry& entry : left.contents->entries) bytes += EncodeEntry(entry);
+        PutFile(name, bytes);
+
+        auto again = Window();
+        again->questions->journalAnswers = {TJournalAnswer::Restore};
+        again->Run([&](TFileFlow& f) { f.OpenFile(news); });
+        ASSERT_TRUE(SpinUntil([&] { return !again->questions->journalOffers.empty(); }));
+        again->Settle();
+        EXPECT_EQ(again->questions->journalOffers.front(),
+                  spoiled ? TJournalOffer::Damaged : TJournalOffer::Restorable);
+        EXPECT_EQ(again->session.IsClean(), spoiled);
+        for (const QString& left : JournalsIn(folder)) QFile::remove(folder + u'/' + left);
+        again.reset();
+    }
+}
+
 // Merged into a file changed since, a typed date still reads back as typed.
 TEST_F(ChangeJournal, ATypedDateMergedIntoAChangedFileReadsBackAsTyped) {
     const std::string original = NewsText(1000);
