@@ -133,8 +133,8 @@ std::optional<Address> ParseAddress(std::string_view text, std::string* why) {
 std::optional<std::string> WithoutPassword(std::string_view text) {
     const auto scheme = std::find_if(std::begin(kSchemes), std::end(kSchemes),
                                      [&](const Scheme& s) { return StartsWithNoCase(text, s.prefix); });
-    if (scheme == std::end(kSchemes)) return std::nullopt;
-    const std::size_t start = scheme->prefix.size();
+    // Typed without its scheme, the address is refused, and comes back as typed: without the password too.
+    const std::size_t start = scheme == std::end(kSchemes) ? 0 : scheme->prefix.size();
     const std::size_t end = std::min(text.find('/', start), text.size());
     const std::size_t at = text.substr(0, end).rfind('@');
     if (at == std::string_view::npos || at < start) return std::nullopt;

@@ -35,8 +35,8 @@ bool LooksLikeAddress(std::string_view text);
 std::optional<Address> ParseAddress(std::string_view text, std::string* why = nullptr);
 
 // text with the password it holds taken out, the user name and the rest
-// kept as typed ("sftp://me:pw@host/x" is "sftp://me@host/x"); nullopt when
-// it holds none. The password is what follows the first ':' of the part
+// kept as typed ("sftp://me:pw@host/x" is "sftp://me@host/x", and without
+// its scheme "me:pw@host/x" is "me@host/x"); nullopt when it holds none. The password is what follows the first ':' of the part
 // before the last '@' ahead of the first '/', as ParseAddress reads it.
 std::optional<std::string> WithoutPassword(std::string_view text);
 

@@ -86,6 +86,11 @@ TEST(Address, APasswordIsTakenOutAndAllElseKeptAsTyped) {
         {"sftp://example.org:2222/a:b@c.txt", nullptr},  // ':' and '@' in the path are no password
         {"sftp://[::1]:2222/news.txt", nullptr},
         {"http://site:s3cret@example.org/news.txt", nullptr},
+        // Typed without a scheme: refused, and offered again without the password.
+        {"site:s3cret@example.org/srv/news.txt", "site@example.org/srv/news.txt"},
+        {"site:s3cret@example.org", "site@example.org"},
+        {"example.org:2222/news.txt", nullptr},
+        {"/srv/a:b@c/news.txt", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
