@@ -36,6 +36,7 @@ struct Capture {
     std::string typedText;
     std::vector<std::size_t> typedEnds;
     std::vector<std::shared_ptr<RowBytes>> buffers;
+    std::size_t listRows = 0;
 
     std::string_view Typed(std::uint32_t index) const {
         const std::size_t start = index > 1 ? typedEnds[index - 2] : 0;
@@ -48,9 +49,9 @@ std::string EncodeCapture(const Capture& capture, TChangeJournal::TailCache& cac
     TEntryEncoder encoder(capture.step, capture.name, capture.rows.size());
     for (const Capture::Row& row : capture.rows) {
         // A row's text never changes: its digest is worked out once per reading of the file.
-        if (row.id >= cache.size()) cache.resize(row.id + 1);
-        if (!cache[row.id]) cache[row.id] = TailDigest(row.tail);
-        encoder.Add(row.line, cache[row.id], row.was, row.now,
+        std::uint64_t& digest = cache.At(row.id, capture.listRows);
+        if (!digest) digest = TailDigest(row.tail);
+        encoder.Add(row.line, digest, row.was, row.now,
                     row.typed ? std::optional<std::string_view>(capture.Typed(row.typed)) : std::nullopt);
     }
     return encoder.Finish();
@@ -63,6 +64,19 @@ std::string CanonicalOf(const QString& path) {
 }
 
 }  // namespace
+
+std::uint64_t& TChangeJournal::TailCache::At(std::uint32_t id, std::size_t rows) {
+    if (dense_.empty() && sparse_.size() >= 4096 && sparse_.size() > rows / 16) {
+        // Most rows by now: a table by id costs less than a map.
+        dense_.assign(std::max<std::size_t>(rows, id + std::size_t{1}), 0);
+        for (const auto& [known, digest] : sparse_)
+            if (known < dense_.size()) dense_[known] = digest;
+        sparse_ = {};
+    }
+    if (dense_.empty()) return sparse_[id];
+    if (id >= dense_.size()) dense_.resize(id + std::size_t{1}, 0);
+    return dense_[id];
+}
 
 TChangeJournal::TChangeJournal(TNewsSession& session, QObject* parent)
     : QObject(parent),
@@ -151,6 +165,7 @@ void TChangeJournal::StepMade(const EditRecord& record, TStepKind kind) {
         capture->rows.push_back(row);
     }
     capture->buffers = items.Buffers();
+    capture->listRows = items.Count();
     if (!open_) {
         open_ = true;
         auto header = std::make_shared<JournalHeader>();

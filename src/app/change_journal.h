@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/journal_format.h"
@@ -55,8 +56,18 @@ public:
     // Runs done on this thread once every task queued so far has run.
     void AfterWrites(std::function<void()> done);
 
-    // The digests of the rows' texts by row id, made and read on the journal's thread only.
-    using TailCache = std::vector<std::uint64_t>;
+    // The digests of the rows' texts by row id, made and read on the journal's
+    // thread only, each once per reading of the file: a few edits keep a few,
+    // a shift of most rows one a row.
+    class TailCache {
+    public:
+        // 0 until set; rows: how many the list has.
+        std::uint64_t& At(std::uint32_t id, std::size_t rows);
+
+    private:
+        std::vector<std::uint64_t> dense_;
+        std::unordered_map<std::uint32_t, std::uint64_t> sparse_;
+    };
 
 private:
     void Baseline();
