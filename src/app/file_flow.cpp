@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
+#include "app/settings_store.h"
 
 #include <utility>
 
@@ -51,7 +51,7 @@ QString BackupProblem(const QString& path, const BackupResult& backup,
     }
 }
 
-TFileFlow::TFileFlow(TNewsSession& session, std::shared_ptr<TUserQuestions> questions, QSettings& settings,
+TFileFlow::TFileFlow(TNewsSession& session, std::shared_ptr<TUserQuestions> questions, TSettings& settings,
                      SetupFor setupFor, QObject* parent)
     : QObject(parent),
       session_(session),

@@ -18,9 +18,9 @@
 #include "app/background.h"
 #include "app/job_result.h"
 
-class QSettings;
-
 namespace stampwright {
+
+class TSettings;
 
 class TChangeJournal;
 struct JournalContents;
@@ -46,7 +46,7 @@ public:
     };
     using SetupFor = std::function<ReadSetup(const QString& path)>;
 
-    TFileFlow(TNewsSession& session, std::shared_ptr<TUserQuestions> questions, QSettings& settings,
+    TFileFlow(TNewsSession& session, std::shared_ptr<TUserQuestions> questions, TSettings& settings,
               SetupFor setupFor, QObject* parent = nullptr);
 
     // File › Load: the unsaved-work question, the open dialog, then the read.
@@ -136,7 +136,7 @@ private:
 
     TNewsSession& session_;
     std::shared_ptr<TUserQuestions> questions_;
-    QSettings& settings_;
+    TSettings& settings_;
     SetupFor setupFor_;
     QString working_;            // the path being read or written, or whose left copy is settled
     bool puttingBack_ = false;

@@ -1,6 +1,6 @@
 #include "app/server_questions.h"
 
-#include <QSettings>
+#include "app/settings_store.h"
 
 #include <chrono>
 #include <future>
@@ -22,7 +22,7 @@ QString CertificateKey(const remote::Address& address) {
 }
 }  // namespace
 
-TServerQuestions::TServerQuestions(Post post, std::shared_ptr<TUserQuestions> user, QSettings& settings)
+TServerQuestions::TServerQuestions(Post post, std::shared_ptr<TUserQuestions> user, TSettings& settings)
     : post_(std::move(post)), user_(std::move(user)), settings_(settings) {}
 
 TServerQuestions::~TServerQuestions() = default;

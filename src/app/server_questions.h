@@ -11,9 +11,9 @@
 
 #include "remote/remote_file.h"
 
-class QSettings;
-
 namespace stampwright {
+
+class TSettings;
 
 class TUserQuestions;
 
@@ -30,7 +30,7 @@ public:
     // Runs a call on the window's thread; false when it cannot (the window is
     // going), and the question is then answered no.
     using Post = std::function<bool(std::function<void()>)>;
-    TServerQuestions(Post post, std::shared_ptr<TUserQuestions> user, QSettings& settings);
+    TServerQuestions(Post post, std::shared_ptr<TUserQuestions> user, TSettings& settings);
     ~TServerQuestions() override;
     // The questions of one piece of work, whose stop flag (or none) stop is;
     // what one answers, all know.
@@ -66,7 +66,7 @@ private:
     };
     Post post_;
     std::shared_ptr<TUserQuestions> user_;
-    QSettings& settings_;
+    TSettings& settings_;
     const std::atomic<bool>* stop_ = nullptr;
     std::shared_ptr<Known> known_ = std::make_shared<Known>();
 };

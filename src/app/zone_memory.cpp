@@ -1,7 +1,7 @@
 #include "app/zone_memory.h"
 
 #include <QFileInfo>
-#include <QSettings>
+#include "app/settings_store.h"
 #include <QVariantMap>
 
 #include "app/server_copy.h"

@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
-class QSettings;
-
 namespace stampwright {
+
+class TSettings;
 
 // The zone each file was last shown in, kept in the settings: sites differ,
 // so each file keeps its own. A local file is known by its full path, a file
 // on a server by its address.
 class TZoneMemory {
 public:
-    explicit TZoneMemory(QSettings& settings) : settings_(settings) {}
+    explicit TZoneMemory(TSettings& settings) : settings_(settings) {}
 
     // The zone setting (see TimeZone::Setting) remembered for path, if any.
     std::optional<std::string> For(const QString& path) const;
@@ -25,7 +25,7 @@ public:
     std::string SettingFor(const QString& path, const std::optional<std::string>& commandLine) const;
 
 private:
-    QSettings& settings_;
+    TSettings& settings_;
     QSet<QString> chosenNow_;  // the keys Remember was given in this run
 };
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
-#include <QSettings>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -71,7 +70,7 @@ void StackFilling(QWidget* tab, std::initializer_list<QWidget*> top, QWidget* fi
 
 TForm1::TForm1(std::shared_ptr<TDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_shared<TQtDialogs>()) {
-    settings_ = new QSettings(this);
+    settings_ = new TSettings(this);
     Zones1 = std::make_unique<TZoneMemory>(*settings_);
     Session1 = new TNewsSession(this);
     DateQuestions1 = std::make_unique<TWindowDateQuestions>(*this, *dialogs_, [this] { RefuseIncompleteList(); });

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QSettings>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -32,6 +31,7 @@
 #include "app/file_flow.h"
 #include "app/file_watch.h"
 #include "app/news_session.h"
+#include "app/settings_store.h"
 #include "app/zone_catalog.h"
 #include "app/zone_memory.h"
 
@@ -244,9 +244,9 @@ private:
     void ShowZoneProblem(const TimeZoneError& problem);
 
     std::shared_ptr<TDialogs> dialogs_;
-    // Kept open: Qt writes it to disk later, from the event loop or when the
-    // window goes, so that remembering a folder never waits for the disk.
-    QSettings* settings_;
+    // Read from memory and written on a thread of its own: remembering a
+    // folder never waits for the disk.
+    TSettings* settings_;
     bool placed_ = false;
     std::optional<TFileWork> working_;
     QString countBefore_;      // the count panel's text before the work took it over

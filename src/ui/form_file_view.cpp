@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 

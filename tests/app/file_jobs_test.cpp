@@ -3,7 +3,7 @@
 // of its rows while a job reads them, nor from another thread.
 #include <QEventLoop>
 #include <QFile>
-#include <QSettings>
+#include "app/settings_store.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,7 +46,7 @@ class FileJobs : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        settings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        settings = std::make_unique<TSettings>(dir.filePath(QStringLiteral("settings.ini")));
         questions = std::make_shared<stampwright::testing::ScriptedQuestions>();
         flow = std::make_unique<TFileFlow>(session, questions, *settings, [](const QString&) {
             return TFileFlow::ReadSetup{};
@@ -84,7 +84,7 @@ protected:
         TJobResult result;
     };
     QTemporaryDir dir;
-    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<TSettings> settings;
     TNewsSession session;
     std::shared_ptr<stampwright::testing::ScriptedQuestions> questions;
     std::unique_ptr<TFileFlow> flow;

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QSettings>
+#include "app/settings_store.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -35,7 +35,7 @@ inline bool SpinUntil(const std::function<bool()>& done) {
 // One window's worth: a session with its flow, the journal writing into folder.
 struct JournalWindow {
     explicit JournalWindow(const QString& settingsFile, const QString& folder)
-        : settings(settingsFile, QSettings::IniFormat),
+        : settings(settingsFile),
           questions(std::make_shared<ScriptedQuestions>()),
           flow(session, questions, settings, [](const QString&) { return TFileFlow::ReadSetup{}; }) {
         flow.Journal().SetFolder(folder);
@@ -77,7 +77,7 @@ struct JournalWindow {
         session.Push(std::move(*edit.record), QStringLiteral("Shift dates"));
     }
 
-    QSettings settings;
+    TSettings settings;
     TNewsSession session;
     std::shared_ptr<ScriptedQuestions> questions;
     TFileFlow flow;

@@ -2,7 +2,7 @@
 // it, the user's date changes carried over, and one step to take them back.
 #include <QEventLoop>
 #include <QFile>
-#include <QSettings>
+#include "app/settings_store.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -29,7 +29,7 @@ class MergeJob : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        settings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        settings = std::make_unique<TSettings>(dir.filePath(QStringLiteral("settings.ini")));
         questions = std::make_shared<stampwright::testing::ScriptedQuestions>();
         flow = std::make_unique<TFileFlow>(session, questions, *settings,
                                            [](const QString&) { return TFileFlow::ReadSetup{}; });
@@ -72,7 +72,7 @@ protected:
     };
     QTemporaryDir dir;
     QString path;
-    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<TSettings> settings;
     TNewsSession session;
     std::shared_ptr<stampwright::testing::ScriptedQuestions> questions;
     std::unique_ptr<TFileFlow> flow;

@@ -3,7 +3,7 @@
 // from the look itself, and an end as soon as the watch stops.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QSettings>
+#include "app/settings_store.h"
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -45,14 +45,14 @@ class KnownCertificates : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        settings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        settings = std::make_unique<TSettings>(dir.filePath(QStringLiteral("settings.ini")));
         user = std::make_shared<stampwright::testing::ScriptedQuestions>();
         // The question runs at once, here: the test is the window's thread.
         questions = std::make_unique<TServerQuestions>([](std::function<void()> call) { return call(), true; }, user,
                                                        *settings);
     }
     QTemporaryDir dir;
-    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<TSettings> settings;
     std::shared_ptr<stampwright::testing::ScriptedQuestions> user;
     std::unique_ptr<TServerQuestions> questions;
 };

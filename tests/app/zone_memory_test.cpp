@@ -1,6 +1,6 @@
 // The zone each file was last shown in, as the settings keep it.
 #include <QDir>
-#include <QSettings>
+#include "app/settings_store.h"
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ TEST(ZoneMemory, EachFileKeepsItsOwnZoneUnderItsFullPathOrItsAddress) {
     const QString other = dir.filePath("other/news.txt");
     const QString address = "sftp://example.org/site/news.txt";
     {
-        QSettings settings(ini, QSettings::IniFormat);
+        TSettings settings(ini);
         TZoneMemory zones(settings);
         EXPECT_EQ(zones.For(news), std::nullopt);
         zones.Remember(news, "Europe/Berlin");
@@ -25,7 +25,7 @@ TEST(ZoneMemory, EachFileKeepsItsOwnZoneUnderItsFullPathOrItsAddress) {
         zones.Remember(news, "local");  // the latest choice counts
     }
     // Read back by another memory over the same settings, as at the next start.
-    QSettings settings(ini, QSettings::IniFormat);
+    TSettings settings(ini);
     const TZoneMemory zones(settings);
     EXPECT_EQ(zones.For(news), "local");
     QDir::setCurrent(dir.path());
@@ -43,13 +43,13 @@ TEST(ZoneMemory, TheCommandLineHoldsForTheRunWithoutBeingRemembered) {
     const QString ini = dir.filePath("settings.ini");
     const QString berlin = dir.filePath("berlin.txt"), tokyo = dir.filePath("tokyo.txt"), none = dir.filePath("none.txt");
     {
-        QSettings settings(ini, QSettings::IniFormat);
+        TSettings settings(ini);
         TZoneMemory zones(settings);
         zones.Remember(berlin, "Europe/Berlin");
     }
     const std::optional<std::string> commandLine = "Asia/Kolkata";
     {
-        QSettings settings(ini, QSettings::IniFormat);
+        TSettings settings(ini);
         TZoneMemory zones(settings);
         EXPECT_EQ(zones.SettingFor(berlin, std::nullopt), "Europe/Berlin");
         EXPECT_EQ(zones.SettingFor(none, std::nullopt), "UTC");
@@ -60,7 +60,7 @@ TEST(ZoneMemory, TheCommandLineHoldsForTheRunWithoutBeingRemembered) {
         EXPECT_EQ(zones.SettingFor(berlin, commandLine), "Asia/Kolkata");
     }
     // The next run, without the command line, finds what was remembered.
-    QSettings settings(ini, QSettings::IniFormat);
+    TSettings settings(ini);
     const TZoneMemory zones(settings);
     EXPECT_EQ(zones.For(berlin), "Europe/Berlin");
     EXPECT_EQ(zones.For(none), std::nullopt);

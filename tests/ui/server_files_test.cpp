@@ -197,12 +197,13 @@ TEST_F(ServerFiles, APasswordIsAskedOnceAndNeverKept) {
     ClickSave();  // the save's connection is not asked again
     EXPECT_EQ(dialogs->questions.filter("secret").size(), 1);
     EXPECT_EQ(server->secretsGiven, (std::vector<std::string>{"s3cret", "s3cret"}));
-    QSettings settings;
-    for (const QString& key : settings.allKeys())
-        EXPECT_FALSE(settings.value(key).toString().contains("s3cret")) << key.toStdString();
-
     // A cancelled password reads nothing and says nothing.
-    form.reset();
+    form.reset();  // and what the window wrote is in the settings file
+    {
+        QSettings settings;
+        for (const QString& key : settings.allKeys())
+            EXPECT_FALSE(settings.value(key).toString().contains("s3cret")) << key.toStdString();
+    }
     form = std::make_unique<TForm1>(dialogs);
     form->Session1->SetClientMaker([server = server](remote::Protocol) -> std::unique_ptr<remote::Client> {
         return std::make_unique<MemoryClient>(server);
