@@ -2,21 +2,21 @@
 
 #include <fstream>
 
-long PeakMemoryKiB() {
+namespace {
+// A line of /proc/self/status, in KiB.
+long StatusKiB(const char* field) {
     std::ifstream status("/proc/self/status");
+    const std::string name = std::string(field) + ':';
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        if (line.rfind(name, 0) == 0) return std::stol(line.substr(name.size()));
     return -1;
 }
+}  // namespace
 
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
+long PeakMemoryKiB() { return StatusKiB("VmHWM"); }
+
+long ResidentKiB() { return StatusKiB("VmRSS"); }
 
 bool ResetPeakMemory() {
     std::ofstream refs("/proc/self/clear_refs");

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include "app/settings_store.h"
 
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "app/server_copy.h"
 #include "app/server_errors.h"
 #include "app/server_questions.h"
+#include "app/settings_store.h"
 #include "app/user_questions.h"
 
 namespace stampwright {

@@ -1,11 +1,10 @@
 #include "app/server_questions.h"
 
-#include "app/settings_store.h"
-
 #include <chrono>
 #include <future>
 #include <memory>
 
+#include "app/settings_store.h"
 #include "app/user_questions.h"
 
 namespace stampwright {

@@ -1,10 +1,10 @@
 #include "app/zone_memory.h"
 
 #include <QFileInfo>
-#include "app/settings_store.h"
 #include <QVariantMap>
 
 #include "app/server_copy.h"
+#include "app/settings_store.h"
 
 namespace stampwright {
 

@@ -3,7 +3,6 @@
 // of its rows while a job reads them, nor from another thread.
 #include <QEventLoop>
 #include <QFile>
-#include "app/settings_store.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -19,6 +18,7 @@
 #include "app/explained_error.h"
 #include "app/file_flow.h"
 #include "app/news_session.h"
+#include "app/settings_store.h"
 #include "news/news_errors.h"
 #include "remote/remote_file.h"
 #include "file_bytes.h"

@@ -17,21 +17,12 @@
 
 #include "app/file_contents.h"
 #include "app/file_watch.h"
+#include "wait_for.h"
 
 using namespace stampwright;
+using stampwright::testing::WaitFor;
 
 namespace {
-
-template <typename Predicate>
-bool WaitFor(Predicate done, int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 // Long enough for the watch to have seen and checked a change, were it to tell one.
 void LetItLook() {

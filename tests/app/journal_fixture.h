@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include "app/settings_store.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -15,6 +14,7 @@
 #include "app/change_journal.h"
 #include "app/file_flow.h"
 #include "app/news_session.h"
+#include "app/settings_store.h"
 #include "scripted_questions.h"
 
 namespace stampwright::testing {

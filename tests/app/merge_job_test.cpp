@@ -2,7 +2,6 @@
 // it, the user's date changes carried over, and one step to take them back.
 #include <QEventLoop>
 #include <QFile>
-#include "app/settings_store.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -14,6 +13,7 @@
 #include "app/explained_error.h"
 #include "app/file_flow.h"
 #include "app/news_session.h"
+#include "app/settings_store.h"
 #include "news/news_writer.h"
 #include "file_bytes.h"
 #include "scripted_questions.h"

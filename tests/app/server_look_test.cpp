@@ -3,7 +3,6 @@
 // from the look itself, and an end as soon as the watch stops.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include "app/settings_store.h"
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -14,22 +13,14 @@
 
 #include "app/file_watch.h"
 #include "app/server_questions.h"
+#include "app/settings_store.h"
 #include "scripted_questions.h"
+#include "wait_for.h"
 
 using namespace stampwright;
+using stampwright::testing::WaitFor;
 
 namespace {
-
-template <typename Predicate>
-bool WaitFor(Predicate done, int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 remote::Address At(int port) {
     remote::Address address;

@@ -1,10 +1,10 @@
 // The zone each file was last shown in, as the settings keep it.
 #include <QDir>
-#include "app/settings_store.h"
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "app/settings_store.h"
 #include "app/zone_memory.h"
 
 using namespace stampwright;

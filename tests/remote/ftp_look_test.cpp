@@ -3,10 +3,6 @@
 // run, and gives up at once when told to.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,11 +14,13 @@
 #include "ftp_test_questions.h"
 #include "ftps_server.h"
 #include "remote/clients.h"
+#include "silent_port.h"
 
 using namespace stampwright::remote;
 using stampwright::testing::FtpsTestServer;
 using stampwright::testing::LocalFolder;
 using stampwright::testing::ScriptedQuestions;
+using stampwright::testing::SilentPort;
 namespace fs = std::filesystem;
 
 namespace {
@@ -156,32 +154,6 @@ TEST(FtpLook, TellsEveryChangeOfTheServersFileFromWhatWasRead) {
         EXPECT_EQ(after.asked, std::vector<std::string>{});
     }
 }
-
-// Takes connections on 127.0.0.1 and never says a word.
-class SilentPort {
-public:
-    SilentPort() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof at;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&at), size) != 0 || ::listen(fd_, 4) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
-            ADD_FAILURE() << "no listening socket";
-        port_ = ntohs(at.sin_port);
-    }
-    ~SilentPort() { ::close(fd_); }
-    int port() const { return port_; }
-    // Whether a connection waits to be taken within milliseconds.
-    bool Connected(int milliseconds) const {
-        pollfd wait{fd_, POLLIN, 0};
-        return ::poll(&wait, 1, milliseconds) == 1;
-    }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 // The window's look runs while the window may close: a stop ends it well
 // before the server could have been given up on (ten seconds and more).

@@ -2,8 +2,6 @@
 // 127.0.0.1, through the real window and its questions.
 #include <QRegularExpression>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -18,8 +16,10 @@
 #include "sshd_server.h"
 #include "when_open.h"
 #include "window_fixture.h"
+#include "silent_port.h"
 
 using namespace stampwright;
+using stampwright::testing::SilentPort;
 namespace fs = std::filesystem;
 
 namespace {
@@ -251,28 +251,6 @@ TEST_F(WithRealDialogs, AWrongPasswordIsAskedForAgainNamingTheUserAndTheServer) 
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();  // cancelled: nothing to tell
     EXPECT_EQ(Column(1), QStringList());
 }
-
-// A port on 127.0.0.1 that takes connections and never says a word.
-class SilentPort {
-public:
-    SilentPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof at;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&at), size) != 0 || ::listen(fd_, 4) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
-            ADD_FAILURE() << "no listening socket";
-        port_ = ntohs(at.sin_port);
-    }
-    ~SilentPort() { ::close(fd_); }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 // ssh's own lines under the message, as the lines they are; and an open says
 // nothing of the server's file, which it never touches.
