@@ -60,6 +60,7 @@ private:
 // in Qt's event queue. Wishes made before the thread comes to them add up:
 // a stop forgets every path, a file adds its paths that are missing.
 class TPathWatcher : public QFileSystemWatcher {
+    Q_OBJECT
 public:
     void Stop() {
         {
@@ -98,7 +99,13 @@ protected:
         for (const QString& p : PathsToWatch(*path))
             if (!files().contains(p) && !directories().contains(p)) missing << p;
         if (!missing.isEmpty()) addPaths(missing);
+        emit armed();
     }
+
+signals:
+    // The paths asked for are watched from now on: a change made before,
+    // after the file was last looked at, came with no event.
+    void armed();
 
 private:
     static QEvent::Type ApplyEvent() {
@@ -132,6 +139,7 @@ TFileWatch::TFileWatch(QObject* parent)
     connect(thread_, &QThread::finished, watcher_, &QObject::deleteLater);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &TFileWatch::Noticed);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &TFileWatch::Noticed);
+    connect(watcher_, &TPathWatcher::armed, this, &TFileWatch::Noticed);
     thread_->start();
     // A save by another program comes as several events within a moment.
     settle_->setSingleShot(true);
@@ -171,6 +179,7 @@ void TFileWatch::Watch(const QString& path, const FileIdentity& identity) {
             learning_ = false;
             if (!learned || !learned->contents) return;  // unreadable: nothing to compare with
             known_ = std::make_shared<const TFileContents>(std::move(*learned->contents));
+            knownAsRead_ = learned->asRead;
             lastSeen_ = learned->identity;
             // Changed between its reading here and now: what was read is not
             // to be had again, so how it changed cannot be told.
@@ -189,6 +198,7 @@ void TFileWatch::Stop() {
     retry_->stop();
     path_.clear();
     known_.reset();
+    knownAsRead_ = true;
     lastSeen_.reset();
     told_.clear();
     serverKnown_.reset();
@@ -291,16 +301,20 @@ void TFileWatch::Checked(std::uint64_t serial, const std::shared_ptr<Looked>& lo
         // Gone for now (a new file not yet renamed into place): its folder tells when it is back.
         if (looked->contents) lastSeen_ = looked->identity;
         if (looked->contents && looked->contents->SameBytes(*known_)) {
-            if (!told_.isEmpty()) {
+            // Only the bytes read here are the file restored; when the known
+            // ones are those of a change already told, this is that change still.
+            if (!told_.isEmpty() && knownAsRead_) {
                 told_.clear();
                 emit restored(path_);
             }
         } else if (looked->contents && looked->contents->digest != told_) {
             told_ = looked->contents->digest;
-            emit changed(path_, looked->counts);
+            emit changed(path_, knownAsRead_ ? std::optional(looked->counts) : std::nullopt);
         }
     }
     if (pending_) settle_->start();
 }
 
 }  // namespace stampwright
+
+#include "file_watch.moc"

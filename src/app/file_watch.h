@@ -84,6 +84,9 @@ private:
     std::function<bool()> mayCheck_;
     QString path_;
     std::shared_ptr<const TFileContents> known_;
+    // known_ holds the bytes read here; else those of a change made before
+    // they could be had again, which was told without counts.
+    bool knownAsRead_ = true;
     std::optional<FileIdentity> lastSeen_;  // at the last look: the same again needs no reading
     QByteArray told_;                       // the digest last told as changed
     std::optional<remote::FileState> serverKnown_;

@@ -210,6 +210,16 @@ TEST_F(FileWatchTest, AFileChangedAfterItWasReadHereIsToldAtOnceWithoutCounts) {
     watch.Watch(path, asRead);
     ASSERT_TRUE(WaitForTold());
     EXPECT_FALSE(told[0].counts);
+    // The same changed bytes again are that change still, never the file as read here.
+    PutByRename(path, kNews + "1067300000|zeroth|u\r\n");
+    LetItLook();
+    EXPECT_EQ(restored, 0);
+    EXPECT_EQ(told.size(), 1u);
+    // A further change is told, still without counts: those read here are not to be had.
+    PutByRename(path, kNews + "1067200000|minus one|v\r\n");
+    ASSERT_TRUE(WaitForTold(2));
+    EXPECT_FALSE(told[1].counts);
+    EXPECT_EQ(restored, 0);
 }
 
 TEST_F(FileWatchTest, AChangeWhileChecksMayNotRunIsHeldUntilTheyMay) {
