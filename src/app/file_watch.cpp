@@ -98,13 +98,14 @@ protected:
         QStringList missing;
         for (const QString& p : PathsToWatch(*path))
             if (!files().contains(p) && !directories().contains(p)) missing << p;
-        if (!missing.isEmpty()) addPaths(missing);
-        emit armed();
+        // Only paths newly watched can have missed a change; one that cannot
+        // be watched (the file gone for now) is tried again at the next check.
+        if (!missing.isEmpty() && addPaths(missing).size() < missing.size()) emit armed();
     }
 
 signals:
-    // The paths asked for are watched from now on: a change made before,
-    // after the file was last looked at, came with no event.
+    // Paths asked for are watched from now on: a change made before, after
+    // the file was last looked at, came with no event.
     void armed();
 
 private:

@@ -1,8 +1,15 @@
 #include "app/settings_store.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace stampwright {
 
 namespace {
+
+// The ones alive in this process; one per window, so nearly always one.
+std::mutex liveMutex;
+std::vector<TSettings*> live;
 
 QVariantMap Read(QSettings& settings) {
     QVariantMap values;
@@ -13,20 +20,30 @@ QVariantMap Read(QSettings& settings) {
 }  // namespace
 
 TSettings::TSettings(QObject* parent) : QObject(parent) {
+    FlushOthers();
     QSettings settings;
     fileName_ = settings.fileName();
     values_ = Read(settings);
     writer_ = std::thread([this] { Write(); });
+    std::lock_guard lock(liveMutex);
+    live.push_back(this);
 }
 
 TSettings::TSettings(const QString& file, QObject* parent) : QObject(parent), file_(file) {
+    FlushOthers();
     QSettings settings(file, QSettings::IniFormat);
     fileName_ = settings.fileName();
     values_ = Read(settings);
     writer_ = std::thread([this] { Write(); });
+    std::lock_guard lock(liveMutex);
+    live.push_back(this);
 }
 
 TSettings::~TSettings() {
+    {
+        std::lock_guard lock(liveMutex);
+        live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    }
     {
         std::lock_guard lock(mutex_);
         ending_ = true;
@@ -55,6 +72,16 @@ void TSettings::remove(const QString& key) {
 void TSettings::Flush() {
     std::unique_lock lock(mutex_);
     written_.wait(lock, [this] { return changes_.empty() && !writing_; });
+}
+
+void TSettings::FlushOthers() const {
+    std::vector<TSettings*> same;
+    {
+        std::lock_guard lock(liveMutex);
+        for (TSettings* other : live)
+            if (other->file_ == file_) same.push_back(other);
+    }
+    for (TSettings* other : same) other->Flush();
 }
 
 void TSettings::Queue(Change change) {

@@ -17,7 +17,8 @@ namespace stampwright {
 // The program's settings as the window reads and changes them: from memory,
 // so that nothing on the window's thread waits for the settings file. They
 // are read once, when this is made (before the window shows), and every
-// change goes to the file on a thread of its own, in order.
+// change goes to the file on a thread of its own, in order. Made, used and
+// destroyed on one thread.
 class TSettings : public QObject {
 public:
     // The program's own settings (its organization and application names).
@@ -37,6 +38,9 @@ public:
 
 private:
     using Change = std::function<void(QSettings&)>;
+    // Another one on the same file in this process has its changes in it
+    // first, so that this one reads them as QSettings would have shared them.
+    void FlushOthers() const;
     void Queue(Change change);
     void Write();
 
